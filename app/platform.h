@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// What the main window's logic needs of the screen, the clock and the desktop. The Qt layer
+// implements these; tests use the fakes in tests/fakes. Texts are Windows-1251 bytes.
+
+// Colours are 0x00BBGGRR, or one of the system colours below.
+using TColor = std::uint32_t;
+inline constexpr TColor clBtnFace = 0x8000000F;  // the system's button face
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clAqua = 0xFFFF00;
+
+// The rich text area holding the text to type (Memo1). Positions are 0-based; a line break is
+// one position that reads as carriage return (13).
+class ITextArea {
+  public:
+    virtual ~ITextArea() = default;
+    virtual void Clear() = 0;
+    virtual void SetFontSize(int points) = 0;
+    // Puts `text` in as the first line (line feeds and carriage returns break lines).
+    virtual void InsertFirstLine(std::string_view text) = 0;
+    // Replaces the whole text by `text` in which each carriage return is one line break.
+    virtual void SetText(std::string_view text) = 0;
+    // The character at `position`, or 0 where there is none (the end of the text included).
+    virtual unsigned char CharAt(int position) const = 0;
+    // Number of character positions.
+    virtual int TextLength() const = 0;
+    virtual int LineCount() const = 0;
+    // Current style: bold, underlined, 14 points; brought into view. Typed style: plain, 12 points.
+    virtual void SetCurrentStyle(int position) = 0;
+    virtual void SetTypedStyle(int position) = 0;
+    // Replaces one character, keeping its style.
+    virtual void ReplaceChar(int position, unsigned char c) = 0;
+    virtual void SetCaret(int position) = 0;
+    struct Caret {
+        int x;  // column in the displayed line
+        int y;  // displayed (wrapped) line from the top of the text
+    };
+    virtual Caret CaretPos(int position) const = 0;
+    virtual void ScrollLineDown() = 0;
+};
+
+class IScrollBar {
+  public:
+    virtual ~IScrollBar() = default;
+    virtual int Position() const = 0;
+    // Clamped into [Min, Max]; the change handler runs only when the position really changes.
+    virtual void SetPosition(int position) = 0;
+    virtual int Min() const = 0;
+    virtual int Max() const = 0;
+    virtual void SetOnChange(std::function<void()> handler) = 0;
+};
+
+class IMenuItem {
+  public:
+    virtual ~IMenuItem() = default;
+    virtual bool Enabled() const = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+};
+
+class ITimer {
+  public:
+    virtual ~ITimer() = default;
+    virtual bool Enabled() const = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual int Interval() const = 0;
+    virtual void SetInterval(int milliseconds) = 0;
+    virtual void SetOnTick(std::function<void()> handler) = 0;
+};
+
+class IMainWindow {
+  public:
+    virtual ~IMainWindow() = default;
+    virtual std::string Caption() const = 0;
+    virtual void SetCaption(std::string_view caption) = 0;
+    virtual int Top() const = 0;
+    virtual int Left() const = 0;
+    virtual void SetTop(int top) = 0;
+    virtual void SetLeft(int left) = 0;
+    // Shrinks the window towards its centre over `milliseconds`, then hides it.
+    virtual void AnimateHide(int milliseconds) = 0;
+    // Ends the application once the current handler returns.
+    virtual void Terminate() = 0;
+};
+
+class IDialogs {
+  public:
+    virtual ~IDialogs() = default;
+    enum class Buttons { kOk, kOkCancel, kYesNo };
+    enum class Result { kOk, kCancel, kYes, kNo };
+    virtual Result MessageBox(std::string_view text, std::string_view title, Buttons buttons) = 0;
+    virtual void ShowMessage(std::string_view text) = 0;
+    // The open-file dialog; true with `path` (file-system bytes) when a file was confirmed.
+    virtual bool OpenFile(std::string_view filter, std::string& path) = 0;
+    virtual void ShowAbout() = 0;
+};
+
+class ISound {
+  public:
+    virtual ~ISound() = default;
+    virtual void Beep() = 0;          // a wrong key
+    virtual void QuestionBeep() = 0;  // the pacer caught up
+};
+
+// Milliseconds from an arbitrary origin; 32 bits, wrapping after about 49.7 days.
+class IClock {
+  public:
+    virtual ~IClock() = default;
+    virtual std::uint32_t GetTickCount() const = 0;
+};

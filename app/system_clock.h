@@ -1,0 +1,17 @@
+#pragma once
+
+#include <time.h>
+
+#include "app/platform.h"
+
+// Milliseconds of the monotonic clock, cut to 32 bits like the Windows tick count.
+class SystemClock : public IClock {
+  public:
+    std::uint32_t GetTickCount() const override {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        const auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
+                        static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+        return static_cast<std::uint32_t>(ms);
+    }
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/platform.h"
+#include "profiles/settings_file.h"
+
+// The main window's behaviour, free of any toolkit. The Qt layer builds the controls, hands
+// them over here and forwards its events to the handlers below.
+//
+// Who owns which fields (member functions are split over the subsystem folders):
+//   app/tform1.cpp           start-up, shutdown, exit, about: iniFile, winMajorVersion
+//   run/run_engine.cpp       FormKey*, startClick, StopClick, CharAt, AdvanceCursor:
+//                            running, startTick, cursor, correctCount, errorCount, speedText,
+//                            errorPercentText
+//   run/error_counter.cpp    CountError, ScrollBar2Change, RefreshErrorIndicator, FormActivate:
+//                            allowedErrors, errorLevel, maxErrorPercent
+//   run/pacer.cpp            ScrollBar1Change, pacer start rule, Timer1Timer: pacerPos, minSpeed
+//   keyboard/key_colors.cpp  ResetKeyColors, ClearNextKey, ColorKeyForChar, RestingKeyColor,
+//                            PressKeyPanel, ReleaseKeyPanel: the colours, nextKeyPanel
+//   lessons/free_typing.cpp  openfileClick: sets fileMode, lessonMode, textLength, allowedErrors
+//   lessons/evaluation.cpp   FinishRun
+//   profiles/sign_in.cpp     N3Click, SignIn, LoadDefaultProfile: userCount, defaultProfile,
+//                            currentProfile
+// lessonMode and fileMode are never both true.
+
+// The controls and services of the main window.
+struct TForm1Controls {
+    ITextArea& Memo1;
+    IScrollBar& ScrollBar1;  // target speed
+    IScrollBar& ScrollBar2;  // allowed error percentage
+    IMenuItem& N3;           // "Зайти под именем ..."
+    IMenuItem& Stop;         // "СТОП"
+    IMenuItem& N4;           // the error indicator
+    ITimer& Timer1;          // the pacer
+    IMainWindow& window;
+    IDialogs& dialogs;
+    ISound& sound;
+    IClock& clock;
+    char decimalSeparator;     // of the user's locale, "," or "."
+    std::string settingsPath;  // where the settings file is kept
+    int winMajorVersion = 6;   // the exit animation runs above 4
+};
+
+class TForm1 {
+  public:
+    // Runs the window's construction: defaults, settings file, welcome text, position. A refused
+    // first write throws (SettingsWriteError), and the program cannot start.
+    explicit TForm1(TForm1Controls controls);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Event handlers. Any of them may throw a std::exception whose what() is a message for the
+    // user (Windows-1251 or UTF-8); the caller shows it and the program goes on.
+    void FormCreate();
+    void FormActivate();
+    void FormKeyDown(std::uint16_t key);
+    void FormKeyPress(unsigned char key);
+    void FormKeyUp(std::uint16_t key);
+    void StopClick();
+    void openfileClick();
+    void N3Click();
+    void N2Click();
+    void about1Click();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void Timer1Timer();
+
+    // Writes the window position; the Qt layer calls it when the window is destroyed.
+    void SaveWindowPosition();
+
+    // Run state, readable for the Qt layer and tests.
+    bool running = false;
+    std::uint32_t startTick = 0;
+    int cursor = 0;
+    int textLength = 0;
+    double correctCount = 0.0;
+    double errorCount = 0.0;
+    std::string speedText;
+    std::string errorPercentText;
+    bool lessonMode = false;
+    bool fileMode = false;
+    int userCount = 0;
+    int pacerPos = 0;
+
+    float allowedErrors = 0.0f;
+    int errorLevel = 0;
+    int maxErrorPercent = 0;
+    int minSpeed = 0;
+
+    TColor homeKeyColor = 0;
+    TColor keyColor = 0;
+    TColor nextKeyColor = 0;
+
+    std::string defaultProfile;
+    std::string currentProfile;
+
+    TIniFile& iniFile() { return *iniFile_; }
+
+  private:
+    // Typing run
+    void startClick();
+    unsigned char CharAt() const;
+    void AdvanceCursor();
+    // Error counter and pacer
+    void CountError();
+    void RefreshErrorIndicator();
+    void ApplyPacerStartRule();
+    // Keyboard
+    void ResetKeyColors();
+    void ClearNextKey();
+    void ColorKeyForChar(unsigned char c, TColor color);
+    TColor RestingKeyColor(unsigned char c) const;
+    void PressKeyPanel(std::uint16_t key);
+    void ReleaseKeyPanel(std::uint16_t key);
+    // Lessons
+    void FinishRun(bool judge);
+    // Profiles
+    void LoadDefaultProfile();
+
+    TForm1Controls c_;
+    std::unique_ptr<TIniFile> iniFile_;
+    int winMajorVersion_ = 0;
+};
+
+// The caption when nothing else is shown.
+inline constexpr const char* kAppTitle = "TAPPALUNDO 1.0";

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Windows-1251 is the program's text: every typed character is one byte of it. These are the
+// only conversions between it and Unicode.
+
+// The Unicode code point of a Windows-1251 byte; 0x98 (unassigned) maps to U+FFFD.
+char32_t Cp1251ToUnicode(unsigned char byte);
+
+// The Windows-1251 byte of a code point, or 0 when the code point has no Windows-1251 form
+// (U+0000 itself also gives 0).
+unsigned char UnicodeToCp1251(char32_t codePoint);
+
+// Converts well-formed or not UTF-8 to Windows-1251. Characters without a Windows-1251 form,
+// and bytes that are not valid UTF-8, become `replacement`.
+std::string Utf8ToCp1251(std::string_view utf8, char replacement = '?');
+
+// Converts Windows-1251 bytes to UTF-8.
+std::string Cp1251ToUtf8(std::string_view bytes);
+
+// True when `bytes` is well-formed UTF-8 (overlongs, surrogates and code points past
+// U+10FFFF are not).
+bool IsValidUtf8(std::string_view bytes);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Every section and key of the settings file, in one place.
+namespace settings {
+
+inline constexpr const char* kRoot = "ROOT";
+inline constexpr const char* kFirst = "first";
+inline constexpr const char* kUserCount = "intAllUser";
+inline constexpr const char* kTop = "Top";
+inline constexpr const char* kLeft = "Left";
+inline constexpr const char* kDefault = "Default";
+
+inline constexpr const char* kLesson = "Lesson";
+inline constexpr const char* kSpeedSettings = "SpeedSetings";
+inline constexpr const char* kErrorSettings = "ErrorSetings";
+
+inline std::string SpeedLessonKey(int lesson) { return "SpeedLesson" + std::to_string(lesson); }
+inline std::string ErrorLessonKey(int lesson) { return "ErrorLesson" + std::to_string(lesson); }
+
+}  // namespace settings

@@ -1,0 +1,79 @@
+#include "qt/about_box.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setWindowTitle("About");
+    setObjectName("AboutBox");
+    setFixedSize(247, 140);
+
+    panel1_ = new QFrame(this);
+    panel1_->setObjectName("Panel1");
+    panel1_->setGeometry(0, 0, 247, 140);
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel1_->setLineWidth(2);
+    panel1_->setMouseTracking(true);
+    panel1_->installEventFilter(this);
+
+    PlaceLabel(panel1_, "Product Name: TAPPALUNDO", 8, 16)->setObjectName("ProductName");
+    PlaceLabel(panel1_, "Version", 8, 40)->setObjectName("Version");
+    PlaceLabel(panel1_, "1.0", 48, 40)->setObjectName("Label2");
+    PlaceLabel(panel1_, "Comments", 8, 72)->setObjectName("Comments");
+    label1_ = PlaceLabel(panel1_, kContactAddress, 80, 72);
+    label1_->setObjectName("Label1");
+    label1_->setToolTip(QString::fromUtf8("Пожелания и предложения?"));
+    label1_->setCursor(Qt::PointingHandCursor);
+    label1_->setMouseTracking(true);
+    label1_->installEventFilter(this);
+    SetLabel1Colour(Qt::black);
+
+    auto* ok = new QPushButton("OK", panel1_);
+    ok->setObjectName("OKButton");
+    ok->setGeometry(87, 100, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+}
+
+void TAboutBox::SetLabel1Colour(const QColor& colour) {
+    QPalette palette = label1_->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label1_->setPalette(palette);
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        SetLabel1Colour(watched == label1_ ? Qt::blue : Qt::black);
+        // Consumed, or the label's move would reach the panel beneath and turn it black again.
+        return watched == label1_;
+    }
+    if (watched == label1_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        QDesktopServices::openUrl(
+            QUrl(QString("mailto:%1?subject=TAPPALUNDO").arg(kContactAddress)));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

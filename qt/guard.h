@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+#include <exception>
+#include <utility>
+
+// Shows an error a handler raised, in the application's error box; the program goes on.
+void ReportError(QWidget* parent, const char* message);
+
+// Runs one event handler of the logic; what it throws is reported, never lost or fatal.
+template <class F>
+void Guarded(QWidget* parent, F&& handler) {
+    try {
+        std::forward<F>(handler)();
+    } catch (const std::exception& e) {
+        ReportError(parent, e.what());
+    }
+}

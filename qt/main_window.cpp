@@ -1,0 +1,330 @@
+#include "qt/main_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QThread>
+
+#include "app/tform1.h"
+#include "qt/about_box.h"
+#include "qt/guard.h"
+#include "qt/key_translation.h"
+#include "qt/menu_bar_style.h"
+#include "qt/text_convert.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QColor FromTColor(TColor c) {
+    if (c == clBtnFace) {
+        return QApplication::palette().color(QPalette::Button);
+    }
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QFrame* PlacePanel(QWidget* parent, const char* name, const QRect& rect, const QString& hint) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(rect);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setToolTip(hint);
+    return panel;
+}
+
+QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, const QRect& rect, int max) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(rect);
+    bar->setRange(0, max);
+    bar->setPageStep(0);
+    bar->setInvertedControls(false);  // the right arrow key moves right
+    bar->setFocusPolicy(Qt::ClickFocus);
+    return bar;
+}
+
+// The menu pictures, drawn rather than shipped: a page, a person, a stop sign, a question
+// mark and a door.
+QIcon MenuIcon(int which) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (which) {
+        case 0:  // Stop
+            p.setBrush(QColor(200, 0, 0));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(1, 1, 14, 14);
+            p.setBrush(Qt::white);
+            p.drawRect(4, 7, 8, 2);
+            break;
+        case 1:  // sign in
+            p.setBrush(QColor(40, 90, 200));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(5, 1, 6, 6);
+            p.drawRoundedRect(2, 8, 12, 7, 3, 3);
+            break;
+        case 2:  // about
+            p.setBrush(QColor(0, 128, 128));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(1, 1, 14, 14);
+            p.setPen(Qt::white);
+            p.setFont(QFont("DejaVu Sans", 8, QFont::Bold));
+            p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, "?");
+            break;
+        case 3:  // exit
+            p.setPen(QPen(QColor(90, 60, 30), 1));
+            p.setBrush(QColor(170, 120, 60));
+            p.drawRect(3, 1, 9, 14);
+            p.setBrush(Qt::black);
+            p.drawEllipse(9, 8, 2, 2);
+            break;
+        default:  // open file
+            p.setPen(Qt::black);
+            p.setBrush(Qt::white);
+            p.drawRect(3, 1, 10, 14);
+            for (int y = 4; y <= 12; y += 2) {
+                p.drawLine(5, y, 11, y);
+            }
+            break;
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const std::string& settingsPath, TAboutBox* aboutBox) {
+    setObjectName("Form1");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(kAppTitle);
+    BuildControls();
+    BuildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // the window sizes itself to its controls
+
+    memo1_ = std::make_unique<QtTextArea>(memo1Edit_);
+    sb1_ = std::make_unique<QtScrollBar>(scrollBar1_);
+    sb2_ = std::make_unique<QtScrollBar>(scrollBar2_);
+    n3Item_ = std::make_unique<QtMenuItem>(n3_);
+    stopItem_ = std::make_unique<QtMenuItem>(stop_);
+    n4Item_ = std::make_unique<QtMenuItem>(n4_);
+    timer1_ = std::make_unique<QtTimer>(this);
+    timer1_->SetInterval(300);
+    dialogs_ = std::make_unique<QtDialogs>(this, aboutBox);
+
+    const QString point = QLocale::system().decimalPoint();
+    TForm1Controls controls{*memo1_,     *sb1_,    *sb2_,    *n3Item_,
+                            *stopItem_,  *n4Item_, *timer1_, *this,
+                            *dialogs_,   sound_,   clock_,   point == "," ? ',' : '.',
+                            settingsPath};
+    form_ = std::make_unique<TForm1>(controls);
+
+    // The text area shows its colours although the user cannot click into it.
+    connect(openfile_, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { form_->openfileClick(); }); });
+    connect(n3_, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { form_->N3Click(); }); });
+    connect(stop_, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { form_->StopClick(); }); });
+    connect(about1_, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { form_->about1Click(); }); });
+    connect(n2_, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { form_->N2Click(); }); });
+
+    form_->FormCreate();
+    // Keys go to the logic whichever child has the focus.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    if (form_) {
+        Guarded(this, [this] { form_->SaveWindowPosition(); });
+    }
+    form_.reset();
+}
+
+void MainWindow::BuildControls() {
+    QFont uiFont("DejaVu Sans");
+    uiFont.setPixelSize(11);
+    setFont(uiFont);
+
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    client_->setFixedSize(729, 449);
+    setCentralWidget(client_);
+
+    // Memo2 lies behind Memo1 and shows only as an aqua frame round it.
+    auto* memo2 = new QWidget(client_);
+    memo2->setObjectName("Memo2");
+    memo2->setGeometry(8, 0, 713, 161);
+    memo2->setAutoFillBackground(true);
+    QPalette aqua = memo2->palette();
+    aqua.setColor(QPalette::Window, QColor(0, 255, 255));
+    aqua.setColor(QPalette::Base, QColor(0, 255, 255));
+    aqua.setColor(QPalette::Text, Qt::black);
+    memo2->setPalette(aqua);
+
+    memo1Edit_ = new QPlainTextEdit(client_);
+    memo1Edit_->setObjectName("Memo1");
+    memo1Edit_->setGeometry(24, 8, 681, 145);
+    memo1Edit_->setFrameShape(QFrame::NoFrame);
+    memo1Edit_->setReadOnly(true);
+    memo1Edit_->setTextInteractionFlags(Qt::NoTextInteraction);
+    memo1Edit_->setFocusPolicy(Qt::NoFocus);
+    memo1Edit_->setContextMenuPolicy(Qt::NoContextMenu);
+    memo1Edit_->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    memo1Edit_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    memo1Edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1Edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1Edit_->setPalette(aqua);
+    memo1Edit_->viewport()->setPalette(aqua);
+    QFont mono("DejaVu Sans Mono");
+    mono.setPointSize(12);
+    memo1Edit_->setFont(mono);
+    memo1Edit_->document()->setDefaultFont(mono);
+    memo1Edit_->document()->setDocumentMargin(1);
+
+    // Target speed.
+    auto* panel1 = PlacePanel(client_, "Panel1", QRect(8, 168, 337, 33),
+                              U("Здесь устанавливай скорость которую ты хочешь добиться"));
+    PlaceLabel(panel1, "Label127", U("мин 50"), 8, 3);
+    PlaceLabel(panel1, "Label125", U("скорость печати"), 64, 14);
+    PlaceLabel(panel1, "Lspeed", "50", 184, 14);
+    PlaceLabel(panel1, "Label126", U("симв/мин"), 238, 14);
+    scrollBar1_ = PlaceScrollBar(panel1, "ScrollBar1", QRect(56, 8, 265, 5), 150);
+    QPalette home = scrollBar1_->palette();
+    home.setColor(QPalette::Window, FromTColor(0xFFAAAA));
+    home.setColor(QPalette::Base, FromTColor(0xFFAAAA));
+    scrollBar1_->setPalette(home);
+    scrollBar1_->setAutoFillBackground(true);
+
+    // Allowed error percentage.
+    auto* panel2 = PlacePanel(client_, "Panel2", QRect(384, 168, 337, 33),
+                              U("Здесь процент ошибок который надо избежать"));
+    PlaceLabel(panel2, "Label129", U("количество ошибок "), 48, 14);
+    PlaceLabel(panel2, "Lerrors", "30", 176, 14);
+    PlaceLabel(panel2, "Label130", "", 198, 14);
+    PlaceLabel(panel2, "Label131", "%", 216, 14);
+    PlaceLabel(panel2, "Label128", U("макс 30%"), 280, 3);
+    scrollBar2_ = PlaceScrollBar(panel2, "ScrollBar2", QRect(8, 8, 265, 5), 30);
+}
+
+void MainWindow::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    auto* style = new MenuBarStyle();
+    style->setParent(bar);
+    bar->setStyle(style);
+    auto add = [&](const char* name, const QString& caption, int icon) {
+        QAction* action = bar->addAction(MenuIcon(icon), caption);
+        action->setObjectName(name);
+        return action;
+    };
+    // "&" would make a letter an access key; these captions have none.
+    openfile_ = add("openfile", U("Печать из файла"), 4);
+    openfile_->setToolTip(U("Загрузить текст из файла"));
+    n3_ = add("N3", U("Зайти под именем ..."), 1);
+    stop_ = add("Stop", U("СТОП"), 0);
+    about1_ = add("about1", U("О программе"), 2);
+    n2_ = add("N2", U("Выход"), 3);
+    n4_ = new QAction(this);  // the error indicator; drawn into the bar later
+    n4_->setObjectName("N4");
+}
+
+bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
+    // A focused scroll bar keeps its own keys, which still reach the logic like any other.
+    const int key = event->key();
+    const bool scrollKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                           key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                           key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+    const bool toScrollBar = scrollKey && (receiver == scrollBar1_ || receiver == scrollBar2_);
+    const std::uint16_t vk = VirtualKeyOf(*event);
+    if (event->type() == QEvent::KeyPress) {
+        Guarded(this, [&] {
+            form_->FormKeyDown(vk);
+            for (const char c : TypedBytesOf(*event)) {
+                form_->FormKeyPress(static_cast<unsigned char>(c));
+            }
+        });
+    } else if (!event->isAutoRepeat()) {
+        // Auto-repeat sends a release before each repeated press; a held key is still down.
+        Guarded(this, [&] { form_->FormKeyUp(vk); });
+    }
+    return !toScrollBar;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this && form_) {
+            return HandleKey(watched, static_cast<QKeyEvent*>(event));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) {
+        Guarded(this, [this] { form_->FormActivate(); });
+    }
+    QMainWindow::changeEvent(event);
+}
+
+std::string MainWindow::Caption() const { return ToCp1251(windowTitle()); }
+
+void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(FromCp1251(caption)); }
+
+int MainWindow::Top() const {
+    return placeBeforeAnimation_ ? placeBeforeAnimation_->y() : pos().y();
+}
+
+int MainWindow::Left() const {
+    return placeBeforeAnimation_ ? placeBeforeAnimation_->x() : pos().x();
+}
+
+void MainWindow::SetTop(int top) { move(pos().x(), top); }
+
+void MainWindow::SetLeft(int left) { move(left, pos().y()); }
+
+void MainWindow::AnimateHide(int milliseconds) {
+    placeBeforeAnimation_ = pos();
+    const QRect start = frameGeometry();
+    const QPoint centre = start.center();
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QElapsedTimer clock;
+    clock.start();
+    // Shrink towards the centre, about one step a frame, then hide.
+    while (clock.elapsed() < milliseconds) {
+        const double left = 1.0 - static_cast<double>(clock.elapsed()) / milliseconds;
+        const int w = std::max(1, static_cast<int>(start.width() * left));
+        const int h = std::max(1, static_cast<int>(start.height() * left));
+        setGeometry(centre.x() - w / 2, centre.y() - h / 2, w, h);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(10);
+    }
+    hide();
+}
+
+void MainWindow::Terminate() {
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}

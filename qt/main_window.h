@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <memory>
+#include <optional>
+
+#include "app/platform.h"
+#include "app/system_clock.h"
+#include "qt/qt_controls.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_text_area.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QScrollBar;
+class TForm1;
+class TAboutBox;
+
+// The main window: the controls at their pixel places, the menu, and the wiring of every key
+// event of the window into the logic.
+class MainWindow : public QMainWindow, public IMainWindow {
+    Q_OBJECT
+  public:
+    // Builds the window and the logic; throws what the logic's construction throws.
+    MainWindow(const std::string& settingsPath, TAboutBox* aboutBox);
+    ~MainWindow() override;
+
+    TForm1& form() { return *form_; }
+    QtTextArea& memo() { return *memo1_; }
+
+    // IMainWindow
+    std::string Caption() const override;
+    void SetCaption(std::string_view caption) override;
+    int Top() const override;
+    int Left() const override;
+    void SetTop(int top) override;
+    void SetLeft(int left) override;
+    void AnimateHide(int milliseconds) override;
+    void Terminate() override;
+
+    // The controls, by their names, for tests.
+    QWidget* client() const { return client_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenu();
+    bool HandleKey(QObject* receiver, QKeyEvent* event);
+
+    QWidget* client_ = nullptr;
+    QPlainTextEdit* memo1Edit_ = nullptr;
+    QScrollBar* scrollBar1_ = nullptr;
+    QScrollBar* scrollBar2_ = nullptr;
+    QAction* openfile_ = nullptr;
+    QAction* n3_ = nullptr;
+    QAction* stop_ = nullptr;
+    QAction* about1_ = nullptr;
+    QAction* n2_ = nullptr;
+    QAction* n4_ = nullptr;
+
+    std::unique_ptr<QtTextArea> memo1_;
+    std::unique_ptr<QtScrollBar> sb1_;
+    std::unique_ptr<QtScrollBar> sb2_;
+    std::unique_ptr<QtMenuItem> n3Item_;
+    std::unique_ptr<QtMenuItem> stopItem_;
+    std::unique_ptr<QtMenuItem> n4Item_;
+    std::unique_ptr<QtTimer> timer1_;
+    std::unique_ptr<QtDialogs> dialogs_;
+    QtSound sound_;
+    SystemClock clock_;
+    std::unique_ptr<TForm1> form_;
+
+    // The place the window stood before the exit animation moved it.
+    std::optional<QPoint> placeBeforeAnimation_;
+};

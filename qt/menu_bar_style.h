@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Menu bar items with their picture left of the caption (Qt's own styles show one or the
+// other).
+class MenuBarStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// A real number as the user's locale writes it: general format, up to 15 significant digits,
+// no trailing zeros, `decimalSeparator` for the point.
+std::string FloatToStr(double value, char decimalSeparator);
+
+// The number's text cut one digit after its first decimal separator: 55.375 gives "55,3"
+// under a "," locale and "55.3" under a "." locale; 120 stays "120".
+std::string CutNumberText(double value, char decimalSeparator);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running TAPPALUNDO need.
+# Idempotent: asks apt only when something is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake make g++ pkg-config qt6-base-dev libgl-dev libssl-dev libxkbfile-dev libx11-dev
+  # tests and benchmarks
+  googletest libgtest-dev libbenchmark-dev clang-format hunspell hunspell-ru
+  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick
+  # the program
+  fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+  "${missing[@]}"

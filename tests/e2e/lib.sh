@@ -1,0 +1,68 @@
+# Helpers for driving the real program in an X server of its own (sourced by the e2e tests).
+
+# Starts Xvfb on a free display with the us,ru keyboard layouts; sets DISPLAY.
+start_x() {
+  local n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+      XVFB_PID=$!
+      export DISPLAY=":$n"
+      local i
+      for i in $(seq 1 50); do
+        xdpyinfo >/dev/null 2>&1 && break
+        [ -e "/tmp/.X11-unix/X$n" ] && xdotool getmouselocation >/dev/null 2>&1 && break
+        sleep 0.1
+      done
+      setxkbmap -layout us,ru
+      return 0
+    fi
+  done
+  echo "no free X display" >&2
+  return 1
+}
+
+stop_x() {
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits until a window whose name matches $1 exists; prints its id.
+wait_window() {
+  local i id
+  for i in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until process $1 has ended (up to 10 s).
+wait_exit() {
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The value of key $2 in section $1 of settings file $3.
+ini_value() {
+  awk -v s="[$1]" -v k="$2" '
+    /^\[/ { in_s = ($0 == s) }
+    in_s && index($0, k "=") == 1 { print substr($0, length(k) + 2); exit }' "$3" | tr -d '\r'
+}
+
+# Clicks at a point given relative to window $1.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# End to end: the real program in a real X window, driven with xdotool.
+#   usage: run_all.sh PATH_TO_PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+source "$here/lib.sh"
+
+work=$(mktemp -d)
+trap 'stop_x; pkill -f "$work/tappalundo" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$program" "$work/tappalundo"
+ini="$work/tappalundo.ini"
+start_x
+
+# Menu items, relative to the window: the font and pictures are fixed, so they stand still.
+MENU_Y=9
+OPENFILE_X=60
+EXIT_X=510
+
+passed=0
+failed=0
+run() {
+  if ( "$@" ); then
+    echo "ok: $1"
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $1"
+    failed=$((failed + 1))
+  fi
+}
+
+first_start_and_exit() {
+  "$work/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  [ "$(ini_value ROOT first "$ini")" = 1 ] || fail "first=1 not written"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$X" = 50 ] && [ "$Y" = 50 ] || fail "window at $X,$Y, not 50,50"
+  [ "$WIDTH" = 729 ] || fail "client width $WIDTH"
+  # The welcome text: dark text on aqua in the text area.
+  sleep 0.5
+  import -window root -crop 600x20+80+80 "$work/welcome.png"
+  local colours
+  colours=$(convert "$work/welcome.png" -format '%c' histogram:info:-)
+  grep -q '#00FFFF' <<<"$colours" || fail "no aqua"
+  grep -qE '#00[0-3][0-9A-F][0-3]' <<<"$colours" || fail "no dark text"
+  click_at "$win" "$EXIT_X" "$MENU_Y"
+  wait_exit "$pid" || fail "Выход did not end the program"
+  [ "$(ini_value ROOT Top "$ini")" = 50 ] || fail "Top not saved"
+  [ "$(ini_value ROOT Left "$ini")" = 50 ] || fail "Left not saved"
+}
+
+second_start_restores_the_position() {
+  sed -i 's/^Top=.*/Top=120/; s/^Left=.*/Left=200/' "$ini"
+  "$work/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$X" = 200 ] && [ "$Y" = 120 ] || fail "window at $X,$Y, not 200,120"
+  kill -TERM "$pid"
+  wait_exit "$pid" || fail "no exit on SIGTERM"
+  [ "$(ini_value ROOT Top "$ini")" = 120 ] || fail "Top not saved on SIGTERM"
+}
+
+a_text_file_is_typed_to_the_end() {
+  printf 'Hello, world!\r\nПривет, мир.\r\nBye\r\n' > "$work/mixed.txt"
+  "$work/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  click_at "$win" "$OPENFILE_X" "$MENU_Y"
+  sleep 0.5
+  xdotool type --delay 5 "$work/mixed.txt"
+  xdotool key Return
+  sleep 0.5
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool type --delay 30 "Hello, wxorld!"   # one wrong key on the way
+  xdotool key Return
+  xdotool type --delay 30 "Привет, мир."
+  xdotool key Return
+  xdotool type --delay 30 "Bye"
+  xdotool key Return
+  sleep 0.3
+  local caption
+  caption=$(xdotool getwindowname "$win")
+  case "$caption" in
+    "Вы набирали текст со скоростью: "*" симв/мин.") ;;
+    *) fail "caption after the run: $caption" ;;
+  esac
+  kill -TERM "$pid"
+  wait_exit "$pid" || true
+}
+
+run first_start_and_exit
+run second_start_restores_the_position
+run a_text_file_is_typed_to_the_end
+
+echo "end to end: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

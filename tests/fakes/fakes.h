@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/platform.h"
+
+// Recording fakes of the main window's controls. Deterministic: the clock moves only when a
+// test moves it, the timer ticks only when a test fires it.
+
+class FakeTextArea : public ITextArea {
+  public:
+    enum class Style { kNone, kCurrent, kTyped };
+
+    std::string text;           // one byte a position, carriage return for a break
+    std::vector<Style> styles;  // per position
+    int fontSize = 12;
+    int caret = 0;
+    int scrolls = 0;
+    int columns = 1000;  // characters a displayed line holds before it wraps
+    std::vector<std::string> calls;
+
+    void Clear() override {
+        text.clear();
+        styles.clear();
+        calls.push_back("Clear");
+    }
+    void SetFontSize(int points) override { fontSize = points; }
+    void InsertFirstLine(std::string_view line) override {
+        std::string t(line);
+        for (char& c : t) {
+            if (c == '\n') c = '\r';
+        }
+        SetText(text.empty() ? t : t + "\r" + text);
+    }
+    void SetText(std::string_view t) override {
+        text.assign(t);
+        styles.assign(text.size(), Style::kNone);
+    }
+    unsigned char CharAt(int position) const override {
+        return position >= 0 && position < TextLength()
+                   ? static_cast<unsigned char>(text[static_cast<std::size_t>(position)])
+                   : 0;
+    }
+    int TextLength() const override { return static_cast<int>(text.size()); }
+    int LineCount() const override {
+        if (text.empty()) return 0;
+        int lines = 1;
+        for (char c : text) lines += c == '\r';
+        return lines;
+    }
+    void SetCurrentStyle(int position) override { SetStyle(position, Style::kCurrent); }
+    void SetTypedStyle(int position) override { SetStyle(position, Style::kTyped); }
+    void ReplaceChar(int position, unsigned char c) override {
+        if (position >= 0 && position < TextLength())
+            text[static_cast<std::size_t>(position)] = static_cast<char>(c);
+    }
+    void SetCaret(int position) override { caret = position; }
+    Caret CaretPos(int position) const override {
+        // Lines break after each carriage return and wrap every `columns` characters.
+        int x = 0;
+        int y = 0;
+        for (int i = 0; i < position && i < TextLength(); ++i) {
+            if (text[static_cast<std::size_t>(i)] == '\r' || x + 1 == columns) {
+                x = 0;
+                ++y;
+            } else {
+                ++x;
+            }
+        }
+        return {x, y};
+    }
+    void ScrollLineDown() override { ++scrolls; }
+
+    Style StyleAt(int position) const { return styles.at(static_cast<std::size_t>(position)); }
+    int CountStyle(Style s) const {
+        int n = 0;
+        for (Style t : styles) n += t == s;
+        return n;
+    }
+
+  private:
+    void SetStyle(int position, Style s) {
+        if (position >= 0 && position < TextLength())
+            styles[static_cast<std::size_t>(position)] = s;
+    }
+};
+
+class FakeScrollBar : public IScrollBar {
+  public:
+    FakeScrollBar(int min, int max) : min_(min), max_(max) {}
+    int Position() const override { return position_; }
+    void SetPosition(int position) override {
+        position = position < min_ ? min_ : position > max_ ? max_ : position;
+        if (position == position_) return;
+        position_ = position;
+        ++changes;
+        if (onChange_) onChange_();
+    }
+    int Min() const override { return min_; }
+    int Max() const override { return max_; }
+    void SetOnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
+    int changes = 0;
+
+  private:
+    int min_;
+    int max_;
+    int position_ = 0;
+    std::function<void()> onChange_;
+};
+
+class FakeMenuItem : public IMenuItem {
+  public:
+    bool Enabled() const override { return enabled; }
+    void SetEnabled(bool e) override {
+        enabled = e;
+        ++flips;
+    }
+    bool enabled = true;
+    int flips = 0;
+};
+
+class FakeTimer : public ITimer {
+  public:
+    bool Enabled() const override { return enabled; }
+    void SetEnabled(bool e) override { enabled = e; }
+    int Interval() const override { return interval; }
+    void SetInterval(int ms) override { interval = ms; }
+    void SetOnTick(std::function<void()> handler) override { onTick_ = std::move(handler); }
+    // A tick arrives only while the timer runs, as with a real one.
+    void Fire() {
+        if (enabled && onTick_) onTick_();
+    }
+    bool enabled = false;
+    int interval = 300;
+
+  private:
+    std::function<void()> onTick_;
+};
+
+class FakeWindow : public IMainWindow {
+  public:
+    std::string Caption() const override { return caption; }
+    void SetCaption(std::string_view c) override { caption.assign(c); }
+    int Top() const override { return top; }
+    int Left() const override { return left; }
+    void SetTop(int t) override { top = t; }
+    void SetLeft(int l) override { left = l; }
+    void AnimateHide(int milliseconds) override { animatedFor = milliseconds; }
+    void Terminate() override { terminated = true; }
+    std::string caption = "TAPPALUNDO 1.0";
+    int top = 0;
+    int left = 0;
+    std::optional<int> animatedFor;
+    bool terminated = false;
+};
+
+class FakeDialogs : public IDialogs {
+  public:
+    Result MessageBox(std::string_view text, std::string_view title, Buttons) override {
+        messages.push_back(std::string(title) + ": " + std::string(text));
+        if (answers.empty()) return Result::kOk;
+        Result r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    bool OpenFile(std::string_view filter, std::string& path) override {
+        lastFilter.assign(filter);
+        if (files.empty()) return false;
+        std::optional<std::string> next = files.front();
+        files.pop_front();
+        if (!next) return false;
+        path = *next;
+        return true;
+    }
+    void ShowAbout() override { ++aboutShown; }
+
+    std::deque<std::optional<std::string>> files;  // nullopt: the user cancels
+    std::deque<Result> answers;
+    std::vector<std::string> messages;
+    std::string lastFilter;
+    int aboutShown = 0;
+};
+
+class FakeSound : public ISound {
+  public:
+    void Beep() override { ++beeps; }
+    void QuestionBeep() override { ++questionBeeps; }
+    int beeps = 0;
+    int questionBeeps = 0;
+};
+
+class FakeClock : public IClock {
+  public:
+    std::uint32_t GetTickCount() const override { return now; }
+    void Advance(std::uint32_t ms) { now += ms; }
+    std::uint32_t now = 1000;
+};

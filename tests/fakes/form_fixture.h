@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/tform1.h"
+#include "fakes/fakes.h"
+#include "fakes/temp_dir.h"
+#include "lessons/cp1251.h"
+
+// A main window on fakes, with its settings file in a fresh folder.
+struct FormFixture {
+    TempDir dir;
+    FakeTextArea memo;
+    FakeScrollBar scrollBar1{0, 150};
+    FakeScrollBar scrollBar2{0, 30};
+    FakeMenuItem n3;
+    FakeMenuItem stop;
+    FakeMenuItem n4;
+    FakeTimer timer;
+    FakeWindow window;
+    FakeDialogs dialogs;
+    FakeSound sound;
+    FakeClock clock;
+    char decimalSeparator = ',';
+    int winMajorVersion = 6;
+    std::unique_ptr<TForm1> form;
+
+    std::string settingsPath() const { return dir / "tappalundo.ini"; }
+
+    // Constructs the window and runs its creation handler, as the program does.
+    TForm1& Start() {
+        form = std::make_unique<TForm1>(
+            TForm1Controls{memo, scrollBar1, scrollBar2, n3, stop, n4, timer, window, dialogs,
+                           sound, clock, decimalSeparator, settingsPath(), winMajorVersion});
+        form->FormCreate();
+        return *form;
+    }
+
+    // Opens `utf8` as a text file through the menu command; the window must be started.
+    void OpenText(const std::string& utf8, const std::string& name = "text.txt") {
+        WriteFile(dir / name, utf8);
+        dialogs.files.push_back(dir / name);
+        form->openfileClick();
+    }
+
+    // One key typed: key down, the character, key up.
+    void Type(unsigned char c, std::uint32_t msAfter = 100) {
+        form->FormKeyDown(static_cast<std::uint16_t>(c));
+        form->FormKeyPress(c);
+        form->FormKeyUp(static_cast<std::uint16_t>(c));
+        clock.Advance(msAfter);
+    }
+    void TypeText(const std::string& cp1251, std::uint32_t msEach = 100) {
+        for (const char c : cp1251) Type(static_cast<unsigned char>(c), msEach);
+    }
+};
+
+inline std::string W(const char* utf8) { return Utf8ToCp1251(utf8); }

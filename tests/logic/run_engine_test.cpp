@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "fakes/form_fixture.h"
+
+namespace {
+
+using Style = FakeTextArea::Style;
+
+// A started window (not the first start) with `text` opened as a file.
+struct FileRun : FormFixture {
+    explicit FileRun(const std::string& utf8 = "abc") {
+        WriteFile(settingsPath(), "[ROOT]\nfirst=1\n");
+        Start();
+        OpenText(utf8);
+    }
+};
+
+TEST(RunEngine, NothingHappensWithoutATextOrAUser) {
+    FormFixture f;
+    WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\nintAllUser=2\n");
+    TForm1& form = f.Start();
+    f.Type('a');  // a user, but no text
+    EXPECT_FALSE(form.running);
+    FormFixture g;
+    WriteFile(g.settingsPath(), "[ROOT]\nfirst=1\n");
+    g.Start();
+    g.memo.SetText("abc");  // a text, but nobody registered and no file
+    g.form->textLength = 3;
+    g.Type('a');
+    EXPECT_FALSE(g.form->running);
+    EXPECT_EQ(g.sound.beeps, 0);
+}
+
+TEST(RunEngine, OpeningAFileSetsUpFileMode) {
+    FileRun f(std::string(400, 'x'));
+    TForm1& form = *f.form;
+    EXPECT_EQ(f.dialogs.lastFilter, W("текстовые фйлы|*.txt"));
+    EXPECT_TRUE(form.fileMode);
+    EXPECT_FALSE(form.lessonMode);
+    EXPECT_FALSE(form.running);
+    EXPECT_EQ(form.textLength, 400);
+    EXPECT_FLOAT_EQ(form.allowedErrors, 120.0f);
+    EXPECT_EQ(f.memo.fontSize, 12);
+    EXPECT_EQ(f.memo.caret, 0);
+    EXPECT_EQ(f.memo.CountStyle(Style::kCurrent), 0);
+    EXPECT_FALSE(f.n3.enabled);
+    EXPECT_FALSE(f.stop.enabled);
+    EXPECT_EQ(f.window.caption, "TAPPALUNDO 1.0");
+    EXPECT_EQ(f.n4.flips, 2) << "the indicator was asked to redraw";
+}
+
+TEST(RunEngine, CorrectKeysMoveTheHighlightAndWrongKeysBeepAndCount) {
+    FileRun f("abc");
+    TForm1& form = *f.form;
+    f.Type('a');
+    EXPECT_TRUE(form.running);
+    EXPECT_TRUE(f.stop.enabled);
+    EXPECT_EQ(form.cursor, 1);
+    EXPECT_EQ(f.memo.StyleAt(0), Style::kTyped);
+    EXPECT_EQ(f.memo.StyleAt(1), Style::kCurrent);
+    f.Type('x');
+    f.Type('\b');  // nothing typed can be taken back
+    EXPECT_EQ(form.cursor, 1);
+    EXPECT_EQ(f.sound.beeps, 2);
+    EXPECT_EQ(form.errorCount, 2.0);
+    f.Type('B');  // case matters
+    EXPECT_EQ(form.cursor, 1);
+    EXPECT_EQ(form.correctCount, 1.0);
+}
+
+TEST(RunEngine, EndOfAFileStopsWithTheSpeedInTheCaption) {
+    FileRun f("abcd");
+    TForm1& form = *f.form;
+    f.Type('a', 1000);
+    f.Type('b', 1000);
+    f.Type('x', 0);
+    f.Type('c', 1000);
+    f.Type('d', 0);  // 4 correct in 3 s: 80 per minute
+    EXPECT_FALSE(form.running);
+    EXPECT_EQ(form.speedText, "80");
+    EXPECT_EQ(form.errorPercentText, "25");
+    EXPECT_EQ(f.window.caption, W("Вы набирали текст со скоростью: 80 симв/мин."));
+    EXPECT_TRUE(f.n3.enabled);
+    EXPECT_FALSE(f.stop.enabled);
+    EXPECT_EQ(f.memo.CountStyle(Style::kCurrent), 0);
+    // The next key starts again at the first character.
+    f.Type('a');
+    EXPECT_TRUE(form.running);
+    EXPECT_EQ(form.cursor, 1);
+}
+
+TEST(RunEngine, StopWithoutCorrectKeysGivesZeroAndKeepsTheLastPercentage) {
+    FileRun f("abcd");
+    TForm1& form = *f.form;
+    f.Type('a');
+    f.Type('x');
+    form.StopClick();
+    EXPECT_EQ(form.errorPercentText, "100");
+    f.Type('z');  // starts a new run: wrong from the start
+    form.StopClick();
+    EXPECT_EQ(form.speedText, "0");
+    EXPECT_EQ(form.errorPercentText, "100");
+}
+
+TEST(RunEngine, SpeedIsCutUnderEitherSeparatorAndSurvivesTheClockWrap) {
+    for (const char sep : {',', '.'}) {
+        FileRun f("abcdefgh");
+        f.decimalSeparator = sep;
+        f.form.reset();
+        f.Start();
+        f.OpenText("abcdefgh");
+        TForm1& form = *f.form;
+        f.clock.now = 0xFFFFFF00u;  // the tick count wraps during the run
+        f.Type('a', 1000);
+        f.Type('b', 1000);
+        f.Type('c', 1000);
+        f.Type('d', 1000);
+        f.Type('e', 1000);
+        f.Type('f', 1000);
+        f.Type('g', 1000);                      // 7 keys in 7 s: 60 per minute
+        f.clock.Advance(10'000 - 7000 + 4120);  // ... stopped 14.12 s in: 29.745 per minute
+        form.StopClick();
+        EXPECT_EQ(form.speedText, sep == ',' ? "29,7" : "29.7");
+    }
+}
+
+TEST(RunEngine, ARunWithinOneTickShowsSpeedZero) {
+    FileRun f("ab");
+    f.Type('a', 0);
+    f.Type('b', 0);
+    EXPECT_EQ(f.form->speedText, "0");
+}
+
+TEST(RunEngine, PositionsThatReadZeroAreSteppedOver) {
+    FileRun f;
+    f.memo.SetText(std::string("a\0\0b", 4));
+    f.form->textLength = 4;
+    f.Type('a');
+    EXPECT_EQ(f.form->cursor, 3);
+    EXPECT_EQ(f.memo.StyleAt(1), Style::kTyped);
+    EXPECT_EQ(f.memo.StyleAt(2), Style::kTyped);
+    EXPECT_EQ(f.memo.StyleAt(3), Style::kCurrent);
+    // Trailing empty positions end the run.
+    FileRun g;
+    g.memo.SetText(std::string("ab\0", 3));
+    g.form->textLength = 3;
+    g.Type('a');
+    g.Type('b');
+    EXPECT_FALSE(g.form->running);
+    EXPECT_EQ(g.window.caption.substr(0, 5), W("Вы на"));
+}
+
+TEST(RunEngine, LineBreaksAreTypedWithEnterAndTheTextScrollsFromTheFifthLine) {
+    FileRun f("a\nb\nc\nd\nef\ng\n");
+    TForm1& form = *f.form;
+    for (const char c : std::string("a\rb\rc\rd\r")) f.Type(static_cast<unsigned char>(c));
+    EXPECT_EQ(f.memo.scrolls, 0);
+    f.Type('e');  // first character of line index 4
+    EXPECT_EQ(f.memo.scrolls, 1);
+    f.Type('f');
+    f.Type('\r');
+    EXPECT_EQ(f.memo.scrolls, 1);
+    f.Type('g');
+    EXPECT_EQ(f.memo.scrolls, 2);
+    f.Type('\r');
+    EXPECT_FALSE(form.running);
+}
+
+TEST(RunEngine, WrappedLinesCountAsDisplayedLines) {
+    FileRun f(std::string(60, 'w'));
+    f.memo.columns = 10;
+    for (int i = 0; i < 41; ++i) f.Type('w');
+    EXPECT_EQ(f.memo.scrolls, 1);
+}
+
+TEST(RunEngine, WrongKeysInLessonModeCountOnlyUnderAProfileCaption) {
+    FormFixture f;
+    WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\nintAllUser=1\n");
+    TForm1& form = f.Start();
+    f.memo.SetText("abc");
+    form.textLength = 3;
+    f.Type('a');
+    EXPECT_TRUE(form.lessonMode);
+    EXPECT_FALSE(f.n3.enabled);
+    f.Type('x');
+    EXPECT_EQ(form.errorCount, 0.0);
+    EXPECT_EQ(f.sound.beeps, 1);
+    f.window.caption = "Ivan------->";
+    f.Type('x');
+    EXPECT_EQ(form.errorCount, 1.0);
+    form.StopClick();
+    EXPECT_FALSE(form.lessonMode);
+    EXPECT_TRUE(f.n3.enabled);
+    EXPECT_EQ(f.window.caption, "Ivan------->") << "a lesson stop leaves the caption alone";
+}
+
+TEST(RunEngine, KeysOutsideARunCountNothing) {
+    FileRun f("ab");
+    f.form->FormKeyPress('x');
+    EXPECT_EQ(f.sound.beeps, 0);
+    EXPECT_EQ(f.form->errorCount, 0.0);
+}
+
+TEST(FreeTyping, CancelChangesNothingButThePacer) {
+    FileRun f("abc");
+    f.Type('a');
+    f.timer.enabled = true;
+    f.dialogs.files.push_back(std::nullopt);
+    f.form->openfileClick();
+    EXPECT_FALSE(f.timer.enabled);
+    EXPECT_TRUE(f.form->running);
+    EXPECT_EQ(f.form->cursor, 1);
+    EXPECT_EQ(f.memo.text, "abc");
+}
+
+TEST(FreeTyping, AnUnreadableFileIsReportedAndTheModeStays) {
+    FileRun f("abc");
+    f.dialogs.files.push_back(f.dir / "missing.txt");
+    EXPECT_THROW(f.form->openfileClick(), std::runtime_error);
+    EXPECT_TRUE(f.memo.text.empty());
+    EXPECT_TRUE(f.form->fileMode);
+    EXPECT_EQ(f.form->textLength, 3);
+    f.Type('a');
+    EXPECT_FALSE(f.form->running) << "an empty text area starts no run";
+}
+
+TEST(FreeTyping, AnEmptyFileLeavesTheProgramIdle) {
+    FileRun f("");
+    EXPECT_EQ(f.form->textLength, 0);
+    f.Type('a');
+    EXPECT_FALSE(f.form->running);
+}
+
+TEST(FreeTyping, ARussianUtf8FileTypesAsRussian) {
+    FileRun f("Дом\r\n");
+    f.TypeText(W("Дом\r"));
+    EXPECT_FALSE(f.form->running);
+    EXPECT_EQ(f.form->correctCount, 4.0);
+}
+
+}  // namespace

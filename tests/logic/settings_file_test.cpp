@@ -1,0 +1,214 @@
+#include "profiles/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace std::string_literals;
+
+#include "fakes/temp_dir.h"
+#include "profiles/profile_key.h"
+#include "profiles/settings_path.h"
+
+namespace {
+
+TEST(SettingsFile, MissingFileSectionOrKeyGivesTheDefault) {
+    TempDir dir;
+    TIniFile ini(dir / "t.ini");
+    EXPECT_EQ(ini.ReadInteger("ROOT", "Top", 50), 50);
+    EXPECT_EQ(ini.ReadString("ROOT", "Default", "none"), "none");
+    ini.WriteInteger("ROOT", "first", 1);
+    EXPECT_EQ(ini.ReadInteger("ROOT", "Top", 50), 50);
+    EXPECT_EQ(ini.ReadInteger("Other", "first", 7), 7);
+    EXPECT_EQ(ReadFile(dir / "t.ini"), "[ROOT]\nfirst=1\n");
+}
+
+TEST(SettingsFile, IntegerText) {
+    struct Case {
+        const char* stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {"120", 120},       {"-35", -35},
+        {"0x20", 32},       {"0X1f", 31},
+        {"  42  ", 42},     {"abc", 50},
+        {"12abc", 50},      {"", 50},
+        {"0x", 50},         {"2147483647", 2147483647},
+        {"2147483648", 50}, {"-2147483648", -2147483647 - 1},
+        {"0xFFFFFFFF", -1}, {"99999999999", 50},
+        {"1.5", 50},        {"$20", 50},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseSettingsInteger(c.stored, 50), c.expected) << c.stored;
+    }
+}
+
+TEST(SettingsFile, ValuesAndOddNamesRoundTripExactly) {
+    TempDir dir;
+    TIniFile ini(dir / "t.ini");
+    const std::string names[] = {
+        "Ivan.abc",
+        "a]b",
+        "a=b",
+        "line\nbreak",
+        "cr\rlf",
+        " lead",
+        "trail ",
+        "  ",
+        "%41",
+        "[x]",
+        ";comment",
+        "#hash",
+        "tab\t",
+        "\xC8\xE2\xE0\xED",
+        "nul\0in"s.substr(0, 6),
+        "50%",
+    };
+    int n = 0;
+    for (const auto& name : names) {
+        ini.WriteInteger(name, "Lesson", ++n);
+        ini.WriteString("ROOT", "Default", name);
+        EXPECT_EQ(ini.ReadString("ROOT", "Default", "?"), name);
+    }
+    n = 0;
+    for (const auto& name : names) {
+        EXPECT_EQ(ini.ReadInteger(name, "Lesson", 0), ++n) << name;
+    }
+    // Plain Cyrillic names stay readable bytes in the file.
+    EXPECT_NE(ReadFile(dir / "t.ini").find("[\xC8\xE2\xE0\xED]"), std::string::npos);
+}
+
+TEST(SettingsFile, WritesReplaceInPlaceAndKeepEverythingElseByteForByte) {
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    WriteFile(path,
+              "\xEF\xBB\xBF[ROOT]\r\n; a comment\r\nfirst=1\r\n  top = 7 \r\n\r\n"
+              "[User.]\nLesson=3\nweird line\n[ROOT]\nfirst=9\n");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("ROOT", "first", 0), 1) << "the first of duplicate sections counts";
+    EXPECT_EQ(ini.ReadInteger("ROOT", "Top", 0), 7) << "key names ignore case, values are trimmed";
+    ini.WriteInteger("ROOT", "Top", 8);
+    ini.WriteInteger("ROOT", "Left", 9);
+    ini.WriteInteger("User.", "Lesson", 4);
+    ini.WriteInteger("New", "x", 1);
+    EXPECT_EQ(ReadFile(path),
+              "\xEF\xBB\xBF[ROOT]\r\n; a comment\r\nfirst=1\r\n  Top=8\r\nLeft=9\r\n\r\n"
+              "[User.]\nLesson=4\nweird line\n[ROOT]\nfirst=9\n[New]\r\nx=1\r\n")
+        << "a new section takes the line ending the file starts with";
+}
+
+TEST(SettingsFile, SectionNamesAreCaseSensitiveSoEachNameIsItsOwnProfile) {
+    TempDir dir;
+    TIniFile ini(dir / "t.ini");
+    ini.WriteInteger("Ivan.", "Lesson", 1);
+    ini.WriteInteger("ivan.", "Lesson", 2);
+    EXPECT_EQ(ini.ReadInteger("Ivan.", "Lesson", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("ivan.", "Lesson", 0), 2);
+}
+
+TEST(SettingsFile, FloatsUseTheGivenSeparator) {
+    TempDir dir;
+    TIniFile ini(dir / "t.ini");
+    ini.WriteFloat("U.", "SpeedLesson12", 123.456, ',');
+    ini.WriteFloat("U.", "ErrorLesson12", 2.5, '.');
+    ini.WriteFloat("U.", "SpeedLesson7", 200, ',');
+    ini.WriteFloat("U.", "SpeedLesson8", 1.0 / 3.0, ',');
+    EXPECT_EQ(ini.ReadString("U.", "SpeedLesson12", ""), "123,456");
+    EXPECT_EQ(ini.ReadString("U.", "ErrorLesson12", ""), "2.5");
+    EXPECT_EQ(ini.ReadString("U.", "SpeedLesson7", ""), "200");
+    EXPECT_EQ(ini.ReadString("U.", "SpeedLesson8", ""), "0,333333333333333");
+}
+
+TEST(SettingsFile, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    TIniFile ini(path);
+    ini.WriteInteger("ROOT", "a", 1);
+    const auto inodeBefore = std::filesystem::status(path).permissions();
+    ini.WriteInteger("ROOT", "b", 2);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), inodeBefore);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(SettingsFile, RefusedWriteRaisesUnableToWriteWithThePath) {
+    TempDir dir;
+    // A path whose folder is a regular file cannot be written, even by root.
+    WriteFile(dir / "file", "x");
+    const std::string path = dir / "file/t.ini";
+    TIniFile ini(path);
+    try {
+        ini.WriteInteger("ROOT", "first", 1);
+        FAIL() << "the write was not refused";
+    } catch (const SettingsWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    // A settings path that is a folder: refused too, and the folder is untouched.
+    std::filesystem::create_directory(dir / "folder.ini");
+    TIniFile folder(dir / "folder.ini");
+    EXPECT_THROW(folder.WriteString("ROOT", "Default", "x"), SettingsWriteError);
+    EXPECT_EQ(folder.ReadInteger("ROOT", "first", 5), 5);
+}
+
+TEST(SettingsFile, TwoProcessesWritingAtOnceLoseNothing) {
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    constexpr int kWrites = 60;
+    pid_t children[2];
+    for (int child = 0; child < 2; ++child) {
+        children[child] = ::fork();
+        if (children[child] == 0) {
+            TIniFile ini(path);
+            for (int i = 0; i < kWrites; ++i) {
+                ini.WriteInteger("P" + std::to_string(child), "k" + std::to_string(i), i);
+            }
+            ::_exit(0);
+        }
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    TIniFile ini(path);
+    for (int child = 0; child < 2; ++child) {
+        for (int i = 0; i < kWrites; ++i) {
+            EXPECT_EQ(ini.ReadInteger("P" + std::to_string(child), "k" + std::to_string(i), -1), i);
+        }
+    }
+}
+
+TEST(SettingsPath, BesideTheProgramNamedAfterIt) {
+    EXPECT_EQ(SettingsPathBeside("/opt/tappa.1.0/tappalundo"), "/opt/tappa.1.0/tappalundo.ini");
+    EXPECT_EQ(SettingsPathBeside("/opt/v2.5/tappalundo.exe"), "/opt/v2.5/tappalundo.ini");
+    EXPECT_EQ(SettingsPathBeside("/a.b/c.d.e"), "/a.b/c.d.ini");
+}
+
+TEST(SettingsPath, UnwritableProgramFolderWithoutASettingsFileFallsBackToTheConfigFolder) {
+    TempDir dir;
+    EXPECT_EQ(ChooseSettingsPath(dir / "tappalundo", "", "/home/u"), dir / "tappalundo.ini");
+    EXPECT_EQ(ChooseSettingsPath("/nonexistent/bin/tappalundo", "/cfg", "/home/u"),
+              "/cfg/tappalundo/tappalundo.ini");
+    EXPECT_EQ(ChooseSettingsPath("/nonexistent/bin/tappalundo", "", "/home/u"),
+              "/home/u/.config/tappalundo/tappalundo.ini");
+}
+
+TEST(ProfileKey, DigestKeyAndDisplayName) {
+    EXPECT_EQ(PasswordDigest(""), "");
+    EXPECT_EQ(PasswordDigest("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(MakeProfileKey("Ivan", ""), "Ivan.");
+    EXPECT_EQ(MakeProfileKey("Ivan", "abc"),
+              "Ivan.ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(DisplayName("Ivan."), "Ivan");
+    EXPECT_EQ(DisplayName(MakeProfileKey("I.van", "x")), "I");
+    EXPECT_EQ(DisplayName("nodot"), "nodot");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fakes/temp_dir.h"
+#include "lessons/cp1251.h"
+#include "lessons/text_file.h"
+#include "run/cut_text.h"
+
+namespace {
+
+TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
+    for (int b = 1; b < 256; ++b) {
+        if (b == 0x98) continue;  // unassigned in Windows-1251
+        const auto byte = static_cast<unsigned char>(b);
+        EXPECT_EQ(UnicodeToCp1251(Cp1251ToUnicode(byte)), byte) << b;
+    }
+    EXPECT_EQ(Utf8ToCp1251("Ёж ё №"), "\xA8\xE6 \xB8 \xB9");
+    EXPECT_EQ(Utf8ToCp1251("日本"), "??");
+    EXPECT_EQ(Utf8ToCp1251("\xC3\x28"), "?(");
+    EXPECT_EQ(Cp1251ToUtf8("\xCF\xF0\xE8\xE2\xE5\xF2"), "Привет");
+}
+
+TEST(TextFile, DecodesUtf8AndWindows1251AndEveryLineBreak) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"ascii with CR LF", "ab\r\ncd\r\n", "ab\rcd\r"},
+        {"LF", "ab\ncd", "ab\rcd"},
+        {"old Mac CR", "ab\rcd", "ab\rcd"},
+        {"blank lines", "a\n\n\r\n\rb", "a\r\r\r\rb"},
+        {"LF CR is two breaks", "a\n\rb", "a\r\rb"},
+        {"UTF-8 Russian", "Мир\nдом", "\xCC\xE8\xF0\r\xE4\xEE\xEC"},
+        {"UTF-8 with BOM", "\xEF\xBB\xBFЖук", "\xC6\xF3\xEA"},
+        {"BOM on ASCII",
+         "\xEF\xBB\xBF"
+         "abc",
+         "abc"},
+        {"no Windows-1251 form", "a→b 日", "a?b ?"},
+        {"Windows-1251 taken as it is", "\xCC\xE8\xF0 \xE4\xEE\xEC", "\xCC\xE8\xF0 \xE4\xEE\xEC"},
+        {"tabs stay", "a\tb", "a\tb"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeTextFile(c.bytes), c.expected) << c.name;
+    }
+}
+
+TEST(TextFile, UnreadableOrHugeFilesRaiseAClearMessage) {
+    TempDir dir;
+    WriteFile(dir / "ok.txt", "hi\n");
+    EXPECT_EQ(LoadTextFile(dir / "ok.txt"), "hi\r");
+    EXPECT_THROW(LoadTextFile(dir / "missing.txt"), std::runtime_error);
+    EXPECT_THROW(LoadTextFile(dir.path()), std::runtime_error);
+    { std::ofstream big(dir / "big.txt", std::ios::binary); }
+    std::filesystem::resize_file(dir / "big.txt", kMaxTextFileBytes + 1);
+    try {
+        LoadTextFile(dir / "big.txt");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("big.txt"), std::string::npos);
+    }
+}
+
+TEST(CutText, OneDigitAfterTheLocalesSeparator) {
+    struct Case {
+        double value;
+        char separator;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {55.375, ',', "55,3"}, {8.25, ',', "8,2"},    {120, ',', "120"}, {200, ',', "200"},
+        {55.375, '.', "55.3"}, {1.0 / 3, '.', "0.3"}, {0, ',', "0"},     {99.99, ',', "99,9"},
+        {2.5, '.', "2.5"},     {-3.75, ',', "-3,7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CutNumberText(c.value, c.separator), c.expected) << c.value;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/tform1.h"
+#include "fakes/temp_dir.h"
+#include "lessons/cp1251.h"
+#include "qt/about_box.h"
+#include "qt/main_window.h"
+
+namespace {
+
+struct Window : ::testing::Test {
+    TempDir dir;
+    TAboutBox about;
+    MainWindow window{dir / "tappalundo.ini", &about};
+
+    template <class T = QWidget>
+    T* Find(const char* name) {
+        T* w = window.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QRect InClient(const char* name) {
+        QWidget* w = Find(name);
+        return QRect(w->mapTo(window.client(), QPoint(0, 0)), w->size());
+    }
+    // Puts a text up for free typing, as opening a file does.
+    void PutUp(const std::string& cp1251) {
+        window.memo().SetText(cp1251);
+        window.form().fileMode = true;
+        window.form().textLength = window.memo().TextLength();
+    }
+};
+
+TEST_F(Window, ControlsStandWhereTheyShould) {
+    EXPECT_EQ(window.client()->size(), QSize(729, 449));
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"Memo1", {24, 8, 681, 145}},      {"Memo2", {8, 0, 713, 161}},
+        {"Panel1", {8, 168, 337, 33}},     {"Panel2", {384, 168, 337, 33}},
+        {"ScrollBar1", {64, 176, 265, 5}}, {"ScrollBar2", {392, 176, 265, 5}},
+    };
+    for (const auto& p : places) {
+        EXPECT_EQ(InClient(p.name), p.rect) << p.name;
+    }
+    struct Caption {
+        const char* name;
+        const char* text;
+        QPoint at;  // in its panel
+    };
+    const Caption labels[] = {
+        {"Label127", "мин 50", {8, 3}},
+        {"Label125", "скорость печати", {64, 14}},
+        {"Lspeed", "50", {184, 14}},
+        {"Label126", "симв/мин", {238, 14}},
+        {"Label129", "количество ошибок ", {48, 14}},
+        {"Lerrors", "30", {176, 14}},
+        {"Label131", "%", {216, 14}},
+        {"Label128", "макс 30%", {280, 3}},
+    };
+    for (const auto& l : labels) {
+        auto* label = Find<QLabel>(l.name);
+        EXPECT_EQ(label->text(), QString::fromUtf8(l.text)) << l.name;
+        EXPECT_EQ(label->pos(), l.at) << l.name;
+    }
+    EXPECT_EQ(Find("Panel1")->toolTip(),
+              QString::fromUtf8("Здесь устанавливай скорость которую ты хочешь добиться"));
+    EXPECT_EQ(Find("Panel2")->toolTip(),
+              QString::fromUtf8("Здесь процент ошибок который надо избежать"));
+
+    auto* sb1 = Find<QScrollBar>("ScrollBar1");
+    auto* sb2 = Find<QScrollBar>("ScrollBar2");
+    EXPECT_EQ(sb1->maximum(), 150);
+    EXPECT_EQ(sb1->value(), 0);
+    EXPECT_EQ(sb2->maximum(), 30);
+    EXPECT_EQ(sb2->value(), 30);
+
+    QStringList captions;
+    for (QAction* a : window.menuBar()->actions()) {
+        captions << a->text();
+    }
+    EXPECT_EQ(captions.join("|"),
+              QString::fromUtf8("Печать из файла|Зайти под именем ...|СТОП|О программе|Выход"));
+    EXPECT_FALSE(window.findChild<QAction*>("Stop")->isEnabled());
+
+    auto* memo = Find<QPlainTextEdit>("Memo1");
+    EXPECT_EQ(memo->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(memo->isEnabled()) << "a disabled text area would be greyed out";
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(window.windowTitle(), "TAPPALUNDO 1.0");
+}
+
+TEST_F(Window, TabBackspaceEnterAndEscapeAreTypedCharacters) {
+    PutUp("a\t\b\r\x1b");
+    window.show();
+    QTest::keyClick(&window, Qt::Key_A);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(window.form().running);
+    EXPECT_EQ(window.form().cursor, 4);
+    EXPECT_EQ(window.form().errorCount, 0.0);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.form().running);
+    EXPECT_TRUE(window.windowTitle().startsWith(QString::fromUtf8("Вы набирали текст")));
+}
+
+TEST_F(Window, KeysReachTheLogicWhicheverControlHasTheFocus) {
+    PutUp("xy");
+    window.show();
+    auto* sb2 = Find<QScrollBar>("ScrollBar2");
+    sb2->setFocus();
+    QTest::keyClick(sb2, Qt::Key_X);
+    EXPECT_EQ(window.form().cursor, 1);
+    // A focused scroll bar still moves with the arrow keys.
+    QTest::keyClick(sb2, Qt::Key_Left);
+    EXPECT_EQ(sb2->value(), 29);
+    QTest::keyClick(sb2, Qt::Key_Y);
+    EXPECT_FALSE(window.form().running);
+}
+
+TEST_F(Window, TextAreaStylesAndCaretLines) {
+    QtTextArea& memo = window.memo();
+    window.show();
+    memo.SetFontSize(12);
+    memo.SetText(std::string(200, 'w') + "\rab");
+    EXPECT_EQ(memo.TextLength(), 203);
+    EXPECT_EQ(memo.LineCount(), 2);
+    EXPECT_EQ(memo.CharAt(200), '\r');
+    EXPECT_EQ(memo.CharAt(203), 0);
+    // DejaVu Sans Mono at 12 points: the 200 w wrap over several displayed lines.
+    const auto end = memo.CaretPos(202);
+    EXPECT_EQ(end.x, 1);
+    EXPECT_GE(end.y, 3);
+    EXPECT_EQ(memo.CaretPos(201).y, end.y);
+    EXPECT_EQ(memo.CaretPos(0).y, 0);
+
+    memo.SetCurrentStyle(201);
+    QTextCursor cursor(window.findChild<QPlainTextEdit*>("Memo1")->document());
+    cursor.setPosition(202);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(cursor.charFormat().fontUnderline());
+    EXPECT_EQ(cursor.charFormat().fontPointSize(), 14);
+    memo.ReplaceChar(201, 0x95);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold)
+        << "a replaced character keeps its style";
+    EXPECT_EQ(memo.CharAt(201), 0x95);
+    memo.SetTypedStyle(201);
+    cursor.setPosition(202);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(cursor.charFormat().fontPointSize(), 12);
+}
+
+TEST(AboutBox, AddressTurnsBlueUnderTheMouse) {
+    TAboutBox about;
+    about.show();
+    auto move = [](QWidget* w) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    };
+    move(about.Label1());
+    EXPECT_EQ(about.Label1()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    move(about.Panel1());
+    EXPECT_EQ(about.Label1()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(about.size(), QSize(247, 140));
+    EXPECT_EQ(about.findChild<QLabel*>("ProductName")->text(), "Product Name: TAPPALUNDO");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
