@@ -7,13 +7,17 @@
 
 #include "app/tform1.h"
 #include "profiles/settings_path.h"
-#include "qt/about_box.h"
+#include "qt/font_warmup.h"
 #include "qt/guard.h"
 #include "qt/main_window.h"
 #include "qt/quit_on_signal.h"
 
 int main(int argc, char* argv[]) {
+    // The menu bar carries the error indicator, so it stays in the window on every desktop.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.Join();
     QApplication::setApplicationName("tappalundo");
     QApplication::setDesktopFileName("tappalundo");
     QFont font("DejaVu Sans");
@@ -26,12 +30,9 @@ int main(int argc, char* argv[]) {
         ChooseSettingsPath(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
                            xdg != nullptr ? xdg : "", home != nullptr ? home : "");
 
-    // The about box is created after the main window but the window needs to know it; it is
-    // owned here and outlives the window's logic.
     std::unique_ptr<MainWindow> window;
-    auto about = std::make_unique<TAboutBox>();
     try {
-        window = std::make_unique<MainWindow>(settingsPath, about.get());
+        window = std::make_unique<MainWindow>(settingsPath);
     } catch (const std::exception& e) {
         ReportError(nullptr, e.what());
         return 1;

@@ -233,7 +233,9 @@ std::string ReplaceOrInsert(const std::string& content, std::string_view section
         if (!out.empty() && out.back() != '\n') {
             out += ending;
         }
-        out += "[" + EscapeIniText(section) + "]";
+        out += '[';
+        out += EscapeIniText(section);
+        out += ']';
         out += ending;
         out += entry;
         out += ending;

@@ -14,7 +14,6 @@
 #include <QThread>
 
 #include "app/tform1.h"
-#include "qt/about_box.h"
 #include "qt/guard.h"
 #include "qt/key_translation.h"
 #include "qt/menu_bar_style.h"
@@ -61,8 +60,8 @@ QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, const QRect& rect,
     return bar;
 }
 
-// The menu pictures, drawn rather than shipped: a page, a person, a stop sign, a question
-// mark and a door.
+// The menu pictures, drawn rather than shipped: a page, a person, a stop sign, an "i" and a
+// door.
 QIcon MenuIcon(int which) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
@@ -82,13 +81,13 @@ QIcon MenuIcon(int which) {
             p.drawEllipse(5, 1, 6, 6);
             p.drawRoundedRect(2, 8, 12, 7, 3, 3);
             break;
-        case 2:  // about
+        case 2:  // about: a teal disc with a white dot and bar, an "i"
             p.setBrush(QColor(0, 128, 128));
             p.setPen(Qt::NoPen);
             p.drawEllipse(1, 1, 14, 14);
-            p.setPen(Qt::white);
-            p.setFont(QFont("DejaVu Sans", 8, QFont::Bold));
-            p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, "?");
+            p.setBrush(Qt::white);
+            p.drawEllipse(7, 3, 3, 3);
+            p.drawRect(7, 7, 3, 6);
             break;
         case 3:  // exit
             p.setPen(QPen(QColor(90, 60, 30), 1));
@@ -111,7 +110,7 @@ QIcon MenuIcon(int which) {
 
 }  // namespace
 
-MainWindow::MainWindow(const std::string& settingsPath, TAboutBox* aboutBox) {
+MainWindow::MainWindow(const std::string& settingsPath) {
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(kAppTitle);
@@ -127,7 +126,7 @@ MainWindow::MainWindow(const std::string& settingsPath, TAboutBox* aboutBox) {
     n4Item_ = std::make_unique<QtMenuItem>(n4_);
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
-    dialogs_ = std::make_unique<QtDialogs>(this, aboutBox);
+    dialogs_ = std::make_unique<QtDialogs>(this);
 
     const QString point = QLocale::system().decimalPoint();
     TForm1Controls controls{*memo1_,     *sb1_,    *sb2_,    *n3Item_,

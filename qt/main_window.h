@@ -17,7 +17,6 @@ class QLabel;
 class QPlainTextEdit;
 class QScrollBar;
 class TForm1;
-class TAboutBox;
 
 // The main window: the controls at their pixel places, the menu, and the wiring of every key
 // event of the window into the logic.
@@ -25,7 +24,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
     Q_OBJECT
   public:
     // Builds the window and the logic; throws what the logic's construction throws.
-    MainWindow(const std::string& settingsPath, TAboutBox* aboutBox);
+    explicit MainWindow(const std::string& settingsPath);
     ~MainWindow() override;
 
     TForm1& form() { return *form_; }

@@ -57,4 +57,13 @@ bool QtDialogs::OpenFile(std::string_view filter, std::string& path) {
     return true;
 }
 
-void QtDialogs::ShowAbout() { aboutBox_->exec(); }
+QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
+
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::ShowAbout() {
+    if (!aboutBox_) {
+        aboutBox_ = std::make_unique<TAboutBox>(parent_);
+    }
+    aboutBox_->exec();
+}

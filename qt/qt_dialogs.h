@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "app/platform.h"
 
@@ -8,7 +9,8 @@ class TAboutBox;
 
 class QtDialogs : public IDialogs {
   public:
-    QtDialogs(QWidget* parent, TAboutBox* aboutBox) : parent_(parent), aboutBox_(aboutBox) {}
+    explicit QtDialogs(QWidget* parent);
+    ~QtDialogs() override;
     Result MessageBox(std::string_view text, std::string_view title, Buttons buttons) override;
     void ShowMessage(std::string_view text) override;
     bool OpenFile(std::string_view filter, std::string& path) override;
@@ -16,7 +18,8 @@ class QtDialogs : public IDialogs {
 
   private:
     QWidget* parent_;
-    TAboutBox* aboutBox_;
+    // Made at its first showing: building it at start-up would slow the start noticeably.
+    std::unique_ptr<TAboutBox> aboutBox_;
 };
 
 // "Text files|*.txt|All|*" becomes "Text files (*.txt);;All (*)".

@@ -18,8 +18,7 @@ namespace {
 
 struct Window : ::testing::Test {
     TempDir dir;
-    TAboutBox about;
-    MainWindow window{dir / "tappalundo.ini", &about};
+    MainWindow window{dir / "tappalundo.ini"};
 
     template <class T = QWidget>
     T* Find(const char* name) {

@@ -1,0 +1,81 @@
+// The cost of one correct keystroke through the run engine and the real Qt text area, with
+// the paint that follows it, on a lesson-sized text and on a 5 MB text.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <memory>
+#include <string>
+
+#include "app/tform1.h"
+#include "fakes/fakes.h"
+#include "fakes/temp_dir.h"
+#include "qt/qt_text_area.h"
+
+namespace {
+
+std::string MakeText(std::size_t size) {
+    // Lines of about 60 characters, like prose.
+    const std::string line = "the quick brown fox jumps over the lazy dog and runs far away";
+    std::string text;
+    text.reserve(size + line.size() + 1);
+    while (text.size() < size) {
+        text += line;
+        text += '\r';
+    }
+    text.resize(size);
+    return text;
+}
+
+void Keystroke(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string text = MakeText(size);
+    TempDir dir;
+    WriteFile(dir / "t.ini", "[ROOT]\nfirst=1\n");
+    QPlainTextEdit edit;
+    edit.setGeometry(24, 8, 681, 145);
+    QFont mono("DejaVu Sans Mono");
+    mono.setPointSize(12);
+    edit.setFont(mono);
+    edit.show();
+    QtTextArea memo(&edit);
+    FakeScrollBar sb1(0, 150), sb2(0, 30);
+    FakeMenuItem n3, stop, n4;
+    FakeTimer timer;
+    FakeWindow window;
+    FakeDialogs dialogs;
+    FakeSound sound;
+    FakeClock clock;
+    TForm1 form(TForm1Controls{memo, sb1, sb2, n3, stop, n4, timer, window, dialogs, sound, clock,
+                               ',', dir / "t.ini", 6});
+    memo.SetFontSize(12);
+    memo.SetText(text);
+    form.fileMode = true;
+    form.textLength = memo.TextLength();
+    QApplication::processEvents();
+    // Type a little over a lesson's worth, then start again from the top.
+    const int span = std::min<int>(form.textLength - 1, 2000);
+    for (auto _ : state) {
+        if (!form.running || form.cursor >= span) {
+            state.PauseTiming();
+            form.StopClick();
+            form.FormKeyDown('x');  // starts a new run at the first character
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+        form.FormKeyPress(static_cast<unsigned char>(text[static_cast<std::size_t>(form.cursor)]));
+        QApplication::processEvents();
+        clock.Advance(100);
+    }
+}
+BENCHMARK(Keystroke)->Arg(450)->Arg(5 << 20)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
