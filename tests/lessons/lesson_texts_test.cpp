@@ -66,6 +66,14 @@ constexpr Shape kRunsList = Shape::kPairRunsThenList;
 constexpr Shape kText = Shape::kRunningText;
 constexpr unsigned kPunct = kPunctuation;
 
+LessonCase WordList(int number, std::string_view opening, WordListRule rule) {
+    LessonCase c{number, "", Shape::kWordList, kLettersOnly, 0, opening, {}};
+    c.list = rule;
+    return c;
+}
+
+// One row per lesson: the letters it introduces, how it is built, what it may show besides
+// lower-case letters, its doubled spaces, its opening words and the marks it drills.
 const std::vector<LessonCase>& Course() {
     static const std::vector<LessonCase> course = {
         {1, "фываолдж", kRuns, kLettersOnly, 0, "фывавыф ждлолдж", {}},
@@ -104,46 +112,10 @@ const std::vector<LessonCase>& Course() {
         {34, "", kRuns, kLettersOnly, 0, "эпилог этанол", {}},
         {35, "", kRuns, kLettersOnly, 1, "экватор эскадра", {}},
         {36, "ъ", kRuns, kLettersOnly, 0, "въезд съезд", {}},
-        {37,
-         "",
-         Shape::kWordList,
-         kLettersOnly,
-         0,
-         "сакля кусок",
-         {},
-         {},
-         false,
-         {60, 80, 5, 6, 66, 0, 3}},
-        {38,
-         "",
-         Shape::kWordList,
-         kLettersOnly,
-         0,
-         "суровый кипарис",
-         {},
-         {},
-         false,
-         {45, 55, 7, 8, 100, 0, 2}},
-        {39,
-         "",
-         Shape::kWordList,
-         kLettersOnly,
-         0,
-         "одуванчик богатство",
-         {},
-         {},
-         false,
-         {35, 45, 9, 10, 100, 1, 5}},
-        {40,
-         "",
-         Shape::kWordList,
-         kLettersOnly,
-         0,
-         "министерство руководитель",
-         {},
-         {},
-         false,
-         {25, 35, 12, 19, 100, 0, 2}},
+        WordList(37, "сакля кусок", {60, 80, 5, 6, 66, 0, 3}),
+        WordList(38, "суровый кипарис", {45, 55, 7, 8, 100, 0, 2}),
+        WordList(39, "одуванчик богатство", {35, 45, 9, 10, 100, 1, 5}),
+        WordList(40, "министерство руководитель", {25, 35, 12, 19, 100, 0, 2}),
         {41, "", kText, kLettersOnly, 0, "", {}},
         {42, "", Shape::kDrill, kPunct, 0, "фыва. олдж.", {".", ",", ":"}},
         {43, "", Shape::kDrill, kPunct, 0, "/фыва/", {"/", "_", ",", ":"}},
