@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "keyboard/char_map.h"
+#include "keyboard/key_panels.h"
+
 // What the main window's logic needs of the screen, the clock and the desktop. The Qt layer
 // implements these; tests use the fakes in tests/fakes. Texts are Windows-1251 bytes.
 
@@ -115,4 +118,22 @@ class IClock {
   public:
     virtual ~IClock() = default;
     virtual std::uint32_t GetTickCount() const = 0;
+};
+
+// The pictured keyboard's caps: only their colour and their bevel change.
+class IKeyPanels {
+  public:
+    virtual ~IKeyPanels() = default;
+    virtual TColor Color(KeyPanel panel) const = 0;
+    virtual void SetColor(KeyPanel panel, TColor color) = 0;
+    virtual bool Lowered(KeyPanel panel) const = 0;
+    virtual void SetLowered(KeyPanel panel, bool lowered) = 0;
+};
+
+// The keyboard layout active for the user right now: English (US), or anything else, which
+// the program takes for Russian.
+class IKeyboardLayout {
+  public:
+    virtual ~IKeyboardLayout() = default;
+    virtual Layout Active() const = 0;
 };

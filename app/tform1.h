@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/platform.h"
@@ -35,6 +36,8 @@ struct TForm1Controls {
     IMenuItem& Stop;         // "СТОП"
     IMenuItem& N4;           // the error indicator
     ITimer& Timer1;          // the pacer
+    IKeyPanels& keys;        // the pictured keyboard
+    IKeyboardLayout& layout;
     IMainWindow& window;
     IDialogs& dialogs;
     ISound& sound;
@@ -69,6 +72,14 @@ class TForm1 {
     void ScrollBar2Change();
     void Timer1Timer();
 
+    // The pictured keyboard's colours and bevels.
+    void ResetKeyColors();
+    void ClearNextKey();
+    void ColorKeyForChar(unsigned char c, TColor color);
+    TColor RestingKeyColor(unsigned char c) const;
+    void PressKeyPanel(std::uint16_t key);
+    void ReleaseKeyPanel(std::uint16_t key);
+
     // Writes the window position; the Qt layer calls it when the window is destroyed.
     void SaveWindowPosition();
 
@@ -94,6 +105,7 @@ class TForm1 {
     TColor homeKeyColor = 0;
     TColor keyColor = 0;
     TColor nextKeyColor = 0;
+    std::optional<KeyPanel> nextKeyPanel;  // the panel marked last; never emptied again
 
     std::string defaultProfile;
     std::string currentProfile;
@@ -109,13 +121,6 @@ class TForm1 {
     void CountError();
     void RefreshErrorIndicator();
     void ApplyPacerStartRule();
-    // Keyboard
-    void ResetKeyColors();
-    void ClearNextKey();
-    void ColorKeyForChar(unsigned char c, TColor color);
-    TColor RestingKeyColor(unsigned char c) const;
-    void PressKeyPanel(std::uint16_t key);
-    void ReleaseKeyPanel(std::uint16_t key);
     // Lessons
     void FinishRun(bool judge);
     // Profiles

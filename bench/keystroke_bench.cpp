@@ -1,5 +1,5 @@
-// The cost of one correct keystroke through the run engine and the real Qt text area, with
-// the paint that follows it, on a lesson-sized text and on a 5 MB text.
+// The cost of one correct keystroke through the run engine, the real Qt text area and the real
+// key caps, with the paint that follows it, on a lesson-sized text and on a 5 MB text.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include "app/tform1.h"
 #include "fakes/fakes.h"
 #include "fakes/temp_dir.h"
+#include "qt/key_cap.h"
 #include "qt/qt_text_area.h"
 
 namespace {
@@ -32,22 +33,27 @@ void Keystroke(benchmark::State& state) {
     const std::string text = MakeText(size);
     TempDir dir;
     WriteFile(dir / "t.ini", "[ROOT]\nfirst=1\n");
-    QPlainTextEdit edit;
+    QWidget client;
+    client.setFixedSize(729, 449);
+    auto* editWidget = new QPlainTextEdit(&client);
+    QPlainTextEdit& edit = *editWidget;
     edit.setGeometry(24, 8, 681, 145);
     QFont mono("DejaVu Sans Mono");
     mono.setPointSize(12);
     edit.setFont(mono);
-    edit.show();
+    QtKeyPanels keys(&client);
+    client.show();
     QtTextArea memo(&edit);
     FakeScrollBar sb1(0, 150), sb2(0, 30);
     FakeMenuItem n3, stop, n4;
     FakeTimer timer;
+    FakeLayout layout;
     FakeWindow window;
     FakeDialogs dialogs;
     FakeSound sound;
     FakeClock clock;
-    TForm1 form(TForm1Controls{memo, sb1, sb2, n3, stop, n4, timer, window, dialogs, sound, clock,
-                               ',', dir / "t.ini", 6});
+    TForm1 form(TForm1Controls{memo, sb1, sb2, n3, stop, n4, timer, keys, layout, window, dialogs,
+                               sound, clock, ',', dir / "t.ini", 6});
     memo.SetFontSize(12);
     memo.SetText(text);
     form.fileMode = true;

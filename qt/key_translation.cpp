@@ -1,36 +1,63 @@
 #include "qt/key_translation.h"
 
+#include "keyboard/char_map.h"
+#include "keyboard/virtual_keys.h"
 #include "qt/text_convert.h"
 
-std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
+namespace {
+
+// Where an event names no physical key (synthesised events), the key is found from what it
+// typed, in either layout's table, or from Qt's key code.
+std::uint16_t VirtualKeyFromQt(const QKeyEvent& event) {
     const int key = event.key();
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
         return static_cast<std::uint16_t>(key);
     }
     switch (key) {
         case Qt::Key_Backspace:
-            return 0x08;
+            return vk::kBack;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            return 0x09;
+            return vk::kTab;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 0x0D;
+            return vk::kReturn;
         case Qt::Key_Shift:
-            return 0x10;
+            return vk::kShift;
         case Qt::Key_Control:
-            return 0x11;
+            return vk::kControl;
         case Qt::Key_Alt:
-            return 0x12;
+        case Qt::Key_AltGr:
+            return vk::kMenu;
         case Qt::Key_CapsLock:
-            return 0x14;
+            return vk::kCapital;
         case Qt::Key_Escape:
-            return 0x1B;
+            return vk::kEscape;
         case Qt::Key_Space:
-            return 0x20;
+            return vk::kSpace;
         default:
-            return 0;
+            break;
     }
+    if (event.modifiers() & Qt::KeypadModifier) {
+        return 0;
+    }
+    const std::string typed = ToCp1251(event.text());
+    if (typed.size() == 1) {
+        for (const Layout layout : {Layout::kEnglishUS, Layout::kRussian}) {
+            if (const auto entry = KeyFor(layout, static_cast<unsigned char>(typed[0]))) {
+                return VirtualKeyOfPanel(entry->key);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
+    if (event.nativeScanCode() != 0) {
+        return VirtualKeyFromX11Keycode(event.nativeScanCode());
+    }
+    return VirtualKeyFromQt(event);
 }
 
 std::string TypedBytesOf(const QKeyEvent& event) {

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "app/tform1.h"
+#include "qt/colors.h"
 #include "qt/guard.h"
 #include "qt/key_translation.h"
 #include "qt/menu_bar_style.h"
@@ -22,14 +23,6 @@
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QColor FromTColor(TColor c) {
-    if (c == clBtnFace) {
-        return QApplication::palette().color(QPalette::Button);
-    }
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -124,16 +117,23 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     n3Item_ = std::make_unique<QtMenuItem>(n3_);
     stopItem_ = std::make_unique<QtMenuItem>(stop_);
     n4Item_ = std::make_unique<QtMenuItem>(n4_);
+    keys_ = std::make_unique<QtKeyPanels>(client_);
+    layout_ = std::make_unique<QtKeyboardLayout>();
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
 
     const QString point = QLocale::system().decimalPoint();
-    TForm1Controls controls{*memo1_,     *sb1_,    *sb2_,    *n3Item_,
-                            *stopItem_,  *n4Item_, *timer1_, *this,
-                            *dialogs_,   sound_,   clock_,   point == "," ? ',' : '.',
-                            settingsPath};
+    TForm1Controls controls{
+        *memo1_,     *sb1_,    *sb2_, *n3Item_,  *stopItem_, *n4Item_, *timer1_,
+        *keys_,      *layout_, *this, *dialogs_, sound_,     clock_,   point == "," ? ',' : '.',
+        settingsPath};
     form_ = std::make_unique<TForm1>(controls);
+    QPalette home = scrollBar1_->palette();
+    home.setColor(QPalette::Window, ToQColor(form_->homeKeyColor));
+    home.setColor(QPalette::Base, ToQColor(form_->homeKeyColor));
+    scrollBar1_->setPalette(home);
+    scrollBar1_->setAutoFillBackground(true);
 
     // The text area shows its colours although the user cannot click into it.
     connect(openfile_, &QAction::triggered, this,
@@ -209,12 +209,6 @@ void MainWindow::BuildControls() {
     PlaceLabel(panel1, "Lspeed", "50", 184, 14);
     PlaceLabel(panel1, "Label126", U("симв/мин"), 238, 14);
     scrollBar1_ = PlaceScrollBar(panel1, "ScrollBar1", QRect(56, 8, 265, 5), 150);
-    QPalette home = scrollBar1_->palette();
-    home.setColor(QPalette::Window, FromTColor(0xFFAAAA));
-    home.setColor(QPalette::Base, FromTColor(0xFFAAAA));
-    scrollBar1_->setPalette(home);
-    scrollBar1_->setAutoFillBackground(true);
-
     // Allowed error percentage.
     auto* panel2 = PlacePanel(client_, "Panel2", QRect(384, 168, 337, 33),
                               U("Здесь процент ошибок который надо избежать"));
@@ -257,9 +251,11 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
     const bool toScrollBar = scrollKey && (receiver == scrollBar1_ || receiver == scrollBar2_);
     const std::uint16_t vk = VirtualKeyOf(*event);
     if (event->type() == QEvent::KeyPress) {
+        const std::string typed = TypedBytesOf(*event);
+        layout_->Observe(*event, vk, typed.empty() ? 0 : static_cast<unsigned char>(typed[0]));
         Guarded(this, [&] {
             form_->FormKeyDown(vk);
-            for (const char c : TypedBytesOf(*event)) {
+            for (const char c : typed) {
                 form_->FormKeyPress(static_cast<unsigned char>(c));
             }
         });
@@ -271,6 +267,9 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyboardLayoutChange && layout_) {
+        layout_->KeymapChanged();
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->window() == this && form_) {

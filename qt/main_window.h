@@ -7,6 +7,8 @@
 
 #include "app/platform.h"
 #include "app/system_clock.h"
+#include "qt/key_cap.h"
+#include "qt/keyboard_layout.h"
 #include "qt/qt_controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_text_area.h"
@@ -29,6 +31,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
 
     TForm1& form() { return *form_; }
     QtTextArea& memo() { return *memo1_; }
+    QtKeyPanels& keys() { return *keys_; }
 
     // IMainWindow
     std::string Caption() const override;
@@ -70,6 +73,8 @@ class MainWindow : public QMainWindow, public IMainWindow {
     std::unique_ptr<QtMenuItem> stopItem_;
     std::unique_ptr<QtMenuItem> n4Item_;
     std::unique_ptr<QtTimer> timer1_;
+    std::unique_ptr<QtKeyPanels> keys_;
+    std::unique_ptr<QtKeyboardLayout> layout_;
     std::unique_ptr<QtDialogs> dialogs_;
     QtSound sound_;
     SystemClock clock_;

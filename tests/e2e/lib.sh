@@ -66,3 +66,25 @@ ini_value() {
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+# "r,g,b" of the screen pixel at $1,$2 in screenshot file $3.
+pixel() {
+  convert "$3" -crop "1x1+$1+$2" +repage \
+    -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+
+# Sets CLIENT_X and CLIENT_Y to the screen place of window $1's client area (below its menu).
+client_origin() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  CLIENT_X=$X
+  CLIENT_Y=$((Y + HEIGHT - 449))
+}
+
+# Opens file $2 in window $1 through "Печать из файла" and its dialog.
+open_file() {
+  click_at "$1" "$OPENFILE_X" "$MENU_Y"
+  sleep 0.5
+  xdotool type --delay 5 "$2"
+  xdotool key Return
+  sleep 0.5
+}

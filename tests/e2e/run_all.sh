@@ -73,11 +73,7 @@ a_text_file_is_typed_to_the_end() {
   trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
-  click_at "$win" "$OPENFILE_X" "$MENU_Y"
-  sleep 0.5
-  xdotool type --delay 5 "$work/mixed.txt"
-  xdotool key Return
-  sleep 0.5
+  open_file "$win" "$work/mixed.txt"
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool type --delay 30 "Hello, wxorld!"   # one wrong key on the way
   xdotool key Return
@@ -96,9 +92,57 @@ a_text_file_is_typed_to_the_end() {
   wait_exit "$pid" || true
 }
 
+# The colour at (20, 20) of a key cap whose top-left corner is $1,$2 in the client area.
+cap_colour() {
+  pixel $((CLIENT_X + $1 + 20)) $((CLIENT_Y + $2 + 20)) "$work/shot.png"
+}
+
+the_next_key_is_marked_in_the_active_layout() {
+  printf 'Sa фы.' > "$work/marks.txt"
+  "$work/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/marks.txt"
+  local yellow="255,255,0" home="170,170,255"
+  step() {  # types $1, then expects cap ($2,$3) in colour $4
+    xdotool type --delay 0 "$1"
+    sleep 0.3
+    import -window root "$work/shot.png"
+    local got
+    got=$(cap_colour "$2" "$3")
+    [ "$got" = "$4" ] || fail "after '$1' the cap at $2,$3 is $got, not $4"
+  }
+  step "S" 96 304 "$yellow"     # English: "a" is on keya
+  [ "$(cap_colour 240 304)" = "$home" ] || fail "keyf is not in the home colour"
+  step "a" 152 400 "$yellow"    # the space bar
+  [ "$(cap_colour 96 304)" = "$home" ] || fail "keya did not return to the home colour"
+  step " " 152 400 "$(cap_colour 0 400)"  # "ф" has no key in English: nothing is marked
+  step "ф" 144 304 "$yellow"    # Russian: "ы" is on keys
+  step "ы" 552 352 "$yellow"    # Russian "." is on the slash key
+  [ "$(cap_colour 504 352)" != "$yellow" ] || fail "the English full stop was marked"
+
+  # Holding either Shift sinks both Shift caps.
+  xdotool keydown Shift_L
+  sleep 0.3
+  import -window root "$work/shot.png"
+  [ "$(pixel $((CLIENT_X + 4)) $((CLIENT_Y + 352 + 4)) "$work/shot.png")" = "128,128,128" ] ||
+    fail "left Shift not sunk"
+  [ "$(pixel $((CLIENT_X + 604)) $((CLIENT_Y + 352 + 4)) "$work/shot.png")" = "128,128,128" ] ||
+    fail "right Shift not sunk"
+  xdotool keyup Shift_L
+  sleep 0.3
+  import -window root "$work/shot.png"
+  [ "$(pixel $((CLIENT_X + 604)) $((CLIENT_Y + 352 + 4)) "$work/shot.png")" = "255,255,255" ] ||
+    fail "right Shift did not rise"
+}
+
 run first_start_and_exit
 run second_start_restores_the_position
 run a_text_file_is_typed_to_the_end
+run the_next_key_is_marked_in_the_active_layout
 
 echo "end to end: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

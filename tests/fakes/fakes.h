@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -200,4 +201,36 @@ class FakeClock : public IClock {
     std::uint32_t GetTickCount() const override { return now; }
     void Advance(std::uint32_t ms) { now += ms; }
     std::uint32_t now = 1000;
+};
+
+class FakeKeyPanels : public IKeyPanels {
+  public:
+    FakeKeyPanels() {
+        colors.fill(clBtnFace);
+        lowered.fill(false);
+    }
+    TColor Color(KeyPanel panel) const override { return colors[Index(panel)]; }
+    void SetColor(KeyPanel panel, TColor color) override {
+        colors[Index(panel)] = color;
+        ++paints;
+    }
+    bool Lowered(KeyPanel panel) const override { return lowered[Index(panel)]; }
+    void SetLowered(KeyPanel panel, bool down) override { lowered[Index(panel)] = down; }
+
+    std::array<TColor, kKeyPanelCount> colors;
+    std::array<bool, kKeyPanelCount> lowered;
+    int paints = 0;
+
+  private:
+    static std::size_t Index(KeyPanel panel) { return static_cast<std::size_t>(panel); }
+};
+
+class FakeLayout : public IKeyboardLayout {
+  public:
+    Layout Active() const override {
+        ++queries;
+        return layout;
+    }
+    Layout layout = Layout::kRussian;
+    mutable int queries = 0;
 };

@@ -18,6 +18,8 @@ struct FormFixture {
     FakeMenuItem stop;
     FakeMenuItem n4;
     FakeTimer timer;
+    FakeKeyPanels keys;
+    FakeLayout layout;
     FakeWindow window;
     FakeDialogs dialogs;
     FakeSound sound;
@@ -30,9 +32,9 @@ struct FormFixture {
 
     // Constructs the window and runs its creation handler, as the program does.
     TForm1& Start() {
-        form = std::make_unique<TForm1>(
-            TForm1Controls{memo, scrollBar1, scrollBar2, n3, stop, n4, timer, window, dialogs,
-                           sound, clock, decimalSeparator, settingsPath(), winMajorVersion});
+        form = std::make_unique<TForm1>(TForm1Controls{
+            memo, scrollBar1, scrollBar2, n3, stop, n4, timer, keys, layout, window, dialogs, sound,
+            clock, decimalSeparator, settingsPath(), winMajorVersion});
         form->FormCreate();
         return *form;
     }

@@ -1,0 +1,76 @@
+#include "qt/key_cap.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "qt/colors.h"
+
+KeyCap::KeyCap(const KeyPanelInfo& info, QWidget* parent) : QWidget(parent), info_(info) {
+    setObjectName(info.name);
+    setGeometry(info.rect.x, info.rect.y, info.rect.width, info.rect.height);
+    if (info.hint != nullptr) {
+        setToolTip(QString::fromUtf8(info.hint));
+    }
+}
+
+void KeyCap::setColor(TColor color) {
+    if (color != color_) {
+        color_ = color;
+        update();
+    }
+}
+
+void KeyCap::setLowered(bool lowered) {
+    if (lowered != lowered_) {
+        lowered_ = lowered;
+        update();
+    }
+}
+
+void KeyCap::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int w = width();
+    const int h = height();
+    p.fillRect(rect(), ToQColor(color_));
+
+    // The single border.
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(0, 0, w - 1, h - 1);
+
+    // The bevel inside the border and a one-pixel gap: light above and left when raised.
+    const int in = kKeyBorderWidth + 1;
+    const int b = kKeyBevelWidth;
+    const QColor light(255, 255, 255);
+    const QColor shadow(128, 128, 128);
+    const QPolygon topLeft({QPoint(in, in), QPoint(w - in, in), QPoint(w - in - b, in + b),
+                            QPoint(in + b, in + b), QPoint(in + b, h - in - b),
+                            QPoint(in, h - in)});
+    const QPolygon bottomRight({QPoint(w - in, h - in), QPoint(in, h - in),
+                                QPoint(in + b, h - in - b), QPoint(w - in - b, h - in - b),
+                                QPoint(w - in - b, in + b), QPoint(w - in, in)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(lowered_ ? shadow : light);
+    p.drawPolygon(topLeft);
+    p.setBrush(lowered_ ? light : shadow);
+    p.drawPolygon(bottomRight);
+
+    // The legends, each with its top-left corner at its place, as a label sized to its text.
+    QFont font("DejaVu Sans");
+    for (const KeyLegend& legend : info_.legends) {
+        font.setPixelSize(legend.pixelSize);
+        font.setBold(legend.bold);
+        p.setFont(font);
+        p.setPen(legend.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        const QString text = QString::fromUtf8(legend.text);
+        p.drawText(QPoint(legend.x, legend.y + p.fontMetrics().ascent()), text);
+    }
+}
+
+QtKeyPanels::QtKeyPanels(QWidget* parent) {
+    const auto& panels = KeyPanels();
+    for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
+        caps_[i] = new KeyCap(panels[i], parent);
+    }
+    // The Backslash cap lies over the lower left of Enter, which then shows as an inverted L.
+    Cap(KeyPanel::keyln)->raise();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "app/platform.h"
+#include "keyboard/key_panels.h"
+
+// One pictured key cap: a single border, a 6-pixel bevel raised or lowered, the cap's colour
+// over the whole face and its legends painted on it.
+class KeyCap : public QWidget {
+  public:
+    KeyCap(const KeyPanelInfo& info, QWidget* parent);
+
+    TColor color() const { return color_; }
+    void setColor(TColor color);
+    bool lowered() const { return lowered_; }
+    void setLowered(bool lowered);
+    const KeyPanelInfo& info() const { return info_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const KeyPanelInfo& info_;
+    TColor color_ = clBtnFace;
+    bool lowered_ = false;
+};
+
+// The 58 caps, addressed by panel.
+class QtKeyPanels : public IKeyPanels {
+  public:
+    explicit QtKeyPanels(QWidget* parent);
+    TColor Color(KeyPanel panel) const override { return Cap(panel)->color(); }
+    void SetColor(KeyPanel panel, TColor color) override { Cap(panel)->setColor(color); }
+    bool Lowered(KeyPanel panel) const override { return Cap(panel)->lowered(); }
+    void SetLowered(KeyPanel panel, bool lowered) override { Cap(panel)->setLowered(lowered); }
+    KeyCap* Cap(KeyPanel panel) const { return caps_[static_cast<std::size_t>(panel)]; }
+
+  private:
+    std::array<KeyCap*, kKeyPanelCount> caps_{};
+};

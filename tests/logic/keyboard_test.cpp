@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "fakes/form_fixture.h"
+#include "keyboard/char_map.h"
+#include "keyboard/virtual_keys.h"
+
+namespace {
+
+constexpr TColor kHome = 0xFFAAAA;
+constexpr TColor kNext = 0x00FFFF;
+
+// A started window with a typeable text; the keys are driven through a correct keystroke.
+struct Keys : FormFixture {
+    Keys() {
+        WriteFile(settingsPath(), "[ROOT]\nfirst=1\n");
+        Start();
+    }
+    // Marks `c` as the next key, or leaves it as a typed key, the way a run does.
+    void Mark(unsigned char c, Layout l) {
+        layout.layout = l;
+        form->ColorKeyForChar(c, kNext);
+    }
+    void Leave(unsigned char c, Layout l) {
+        layout.layout = l;
+        form->ColorKeyForChar(c, form->RestingKeyColor(c));
+    }
+    TColor Color(KeyPanel p) const { return keys.Color(p); }
+};
+
+TEST(KeyColors, StartUpPaintsTheHomeKeysAndLeavesTheRest) {
+    Keys f;
+    for (const KeyPanel p : {KeyPanel::keya, KeyPanel::keys, KeyPanel::keyd, KeyPanel::keyf,
+                             KeyPanel::keyj, KeyPanel::keyk, KeyPanel::keyl, KeyPanel::keytz}) {
+        EXPECT_EQ(f.Color(p), kHome) << InfoOf(p).name;
+    }
+    EXPECT_EQ(f.Color(KeyPanel::keyg), clBtnFace);
+    EXPECT_EQ(f.Color(KeyPanel::Panel15), clBtnFace);
+}
+
+TEST(KeyColors, MarkingAndLeavingCharacters) {
+    using L = Layout;
+    {
+        Keys f;  // "B" marks both Shift keys; "b" puts them back
+        f.Mark('B', L::kEnglishUS);
+        EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext);
+        EXPECT_EQ(f.Color(KeyPanel::keyrsh), kNext);
+        EXPECT_EQ(f.Color(KeyPanel::keyb), kNext);
+        EXPECT_EQ(f.form->nextKeyPanel, KeyPanel::keyb);
+        f.Mark('b', L::kEnglishUS);
+        EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace);
+        EXPECT_EQ(f.Color(KeyPanel::keyrsh), clBtnFace);
+    }
+    {
+        Keys f;  // leaving a capital home letter paints its Shift home-blue too
+        f.Mark('A', L::kEnglishUS);
+        f.Leave('A', L::kEnglishUS);
+        EXPECT_EQ(f.Color(KeyPanel::keya), kHome);
+        EXPECT_EQ(f.Color(KeyPanel::keyrsh), kHome);
+        f.Leave(W("Ф")[0], L::kRussian);
+        EXPECT_EQ(f.Color(KeyPanel::keyrsh), kHome);
+    }
+    {
+        Keys f;  // ";" is not a home character in English; "ж" is in Russian
+        f.Leave(';', L::kEnglishUS);
+        EXPECT_EQ(f.Color(KeyPanel::keytz), clBtnFace);
+        f.Leave(W("ж")[0], L::kRussian);
+        EXPECT_EQ(f.Color(KeyPanel::keytz), kHome);
+    }
+    for (const auto& [c, l] : {std::pair<unsigned char, L>{'@', L::kRussian},
+                               {static_cast<unsigned char>(W("д")[0]), L::kEnglishUS},
+                               {'\n', L::kEnglishUS},
+                               {'\t', L::kRussian}}) {
+        Keys f;  // a character without a key paints nothing, and the mark stays
+        f.Mark('q', L::kEnglishUS);
+        const int paints = f.keys.paints;
+        f.Mark(c, l);
+        EXPECT_EQ(f.keys.paints, paints) << int{c};
+        EXPECT_EQ(f.form->nextKeyPanel, KeyPanel::keyq);
+    }
+    {
+        Keys f;  // "," marked in Russian, left in English: keyrn keeps its mark
+        f.Mark(',', L::kRussian);
+        EXPECT_EQ(f.Color(KeyPanel::keyrn), kNext);
+        EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext);
+        f.Leave(',', L::kEnglishUS);
+        EXPECT_EQ(f.Color(KeyPanel::keyzpt), clBtnFace);
+        EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace);
+        EXPECT_EQ(f.Color(KeyPanel::keyrn), kNext);
+    }
+    {
+        Keys f;  // a carriage return marks Enter, which a reset leaves alone
+        f.Mark('\r', L::kRussian);
+        EXPECT_EQ(f.Color(KeyPanel::keyenter), kNext);
+        f.form->ResetKeyColors();
+        EXPECT_EQ(f.Color(KeyPanel::keyenter), kNext);
+        f.form->ClearNextKey();
+        EXPECT_EQ(f.Color(KeyPanel::keyenter), clBtnFace);
+    }
+    {
+        Keys f;  // clearing a marked home key leaves it in the plain colour
+        f.Mark('f', L::kEnglishUS);
+        f.form->ClearNextKey();
+        EXPECT_EQ(f.Color(KeyPanel::keyf), clBtnFace);
+    }
+    {
+        Keys f;  // clearing before anything was marked does nothing
+        const int paints = f.keys.paints;
+        f.form->ClearNextKey();
+        EXPECT_EQ(f.keys.paints, paints);
+    }
+}
+
+TEST(CharMap, BothTablesHoldTheirNinetySixCharactersOnTheirKeys) {
+    for (const Layout l : {Layout::kEnglishUS, Layout::kRussian}) {
+        int count = 0;
+        for (int c = 0; c < 256; ++c) {
+            const auto entry = KeyFor(l, static_cast<unsigned char>(c));
+            if (!entry) continue;
+            ++count;
+            EXPECT_EQ(CharOf(l, entry->key, entry->shifted), c) << c;
+            const bool noShift = entry->key == KeyPanel::keyenter || entry->key == KeyPanel::keyprb;
+            EXPECT_EQ(noShift, !entry->leftShift && !entry->rightShift) << c;
+        }
+        EXPECT_EQ(count, 96);
+    }
+    for (int c = 32; c < 127; ++c) {
+        EXPECT_TRUE(KeyFor(Layout::kEnglishUS, static_cast<unsigned char>(c))) << c;
+    }
+    for (const char c : std::string("#$&'<>@[]^`{|}~azAZ")) {
+        EXPECT_FALSE(KeyFor(Layout::kRussian, static_cast<unsigned char>(c))) << c;
+    }
+    for (const int c : {168, 184, 185, 192, 255}) {
+        EXPECT_TRUE(KeyFor(Layout::kRussian, static_cast<unsigned char>(c))) << c;
+        EXPECT_FALSE(KeyFor(Layout::kEnglishUS, static_cast<unsigned char>(c))) << c;
+    }
+    // The left hand takes the right Shift, the right hand the left one, B both; the 6 key
+    // differs between the tables.
+    struct Row {
+        Layout layout;
+        unsigned char c;
+        KeyPanel key;
+        bool left, right, shifted;
+    };
+    const Row rows[] = {
+        {Layout::kEnglishUS, '^', KeyPanel::key6, true, false, true},
+        {Layout::kRussian, ':', KeyPanel::key6, true, true, true},
+        {Layout::kEnglishUS, ':', KeyPanel::keytz, true, false, true},
+        {Layout::kRussian, '"', KeyPanel::key2, false, true, true},
+        {Layout::kEnglishUS, '"', KeyPanel::keykv, true, false, true},
+        {Layout::kRussian, 185, KeyPanel::key3, false, true, true},
+        {Layout::kRussian, 184, KeyPanel::keyopostrof, false, true, false},
+        {Layout::kRussian, '/', KeyPanel::keyln, true, false, true},
+        {Layout::kRussian, ',', KeyPanel::keyrn, true, false, true},
+        {Layout::kRussian, 232, KeyPanel::keyb, true, true, false},
+        {Layout::kEnglishUS, 'Q', KeyPanel::keyq, false, true, true},
+        {Layout::kEnglishUS, ' ', KeyPanel::keyprb, false, false, false},
+    };
+    for (const Row& r : rows) {
+        const auto e = KeyFor(r.layout, r.c);
+        ASSERT_TRUE(e) << int{r.c};
+        EXPECT_EQ(e->key, r.key) << int{r.c};
+        EXPECT_EQ(e->leftShift, r.left) << int{r.c};
+        EXPECT_EQ(e->rightShift, r.right) << int{r.c};
+        EXPECT_EQ(e->shifted, r.shifted) << int{r.c};
+    }
+    int home = 0;
+    for (int c = 0; c < 256; ++c) home += IsHomeChar(static_cast<unsigned char>(c));
+    EXPECT_EQ(home, 30);
+}
+
+TEST(CharMap, LayoutIsInferredFromTheKeyAndTheCharacterItTyped) {
+    using L = Layout;
+    struct Case {
+        L previous;
+        KeyPanel key;
+        unsigned char typed;
+        L expected;
+    };
+    const Case cases[] = {
+        {L::kRussian, KeyPanel::keyf, 'f', L::kEnglishUS},
+        {L::kEnglishUS, KeyPanel::keyf, 224, L::kRussian},  // "а"
+        {L::kEnglishUS, KeyPanel::keyf, 192, L::kRussian},  // "А"
+        {L::kRussian, KeyPanel::key1, '1', L::kRussian},    // both agree: unchanged
+        {L::kEnglishUS, KeyPanel::key1, '!', L::kEnglishUS},
+        {L::kEnglishUS, KeyPanel::keyprb, ' ', L::kEnglishUS},
+        {L::kRussian, KeyPanel::keyrn, '/', L::kEnglishUS},
+        {L::kEnglishUS, KeyPanel::keyrn, '.', L::kRussian},
+        {L::kRussian, KeyPanel::key2, '@', L::kEnglishUS},
+        {L::kEnglishUS, KeyPanel::keyf, 0, L::kEnglishUS},  // no character
+        {L::kRussian, KeyPanel::Panel15, '\t', L::kRussian},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InferLayout(c.previous, c.key, c.typed), c.expected) << int{c.typed};
+    }
+}
+
+TEST(VirtualKeys, EveryPanelButTabHasItsKeyAndModifiersSinkBothCaps) {
+    for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
+        const auto panel = static_cast<KeyPanel>(i);
+        const std::uint16_t code = VirtualKeyOfPanel(panel);
+        if (panel == KeyPanel::Panel15) {
+            EXPECT_EQ(code, 0);
+            continue;
+        }
+        const PanelsOfKey back = PanelsForVirtualKey(code);
+        const bool found = back.panels[0] == panel || (back.count == 2 && back.panels[1] == panel);
+        EXPECT_TRUE(found) << InfoOf(panel).name;
+    }
+    for (const std::uint16_t none : {vk::kTab, vk::kEscape, std::uint16_t{0x70},
+                                     std::uint16_t{0x60}, std::uint16_t{0x25}, std::uint16_t{0}}) {
+        EXPECT_EQ(PanelsForVirtualKey(none).count, 0) << none;
+    }
+    // X keycodes: the same physical key in every layout group.
+    struct Case {
+        std::uint32_t keycode;
+        std::uint16_t code;
+    };
+    const Case cases[] = {{41, 'F'},
+                          {38, 'A'},
+                          {50, vk::kShift},
+                          {62, vk::kShift},
+                          {37, vk::kControl},
+                          {105, vk::kControl},
+                          {64, vk::kMenu},
+                          {108, vk::kMenu},
+                          {66, vk::kCapital},
+                          {22, vk::kBack},
+                          {36, vk::kReturn},
+                          {65, vk::kSpace},
+                          {23, vk::kTab},
+                          {49, vk::kOem3},
+                          {20, vk::kOemMinus},
+                          {21, vk::kOemPlus},
+                          {34, vk::kOem4},
+                          {35, vk::kOem6},
+                          {47, vk::kOem1},
+                          {48, vk::kOem7},
+                          {51, vk::kOem5},
+                          {59, vk::kOemComma},
+                          {60, vk::kOemPeriod},
+                          {61, vk::kOem2},
+                          {10, '1'},
+                          {19, '0'},
+                          {24, 'Q'},
+                          {33, 'P'},
+                          {52, 'Z'},
+                          {58, 'M'},
+                          {67, 0},
+                          {104, 0},
+                          {9, vk::kEscape}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(VirtualKeyFromX11Keycode(c.keycode), c.code) << c.keycode;
+    }
+}
+
+TEST(KeyFeedback, HeldKeysSinkOnlyWhileTypingIsPossible) {
+    Keys f;
+    f.form->FormKeyDown('F');
+    EXPECT_FALSE(f.keys.Lowered(KeyPanel::keyf)) << "no text: nothing sinks";
+    f.OpenText("ab");
+    f.form->FormKeyDown(vk::kShift);
+    EXPECT_TRUE(f.keys.Lowered(KeyPanel::keylsh));
+    EXPECT_TRUE(f.keys.Lowered(KeyPanel::keyrsh));
+    f.form->FormKeyDown('F');
+    f.form->FormKeyDown('F');  // auto-repeat
+    EXPECT_TRUE(f.keys.Lowered(KeyPanel::keyf));
+    f.form->FormKeyUp(vk::kShift);
+    EXPECT_FALSE(f.keys.Lowered(KeyPanel::keylsh));
+    EXPECT_FALSE(f.keys.Lowered(KeyPanel::keyrsh));
+    f.form->FormKeyUp('F');
+    EXPECT_FALSE(f.keys.Lowered(KeyPanel::keyf));
+    f.form->FormKeyDown(vk::kTab);
+    EXPECT_FALSE(f.keys.Lowered(KeyPanel::Panel15));
+}
+
+TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
+    Keys f;
+    f.layout.layout = Layout::kEnglishUS;
+    f.OpenText("aB");
+    EXPECT_FALSE(f.form->nextKeyPanel) << "nothing is marked before the first keystroke";
+    f.Type('a');
+    EXPECT_EQ(f.Color(KeyPanel::keyb), kNext);
+    EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext);
+    EXPECT_EQ(f.Color(KeyPanel::keya), kHome);
+    f.form->StopClick();
+    EXPECT_EQ(f.Color(KeyPanel::keyb), clBtnFace);
+    EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext) << "a stop clears the key, not its Shift";
+    f.OpenText("x");
+    EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace) << "a new text repaints every key";
+}
+
+}  // namespace
