@@ -62,6 +62,12 @@ class IScrollBar {
     virtual void SetOnChange(std::function<void()> handler) = 0;
 };
 
+class ILabel {
+  public:
+    virtual ~ILabel() = default;
+    virtual void SetCaption(std::string_view caption) = 0;
+};
+
 class IMenuItem {
   public:
     virtual ~IMenuItem() = default;
@@ -136,4 +142,13 @@ class IKeyboardLayout {
   public:
     virtual ~IKeyboardLayout() = default;
     virtual Layout Active() const = 0;
+};
+
+// A rectangle as left, top, right and bottom (right and bottom just outside).
+struct TRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const TRect&, const TRect&) = default;
 };

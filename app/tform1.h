@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,6 +8,20 @@
 
 #include "app/platform.h"
 #include "profiles/settings_file.h"
+
+// What the error indicator's draw handler paints: the caption "ошибки" with its top-left
+// corner at `caption`, then the 20 dots, each the ellipse inscribed in its rectangle.
+struct IndicatorDrawing {
+    bool visible = false;  // nothing is drawn before the window's first activation
+    int captionX = 0;
+    int captionY = 0;
+    struct Dot {
+        TRect rect;
+        TColor brush;
+        TColor pen;
+    };
+    std::array<Dot, 20> dots{};
+};
 
 // The main window's behaviour, free of any toolkit. The Qt layer builds the controls, hands
 // them over here and forwards its events to the handlers below.
@@ -32,6 +47,8 @@ struct TForm1Controls {
     ITextArea& Memo1;
     IScrollBar& ScrollBar1;  // target speed
     IScrollBar& ScrollBar2;  // allowed error percentage
+    ILabel& Lspeed;          // shows the target speed
+    ILabel& Lerrors;         // shows the allowed error percentage
     IMenuItem& N3;           // "Зайти под именем ..."
     IMenuItem& Stop;         // "СТОП"
     IMenuItem& N4;           // the error indicator
@@ -71,6 +88,8 @@ class TForm1 {
     void ScrollBar1Change();
     void ScrollBar2Change();
     void Timer1Timer();
+    // The error indicator's draw handler, given the rectangle that stands for its menu item.
+    IndicatorDrawing N4DrawItem(const TRect& item);
 
     // The pictured keyboard's colours and bevels.
     void ResetKeyColors();
@@ -99,6 +118,8 @@ class TForm1 {
 
     float allowedErrors = 0.0f;
     int errorLevel = 0;
+    // Dots 0..19 of the error indicator, then the caption's place; all zero until drawn.
+    std::array<TRect, 21> indicatorRects{};
     int maxErrorPercent = 0;
     int minSpeed = 0;
 
@@ -123,6 +144,9 @@ class TForm1 {
     void ApplyPacerStartRule();
     // Lessons
     void FinishRun(bool judge);
+    void ReloadText(int index);
+    void LoadLessonText(int lesson);
+    void SetProfileCaption();
     // Profiles
     void LoadDefaultProfile();
 

@@ -45,6 +45,7 @@ void Keystroke(benchmark::State& state) {
     client.show();
     QtTextArea memo(&edit);
     FakeScrollBar sb1(0, 150), sb2(0, 30);
+    FakeLabel lspeed, lerrors;
     FakeMenuItem n3, stop, n4;
     FakeTimer timer;
     FakeLayout layout;
@@ -52,8 +53,8 @@ void Keystroke(benchmark::State& state) {
     FakeDialogs dialogs;
     FakeSound sound;
     FakeClock clock;
-    TForm1 form(TForm1Controls{memo, sb1, sb2, n3, stop, n4, timer, keys, layout, window, dialogs,
-                               sound, clock, ',', dir / "t.ini", 6});
+    TForm1 form(TForm1Controls{memo, sb1, sb2, lspeed, lerrors, n3, stop, n4, timer, keys, layout,
+                               window, dialogs, sound, clock, ',', dir / "t.ini", 6});
     memo.SetFontSize(12);
     memo.SetText(text);
     form.fileMode = true;

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "keyboard/virtual_keys.h"
-#include "qt/xkb_names.h"
+#include "qt/x11_platform.h"
 
 QtKeyboardLayout::QtKeyboardLayout()
     : x11_(QGuiApplication::platformName() == QLatin1String("xcb")) {

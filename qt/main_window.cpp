@@ -15,6 +15,7 @@
 
 #include "app/tform1.h"
 #include "qt/colors.h"
+#include "qt/error_indicator.h"
 #include "qt/guard.h"
 #include "qt/key_translation.h"
 #include "qt/menu_bar_style.h"
@@ -114,6 +115,8 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     memo1_ = std::make_unique<QtTextArea>(memo1Edit_);
     sb1_ = std::make_unique<QtScrollBar>(scrollBar1_);
     sb2_ = std::make_unique<QtScrollBar>(scrollBar2_);
+    lspeed_ = std::make_unique<QtLabel>(client_->findChild<QLabel*>("Lspeed"));
+    lerrors_ = std::make_unique<QtLabel>(client_->findChild<QLabel*>("Lerrors"));
     n3Item_ = std::make_unique<QtMenuItem>(n3_);
     stopItem_ = std::make_unique<QtMenuItem>(stop_);
     n4Item_ = std::make_unique<QtMenuItem>(n4_);
@@ -124,10 +127,11 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     dialogs_ = std::make_unique<QtDialogs>(this);
 
     const QString point = QLocale::system().decimalPoint();
-    TForm1Controls controls{
-        *memo1_,     *sb1_,    *sb2_, *n3Item_,  *stopItem_, *n4Item_, *timer1_,
-        *keys_,      *layout_, *this, *dialogs_, sound_,     clock_,   point == "," ? ',' : '.',
-        settingsPath};
+    TForm1Controls controls{*memo1_,     *sb1_,    *sb2_,      *lspeed_,
+                            *lerrors_,   *n3Item_, *stopItem_, *n4Item_,
+                            *timer1_,    *keys_,   *layout_,   *this,
+                            *dialogs_,   sound_,   clock_,     point == "," ? ',' : '.',
+                            settingsPath};
     form_ = std::make_unique<TForm1>(controls);
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(form_->homeKeyColor));
@@ -146,6 +150,14 @@ MainWindow::MainWindow(const std::string& settingsPath) {
             [this] { Guarded(this, [this] { form_->about1Click(); }); });
     connect(n2_, &QAction::triggered, this,
             [this] { Guarded(this, [this] { form_->N2Click(); }); });
+
+    indicator_ = new ErrorIndicator(menuBar(), [this](const TRect& item) {
+        IndicatorDrawing drawing;
+        Guarded(this, [&] { drawing = form_->N4DrawItem(item); });
+        return drawing;
+    });
+    // Flipping N4's enabled state is how the logic asks for a redraw.
+    connect(n4_, &QAction::changed, indicator_, qOverload<>(&QWidget::update));
 
     form_->FormCreate();
     // Keys go to the logic whichever child has the focus.
@@ -242,6 +254,17 @@ void MainWindow::BuildMenu() {
     n4_->setObjectName("N4");
 }
 
+void MainWindow::PlaceIndicator() {
+    const QRect last = menuBar()->actionGeometry(n2_);
+    indicator_->setGeometry(last.right() + 1, 0, menuBar()->width() - last.right() - 1,
+                            menuBar()->height());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    PlaceIndicator();
+}
+
 bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
     // A focused scroll bar keeps its own keys, which still reach the logic like any other.
     const int key = event->key();
@@ -281,6 +304,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) {
+        // The item is painted at its place before the dots are laid out from it.
+        PlaceIndicator();
+        indicator_->repaint();
         Guarded(this, [this] { form_->FormActivate(); });
     }
     QMainWindow::changeEvent(event);

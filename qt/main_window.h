@@ -12,12 +12,14 @@
 #include "qt/qt_controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_text_area.h"
+#include "qt/sound.h"
 
 class QAction;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QScrollBar;
+class ErrorIndicator;
 class TForm1;
 
 // The main window: the controls at their pixel places, the menu, and the wiring of every key
@@ -45,14 +47,17 @@ class MainWindow : public QMainWindow, public IMainWindow {
 
     // The controls, by their names, for tests.
     QWidget* client() const { return client_; }
+    ErrorIndicator* indicator() const { return indicator_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
     void BuildControls();
     void BuildMenu();
+    void PlaceIndicator();
     bool HandleKey(QObject* receiver, QKeyEvent* event);
 
     QWidget* client_ = nullptr;
@@ -65,10 +70,13 @@ class MainWindow : public QMainWindow, public IMainWindow {
     QAction* about1_ = nullptr;
     QAction* n2_ = nullptr;
     QAction* n4_ = nullptr;
+    ErrorIndicator* indicator_ = nullptr;
 
     std::unique_ptr<QtTextArea> memo1_;
     std::unique_ptr<QtScrollBar> sb1_;
     std::unique_ptr<QtScrollBar> sb2_;
+    std::unique_ptr<QtLabel> lspeed_;
+    std::unique_ptr<QtLabel> lerrors_;
     std::unique_ptr<QtMenuItem> n3Item_;
     std::unique_ptr<QtMenuItem> stopItem_;
     std::unique_ptr<QtMenuItem> n4Item_;

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int kIcon = 16;
-constexpr int kGap = 4;
+constexpr int kGap = 3;
 }  // namespace
 
 void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* option,
@@ -36,8 +36,16 @@ QSize MenuBarStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
     QStyleOptionMenuItem textOnly(*item);
     textOnly.icon = QIcon();
     const QSize textSize = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-    QSize base = QProxyStyle::sizeFromContents(type, &textOnly, textSize, widget);
-    base.rwidth() += kIcon + kGap;
-    base.setHeight(std::max(base.height(), kIcon + 4));
-    return base;
+    const QSize base = QProxyStyle::sizeFromContents(type, &textOnly, textSize, widget);
+    // Narrow items, as on the classic desktop the program was drawn for: the error indicator
+    // after the last item needs 220 pixels of the bar.
+    return {kGap + kIcon + kGap + textSize.width() + kGap + 1, std::max(base.height(), kIcon + 4)};
+}
+
+int MenuBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    if (metric == PM_MenuBarItemSpacing || metric == PM_MenuBarHMargin) {
+        return 2;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }

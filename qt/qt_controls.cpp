@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "qt/guard.h"
+#include "qt/text_convert.h"
 
 QtScrollBar::QtScrollBar(QScrollBar* bar) : bar_(bar) {
     // valueChanged comes only on a real change, whoever moved the bar.
@@ -29,6 +30,7 @@ void QtTimer::SetEnabled(bool enabled) {
     }
 }
 
-void QtSound::Beep() { QApplication::beep(); }
-
-void QtSound::QuestionBeep() { QApplication::beep(); }
+void QtLabel::SetCaption(std::string_view caption) {
+    label_->setText(FromCp1251(caption));
+    label_->adjustSize();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <functional>
@@ -48,8 +49,11 @@ class QtTimer : public ITimer {
     std::function<void()> onTick_;
 };
 
-class QtSound : public ISound {
+class QtLabel : public ILabel {
   public:
-    void Beep() override;
-    void QuestionBeep() override;
+    explicit QtLabel(QLabel* label) : label_(label) {}
+    void SetCaption(std::string_view caption) override;
+
+  private:
+    QLabel* label_;
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake make g++ pkg-config qt6-base-dev libgl-dev libssl-dev libfontconfig-dev libxkbfile-dev libx11-dev
+  cmake make g++ pkg-config qt6-base-dev libgl-dev libssl-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format hunspell hunspell-ru
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick

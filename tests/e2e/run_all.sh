@@ -15,7 +15,7 @@ start_x
 # Menu items, relative to the window: the font and pictures are fixed, so they stand still.
 MENU_Y=9
 OPENFILE_X=60
-EXIT_X=510
+EXIT_X=476
 
 passed=0
 failed=0
@@ -139,10 +139,37 @@ the_next_key_is_marked_in_the_active_layout() {
     fail "right Shift did not rise"
 }
 
+at_zero_percent_the_first_wrong_key_stops_a_file_run() {
+  printf 'abcdef\n' > "$work/zero.txt"
+  "$work/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  # Focus the allowed-error scroll bar and move it to 0 with the Home key.
+  xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
+  xdotool key Home
+  sleep 0.2
+  open_file "$win" "$work/zero.txt"
+  xdotool type --delay 50 "ax"
+  sleep 0.5
+  local boxes
+  boxes=$(xdotool search --onlyvisible --name "TAPPALUNDO 1.0" | wc -l)
+  [ "$boxes" -ge 2 ] || fail "no message box after the first wrong key"
+  xdotool key Return
+  sleep 0.3
+  case "$(xdotool getwindowname "$win")" in
+    "Вы набирали текст со скоростью: "*) ;;
+    *) fail "the run did not stop: $(xdotool getwindowname "$win")" ;;
+  esac
+}
+
 run first_start_and_exit
 run second_start_restores_the_position
 run a_text_file_is_typed_to_the_end
 run the_next_key_is_marked_in_the_active_layout
+run at_zero_percent_the_first_wrong_key_stops_a_file_run
 
 echo "end to end: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

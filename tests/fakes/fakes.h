@@ -114,6 +114,12 @@ class FakeScrollBar : public IScrollBar {
     std::function<void()> onChange_;
 };
 
+class FakeLabel : public ILabel {
+  public:
+    void SetCaption(std::string_view c) override { caption.assign(c); }
+    std::string caption;
+};
+
 class FakeMenuItem : public IMenuItem {
   public:
     bool Enabled() const override { return enabled; }
@@ -169,7 +175,15 @@ class FakeDialogs : public IDialogs {
         answers.pop_front();
         return r;
     }
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    void ShowMessage(std::string_view text) override {
+        messages.emplace_back(text);
+        if (whileOpen) {
+            // Timer ticks and other events arrive while a modal box is open.
+            auto hook = std::move(whileOpen);
+            whileOpen = nullptr;
+            hook(std::string(text));
+        }
+    }
     bool OpenFile(std::string_view filter, std::string& path) override {
         lastFilter.assign(filter);
         if (files.empty()) return false;
@@ -183,6 +197,7 @@ class FakeDialogs : public IDialogs {
 
     std::deque<std::optional<std::string>> files;  // nullopt: the user cancels
     std::deque<Result> answers;
+    std::function<void(const std::string&)> whileOpen;  // runs once, inside the next message
     std::vector<std::string> messages;
     std::string lastFilter;
     int aboutShown = 0;

@@ -14,6 +14,8 @@ struct FormFixture {
     FakeTextArea memo;
     FakeScrollBar scrollBar1{0, 150};
     FakeScrollBar scrollBar2{0, 30};
+    FakeLabel lspeed;
+    FakeLabel lerrors;
     FakeMenuItem n3;
     FakeMenuItem stop;
     FakeMenuItem n4;
@@ -33,8 +35,8 @@ struct FormFixture {
     // Constructs the window and runs its creation handler, as the program does.
     TForm1& Start() {
         form = std::make_unique<TForm1>(TForm1Controls{
-            memo, scrollBar1, scrollBar2, n3, stop, n4, timer, keys, layout, window, dialogs, sound,
-            clock, decimalSeparator, settingsPath(), winMajorVersion});
+            memo, scrollBar1, scrollBar2, lspeed, lerrors, n3, stop, n4, timer, keys, layout,
+            window, dialogs, sound, clock, decimalSeparator, settingsPath(), winMajorVersion});
         form->FormCreate();
         return *form;
     }

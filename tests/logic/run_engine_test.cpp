@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/form_fixture.h"
+#include "lessons/lesson_texts.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ TEST(RunEngine, OpeningAFileSetsUpFileMode) {
     EXPECT_FALSE(f.n3.enabled);
     EXPECT_FALSE(f.stop.enabled);
     EXPECT_EQ(f.window.caption, "TAPPALUNDO 1.0");
-    EXPECT_EQ(f.n4.flips, 2) << "the indicator was asked to redraw";
+    EXPECT_EQ(f.n4.flips, 1) << "the indicator was asked to redraw";
 }
 
 TEST(RunEngine, CorrectKeysMoveTheHighlightAndWrongKeysBeepAndCount) {
-    FileRun f("abc");
+    FileRun f("abc" + std::string(97, 'z'));  // long enough that two errors stay allowed
     TForm1& form = *f.form;
     f.Type('a');
     EXPECT_TRUE(form.running);
@@ -179,6 +180,7 @@ TEST(RunEngine, WrongKeysInLessonModeCountOnlyUnderAProfileCaption) {
     TForm1& form = f.Start();
     f.memo.SetText("abc");
     form.textLength = 3;
+    form.allowedErrors = 100;
     f.Type('a');
     EXPECT_TRUE(form.lessonMode);
     EXPECT_FALSE(f.n3.enabled);
@@ -191,7 +193,8 @@ TEST(RunEngine, WrongKeysInLessonModeCountOnlyUnderAProfileCaption) {
     form.StopClick();
     EXPECT_FALSE(form.lessonMode);
     EXPECT_TRUE(f.n3.enabled);
-    EXPECT_EQ(f.window.caption, "Ivan------->") << "a lesson stop leaves the caption alone";
+    EXPECT_EQ(f.memo.text, LessonText(1)) << "a lesson stop puts the lesson back";
+    EXPECT_EQ(f.window.caption, W("------->урок:0"));
 }
 
 TEST(RunEngine, KeysOutsideARunCountNothing) {

@@ -1,5 +1,5 @@
 // Xlib stays in this file: its macros (KeyPress, None, Bool, …) collide with Qt's names.
-#include "qt/xkb_names.h"
+#include "qt/x11_platform.h"
 
 #include <QGuiApplication>
 #include <sstream>
@@ -10,11 +10,29 @@
 #include <X11/extensions/XKBrules.h>
 // clang-format on
 
-std::vector<std::string> XkbLayoutNames() {
-    std::vector<std::string> names;
+namespace {
+
+Display* X11Display() {
     const auto* x11 =
         qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 != nullptr ? x11->display() : nullptr;
+    return x11 != nullptr ? x11->display() : nullptr;
+}
+
+}  // namespace
+
+bool RingNamedBell(const char* name, int percent) {
+    Display* display = X11Display();
+    if (display == nullptr) {
+        return false;
+    }
+    XkbBell(display, 0, percent, XInternAtom(display, name, False));
+    XFlush(display);
+    return true;
+}
+
+std::vector<std::string> XkbLayoutNames() {
+    std::vector<std::string> names;
+    Display* display = X11Display();
     if (display == nullptr) {
         return names;
     }

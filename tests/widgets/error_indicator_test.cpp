@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+
+#include "app/tform1.h"
+#include "fakes/temp_dir.h"
+#include "qt/error_indicator.h"
+#include "qt/main_window.h"
+
+namespace {
+
+TEST(ErrorIndicatorWidget, PaintsTheLevelAsRedDotsAfterTheLastMenuItem) {
+    TempDir dir;
+    MainWindow window(dir / "tappalundo.ini");
+    window.show();
+    ErrorIndicator* indicator = window.indicator();
+    const QRect exit = window.menuBar()->actionGeometry(window.findChild<QAction*>("N2"));
+    EXPECT_EQ(indicator->x(), exit.right() + 1);
+    EXPECT_GE(indicator->x() + indicator->width(), indicator->x() + 220)
+        << "room for the dots and the caption";
+
+    window.form().errorLevel = 0;
+    indicator->grab();  // a first draw places dot 0 from the item
+    window.form().FormActivate();
+    const int midY = (indicator->height() - 10) / 2;
+    for (const int level : {0, 7, 20}) {
+        window.form().errorLevel = level;
+        const QImage image = indicator->grab().toImage();
+        int red = 0;
+        int empty = 0;
+        for (int k = 0; k < 20; ++k) {
+            const QColor centre = image.pixelColor(120 + 5 * k + 2, midY);
+            red += centre == QColor(255, 0, 0);
+            empty += centre == QApplication::palette().color(QPalette::Button);
+        }
+        EXPECT_EQ(red, level) << level;
+        EXPECT_EQ(empty, 20 - level) << level;
+        // An empty dot has a teal outline.
+        if (level < 20) {
+            bool teal = false;
+            for (int y = 0; y < indicator->height(); ++y) {
+                teal = teal || image.pixelColor(120 + 5 * 19 + 2, y) == QColor(0, 128, 128);
+            }
+            EXPECT_TRUE(teal) << level;
+        }
+    }
+}
+
+}  // namespace
