@@ -112,6 +112,21 @@ class IDialogs {
     virtual void ShowAbout() = 0;
 };
 
+// The sign-in dialog: a name, a password, and whether to load the profile at start. Texts are
+// Windows-1251.
+class ISignInDialog {
+  public:
+    virtual ~ISignInDialog() = default;
+    // Shows the dialog modally; true when it was closed with OK.
+    virtual bool ShowModal() = 0;
+    virtual std::string Name() const = 0;
+    virtual void ClearName() = 0;
+    virtual std::string Password() const = 0;
+    virtual void ClearPassword() = 0;
+    virtual bool LoadAtStart() const = 0;
+    virtual void SetLoadAtStart(bool checked) = 0;
+};
+
 class ISound {
   public:
     virtual ~ISound() = default;

@@ -31,15 +31,16 @@ struct IndicatorDrawing {
 //   run/run_engine.cpp       FormKey*, startClick, StopClick, CharAt, AdvanceCursor:
 //                            running, startTick, cursor, correctCount, errorCount, speedText,
 //                            errorPercentText
-//   run/error_counter.cpp    CountError, ScrollBar2Change, RefreshErrorIndicator, FormActivate:
-//                            allowedErrors, errorLevel, maxErrorPercent
+//   run/error_counter.cpp    CountError, ScrollBar2Change, RefreshErrorIndicator, FormActivate,
+//                            N4DrawItem: allowedErrors, errorLevel, maxErrorPercent,
+//                            indicatorRects
 //   run/pacer.cpp            ScrollBar1Change, pacer start rule, Timer1Timer: pacerPos, minSpeed
 //   keyboard/key_colors.cpp  ResetKeyColors, ClearNextKey, ColorKeyForChar, RestingKeyColor,
 //                            PressKeyPanel, ReleaseKeyPanel: the colours, nextKeyPanel
 //   lessons/free_typing.cpp  openfileClick: sets fileMode, lessonMode, textLength, allowedErrors
-//   lessons/evaluation.cpp   FinishRun
-//   profiles/sign_in.cpp     N3Click, SignIn, LoadDefaultProfile: userCount, defaultProfile,
-//                            currentProfile
+//   lessons/evaluation.cpp   FinishRun, ReloadText, EvaluateLesson
+//   profiles/sign_in.cpp     N3Click, N1Click, SignIn, LoadDefaultProfile, LoadLessonText,
+//                            SetProfileCaption: userCount, defaultProfile, currentProfile
 // lessonMode and fileMode are never both true.
 
 // The controls and services of the main window.
@@ -57,6 +58,7 @@ struct TForm1Controls {
     IKeyboardLayout& layout;
     IMainWindow& window;
     IDialogs& dialogs;
+    ISignInDialog& PasswordDlg;
     ISound& sound;
     IClock& clock;
     char decimalSeparator;     // of the user's locale, "," or "."
@@ -83,6 +85,7 @@ class TForm1 {
     void StopClick();
     void openfileClick();
     void N3Click();
+    void N1Click();
     void N2Click();
     void about1Click();
     void ScrollBar1Change();
@@ -145,10 +148,12 @@ class TForm1 {
     // Lessons
     void FinishRun(bool judge);
     void ReloadText(int index);
+    void EvaluateLesson(int lesson);
     void LoadLessonText(int lesson);
     void SetProfileCaption();
     // Profiles
     void LoadDefaultProfile();
+    void SignIn();
 
     TForm1Controls c_;
     std::unique_ptr<TIniFile> iniFile_;

@@ -51,10 +51,11 @@ void Keystroke(benchmark::State& state) {
     FakeLayout layout;
     FakeWindow window;
     FakeDialogs dialogs;
+    FakeSignInDialog signIn;
     FakeSound sound;
     FakeClock clock;
     TForm1 form(TForm1Controls{memo, sb1, sb2, lspeed, lerrors, n3, stop, n4, timer, keys, layout,
-                               window, dialogs, sound, clock, ',', dir / "t.ini", 6});
+                               window, dialogs, signIn, sound, clock, ',', dir / "t.ini", 6});
     memo.SetFontSize(12);
     memo.SetText(text);
     form.fileMode = true;

@@ -125,12 +125,26 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
+    signIn_ = std::make_unique<QtSignInDialog>(this);
 
     const QString point = QLocale::system().decimalPoint();
-    TForm1Controls controls{*memo1_,     *sb1_,    *sb2_,      *lspeed_,
-                            *lerrors_,   *n3Item_, *stopItem_, *n4Item_,
-                            *timer1_,    *keys_,   *layout_,   *this,
-                            *dialogs_,   sound_,   clock_,     point == "," ? ',' : '.',
+    TForm1Controls controls{*memo1_,
+                            *sb1_,
+                            *sb2_,
+                            *lspeed_,
+                            *lerrors_,
+                            *n3Item_,
+                            *stopItem_,
+                            *n4Item_,
+                            *timer1_,
+                            *keys_,
+                            *layout_,
+                            *this,
+                            *dialogs_,
+                            *signIn_,
+                            sound_,
+                            clock_,
+                            point == "," ? ',' : '.',
                             settingsPath};
     form_ = std::make_unique<TForm1>(controls);
     QPalette home = scrollBar1_->palette();

@@ -9,6 +9,7 @@
 #include "app/system_clock.h"
 #include "qt/key_cap.h"
 #include "qt/keyboard_layout.h"
+#include "qt/newuserform.h"
 #include "qt/qt_controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_text_area.h"
@@ -34,6 +35,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
     TForm1& form() { return *form_; }
     QtTextArea& memo() { return *memo1_; }
     QtKeyPanels& keys() { return *keys_; }
+    QtSignInDialog& signIn() { return *signIn_; }
 
     // IMainWindow
     std::string Caption() const override;
@@ -84,6 +86,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
     std::unique_ptr<QtKeyPanels> keys_;
     std::unique_ptr<QtKeyboardLayout> layout_;
     std::unique_ptr<QtDialogs> dialogs_;
+    std::unique_ptr<QtSignInDialog> signIn_;
     QtSound sound_;
     SystemClock clock_;
     std::unique_ptr<TForm1> form_;

@@ -1,6 +1,9 @@
 #include "run/cut_text.h"
 
 #include <cstdio>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
 
 std::string FloatToStr(double value, char decimalSeparator) {
     char buffer[64];
@@ -21,4 +24,24 @@ std::string CutNumberText(double value, char decimalSeparator) {
         text.erase(sep + 2);
     }
     return text;
+}
+
+double StrToFloat(const std::string& text, char decimalSeparator) {
+    std::string plain = text;
+    for (char& c : plain) {
+        if (c == decimalSeparator) {
+            c = '.';
+        } else if (c == '.') {
+            c = ',';  // a point is no separator where the comma is
+        }
+    }
+    // Parsed in the C locale whatever the process locale, with nothing left over.
+    std::istringstream in(plain);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> std::noskipws >> value;
+    if (plain.empty() || in.fail() || in.peek() != std::char_traits<char>::eof()) {
+        throw std::invalid_argument("'" + text + "' is not a valid floating point value");
+    }
+    return value;
 }

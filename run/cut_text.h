@@ -9,3 +9,7 @@ std::string FloatToStr(double value, char decimalSeparator);
 // The number's text cut one digit after its first decimal separator: 55.375 gives "55,3"
 // under a "," locale and "55.3" under a "." locale; 120 stays "120".
 std::string CutNumberText(double value, char decimalSeparator);
+
+// Reads a number written with `decimalSeparator`; throws std::invalid_argument with
+// "'<text>' is not a valid floating point value" for anything else.
+double StrToFloat(const std::string& text, char decimalSeparator);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end: the real program in a real X window, driven with xdotool.
-#   usage: run_all.sh PATH_TO_PROGRAM
+#   usage: run_all.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
+lesson_text=$2
 source "$here/lib.sh"
 
 work=$(mktemp -d)
@@ -16,6 +17,7 @@ start_x
 MENU_Y=9
 OPENFILE_X=60
 EXIT_X=476
+SIGN_IN_X=200
 
 passed=0
 failed=0
@@ -165,11 +167,55 @@ at_zero_percent_the_first_wrong_key_stops_a_file_run() {
   esac
 }
 
+a_profile_is_registered_and_passes_lesson_one() {
+  rm -f "$ini"
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  "$work/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  click_at "$win" "$SIGN_IN_X" "$MENU_Y"
+  sleep 0.5
+  xdotool type --delay 20 "Ivan"
+  xdotool key Tab
+  xdotool type --delay 20 "pw"
+  xdotool key Tab space Return
+  sleep 0.5
+  local key
+  key="Ivan.$(printf 'pw' | sha256sum | cut -d' ' -f1)"
+  [ "$(ini_value ROOT intAllUser "$ini")" = 1 ] || fail "intAllUser not 1"
+  [ "$(ini_value ROOT Default "$ini")" = "$key" ] || fail "Default not written"
+  [ "$(ini_value "$key" Lesson "$ini")" = 1 ] || fail "Lesson=1 not written"
+  [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:1" ] ||
+    fail "caption: $(xdotool getwindowname "$win")"
+
+  xdotool type --delay 12 "$("$lesson_text" 1)"
+  wait_window "Хорошо" >/dev/null || fail "no congratulation"
+  xdotool key Return
+  sleep 0.3
+  [ "$(ini_value "$key" Lesson "$ini")" = 2 ] || fail "Lesson=2 not written"
+  [ -n "$(ini_value "$key" SpeedLesson1 "$ini")" ] || fail "SpeedLesson1 not written"
+  [ "$(ini_value "$key" ErrorLesson1 "$ini")" = 0 ] || fail "ErrorLesson1 not 0"
+  [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:2" ] ||
+    fail "caption after the lesson: $(xdotool getwindowname "$win")"
+  click_at "$win" "$EXIT_X" "$MENU_Y"
+  wait_exit "$pid" || fail "no exit"
+
+  # The box was checked: the next start puts lesson 2 up at once.
+  "$work/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  wait_window "Ivan------->урок:2" >/dev/null || fail "lesson 2 not up at the next start"
+  kill -TERM "$pid"
+  wait_exit "$pid" || true
+}
+
 run first_start_and_exit
 run second_start_restores_the_position
 run a_text_file_is_typed_to_the_end
 run the_next_key_is_marked_in_the_active_layout
 run at_zero_percent_the_first_wrong_key_stops_a_file_run
+run a_profile_is_registered_and_passes_lesson_one
 
 echo "end to end: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -248,4 +249,43 @@ class FakeLayout : public IKeyboardLayout {
     }
     Layout layout = Layout::kRussian;
     mutable int queries = 0;
+};
+
+// The sign-in dialog, answered from a script: each showing takes the next entry, which says
+// what the user leaves in the fields and how the dialog is closed. Fields not named in an
+// entry keep what they held, as the real dialog's fields do.
+class FakeSignInDialog : public ISignInDialog {
+  public:
+    struct Entry {
+        std::optional<std::string> name;
+        std::optional<std::string> password;
+        std::optional<bool> loadAtStart;
+        bool ok = true;
+    };
+    bool ShowModal() override {
+        if (script.empty()) {
+            throw std::logic_error("the sign-in dialog was shown more often than scripted");
+        }
+        const Entry e = script.front();
+        script.pop_front();
+        ++shown;
+        seen.push_back(name + "|" + password);
+        if (e.name) name = *e.name;
+        if (e.password) password = *e.password;
+        if (e.loadAtStart) loadAtStart = *e.loadAtStart;
+        return e.ok;
+    }
+    std::string Name() const override { return name; }
+    void ClearName() override { name.clear(); }
+    std::string Password() const override { return password; }
+    void ClearPassword() override { password.clear(); }
+    bool LoadAtStart() const override { return loadAtStart; }
+    void SetLoadAtStart(bool checked) override { loadAtStart = checked; }
+
+    std::deque<Entry> script;
+    std::string name;
+    std::string password;
+    bool loadAtStart = false;
+    int shown = 0;
+    std::vector<std::string> seen;  // "name|password" as each showing found the fields
 };

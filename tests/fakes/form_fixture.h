@@ -24,6 +24,7 @@ struct FormFixture {
     FakeLayout layout;
     FakeWindow window;
     FakeDialogs dialogs;
+    FakeSignInDialog signIn;
     FakeSound sound;
     FakeClock clock;
     char decimalSeparator = ',';
@@ -34,9 +35,10 @@ struct FormFixture {
 
     // Constructs the window and runs its creation handler, as the program does.
     TForm1& Start() {
-        form = std::make_unique<TForm1>(TForm1Controls{
-            memo, scrollBar1, scrollBar2, lspeed, lerrors, n3, stop, n4, timer, keys, layout,
-            window, dialogs, sound, clock, decimalSeparator, settingsPath(), winMajorVersion});
+        form = std::make_unique<TForm1>(
+            TForm1Controls{memo, scrollBar1, scrollBar2, lspeed, lerrors, n3, stop, n4, timer, keys,
+                           layout, window, dialogs, signIn, sound, clock, decimalSeparator,
+                           settingsPath(), winMajorVersion});
         form->FormCreate();
         return *form;
     }

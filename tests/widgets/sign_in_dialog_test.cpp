@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "qt/newuserform.h"
+
+namespace {
+
+TEST(SignInDialog, FieldsStandWhereTheyShould) {
+    TPasswordDlg dlg;
+    auto inClient = [&](QWidget* w) {
+        return QRect(w->mapTo(&dlg, QPoint(0, 0)) - QPoint(3, 3), w->size());
+    };
+    EXPECT_EQ(inClient(dlg.editName()), QRect(88, 16, 177, 21));
+    EXPECT_EQ(inClient(dlg.editPasw()), QRect(88, 59, 177, 21));
+    EXPECT_EQ(inClient(dlg.chdefault()), QRect(16, 88, 289, 17));
+    EXPECT_EQ(inClient(dlg.OKBtn()), QRect(126, 107, 75, 25));
+    EXPECT_EQ(dlg.chdefault()->text(), QString::fromUtf8("Загружать при запуске программы"));
+    EXPECT_TRUE(dlg.OKBtn()->isDefault());
+    EXPECT_EQ(dlg.editPasw()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dlg.editPasw()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                 dlg.editPasw()),
+              '*');
+    EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
+    // Tab goes name, password, box, OK.
+    auto nextTabStop = [](QWidget* w) {
+        do {
+            w = w->nextInFocusChain();
+        } while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    EXPECT_EQ(nextTabStop(dlg.editName()), dlg.editPasw());
+    EXPECT_EQ(nextTabStop(dlg.editPasw()), dlg.chdefault());
+    EXPECT_EQ(nextTabStop(dlg.chdefault()), dlg.OKBtn());
+}
+
+TEST(SignInDialog, CharactersTheSettingsFileCannotHoldAreFound) {
+    EXPECT_FALSE(TPasswordDlg::FirstUnstorableChar(QString::fromUtf8("Иван Ёлкин-2 €№")));
+    EXPECT_EQ(TPasswordDlg::FirstUnstorableChar(QString::fromUtf8("Ivan 日本")), QChar(0x65E5));
+    EXPECT_EQ(TPasswordDlg::FirstUnstorableChar(QString::fromUtf8("Ελένη")), QChar(0x395));
+}
+
+}  // namespace
