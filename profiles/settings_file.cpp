@@ -2,6 +2,7 @@
 
 #include "run/cut_text.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -219,6 +220,29 @@ class FolderLock {
     int fd_;
 };
 
+// Temporary files are the settings file's name, this suffix and six random characters.
+constexpr const char* kTemporarySuffix = ".tmp-";
+
+// A writer killed between creating its temporary file and renaming it leaves the file behind.
+// Under the folder lock no other writer has one open, so any such file is stale.
+void RemoveStaleTemporaries(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string prefix =
+        (slash == std::string::npos ? path : path.substr(slash + 1)) + kTemporarySuffix;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() == prefix.size() + 6 && name.substr(0, prefix.size()) == prefix) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
 std::string ReplaceOrInsert(const std::string& content, std::string_view section,
                             std::string_view key, std::string_view rawValue) {
     const auto lines = SplitLines(content);
@@ -391,7 +415,22 @@ void TIniFile::WriteFloat(std::string_view section, std::string_view key, double
     Write(section, key, FloatToStr(value, decimalSeparator));
 }
 
+int TIniFile::IncrementInteger(std::string_view section, std::string_view key, int defaultValue) {
+    int result = 0;
+    Update(section, key, [&](const std::optional<std::string>& stored) {
+        const int current = stored ? ParseSettingsInteger(*stored, defaultValue) : defaultValue;
+        result = current + 1;
+        return std::to_string(result);
+    });
+    return result;
+}
+
 void TIniFile::Write(std::string_view section, std::string_view key, std::string_view rawValue) {
+    Update(section, key, [&](const std::optional<std::string>&) { return std::string(rawValue); });
+}
+
+void TIniFile::Update(std::string_view section, std::string_view key,
+                      const std::function<std::string(const std::optional<std::string>&)>& make) {
     const std::string folder = ParentFolder(path_);
     if (!MakeFolders(folder)) {
         throw SettingsWriteError(path_);
@@ -400,6 +439,7 @@ void TIniFile::Write(std::string_view section, std::string_view key, std::string
     if (!lock.ok()) {
         throw SettingsWriteError(path_);
     }
+    RemoveStaleTemporaries(path_);
     struct stat st {};
     const bool exists = ::stat(path_.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
@@ -413,9 +453,17 @@ void TIniFile::Write(std::string_view section, std::string_view key, std::string
         }
         content = std::move(*read);
     }
-    const std::string updated = ReplaceOrInsert(content, section, key, rawValue);
+    std::optional<std::string> stored;
+    {
+        const auto lines = SplitLines(content);
+        const auto loc = Find(lines, section, key);
+        if (loc.entry) {
+            stored = UnescapeIniText(loc.value);
+        }
+    }
+    const std::string updated = ReplaceOrInsert(content, section, key, make(stored));
 
-    std::string temp = path_ + ".XXXXXX";
+    std::string temp = path_ + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         throw SettingsWriteError(path_);

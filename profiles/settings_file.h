@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +30,15 @@ class TIniFile {
     // decimal separator; never read back.
     void WriteFloat(std::string_view section, std::string_view key, double value,
                     char decimalSeparator);
+    // Adds one to an integer (read with `defaultValue` when missing) in a single locked step, so
+    // that two running copies counting at once both count; returns the new value.
+    int IncrementInteger(std::string_view section, std::string_view key, int defaultValue);
 
   private:
+    // Replaces the entry under the folder lock; `make` turns the stored value (unescaped, or
+    // nothing when missing) into the value to store, as it is to stand in the file.
+    void Update(std::string_view section, std::string_view key,
+                const std::function<std::string(const std::optional<std::string>&)>& make);
     void Write(std::string_view section, std::string_view key, std::string_view rawValue);
 
     std::string path_;

@@ -39,8 +39,8 @@ void TForm1::SignIn() {
                 }
             }
             iniFile_->WriteInteger(key, settings::kLesson, 1);
-            iniFile_->WriteInteger(settings::kRoot, settings::kUserCount, count + 1);
-            userCount = count + 1;
+            // Counted in one locked step: another copy of the program may be registering too.
+            userCount = iniFile_->IncrementInteger(settings::kRoot, settings::kUserCount, 0);
             c_.N3.SetEnabled(true);
         }
         if (c_.PasswordDlg.LoadAtStart()) {

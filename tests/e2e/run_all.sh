@@ -19,6 +19,13 @@ OPENFILE_X=60
 EXIT_X=476
 SIGN_IN_X=200
 
+# Starts the program under test in the background as $pid, killed when the test ends.
+start_app() {
+  "$work/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+}
+
 passed=0
 failed=0
 run() {
@@ -32,9 +39,7 @@ run() {
 }
 
 first_start_and_exit() {
-  "$work/tappalundo" 2>>"$work/stderr.log" &
-  pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   [ "$(ini_value ROOT first "$ini")" = 1 ] || fail "first=1 not written"
@@ -56,9 +61,7 @@ first_start_and_exit() {
 
 second_start_restores_the_position() {
   sed -i 's/^Top=.*/Top=120/; s/^Left=.*/Left=200/' "$ini"
-  "$work/tappalundo" 2>>"$work/stderr.log" &
-  pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -70,9 +73,7 @@ second_start_restores_the_position() {
 
 a_text_file_is_typed_to_the_end() {
   printf 'Hello, world!\r\nПривет, мир.\r\nBye\r\n' > "$work/mixed.txt"
-  "$work/tappalundo" 2>>"$work/stderr.log" &
-  pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   open_file "$win" "$work/mixed.txt"
@@ -101,9 +102,7 @@ cap_colour() {
 
 the_next_key_is_marked_in_the_active_layout() {
   printf 'Sa фы.' > "$work/marks.txt"
-  "$work/tappalundo" 2>>"$work/stderr.log" &
-  pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   client_origin "$win"
@@ -143,9 +142,7 @@ the_next_key_is_marked_in_the_active_layout() {
 
 at_zero_percent_the_first_wrong_key_stops_a_file_run() {
   printf 'abcdef\n' > "$work/zero.txt"
-  "$work/tappalundo" 2>>"$work/stderr.log" &
-  pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   client_origin "$win"
@@ -170,9 +167,7 @@ at_zero_percent_the_first_wrong_key_stops_a_file_run() {
 a_profile_is_registered_and_passes_lesson_one() {
   rm -f "$ini"
   printf '[ROOT]\nfirst=1\n' > "$ini"
-  "$work/tappalundo" 2>>"$work/stderr.log" &
-  pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   click_at "$win" "$SIGN_IN_X" "$MENU_Y"
@@ -203,8 +198,7 @@ a_profile_is_registered_and_passes_lesson_one() {
   wait_exit "$pid" || fail "no exit"
 
   # The box was checked: the next start puts lesson 2 up at once.
-  "$work/tappalundo" 2>>"$work/stderr.log" &
-  pid=$!
+  start_app
   wait_window "Ivan------->урок:2" >/dev/null || fail "lesson 2 not up at the next start"
   kill -TERM "$pid"
   wait_exit "$pid" || true

@@ -1,0 +1,229 @@
+// The settings file under faults: writers killed at random moments, copies of the program
+// writing at once, files that are damaged, huge or not writable. These tests use real
+// processes and real time, within a few seconds.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "fakes/form_fixture.h"
+#include "lessons/lesson_texts.h"
+#include "profiles/profile_key.h"
+#include "profiles/settings_file.h"
+
+namespace {
+
+constexpr int kKeys = 5;
+
+TEST(SettingsFaults, AWriterKilledAnywhereLeavesOldOrNewValuesNeverATornFile) {
+    std::mt19937 random(20261215);  // fixed: a failure can be replayed
+    for (int round = 0; round < 25; ++round) {
+        TempDir dir;
+        const std::string path = dir / "t.ini";
+        WriteFile(path, "; kept\n[Other]\nx=1\n");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            TIniFile ini(path);
+            for (int i = 1;; ++i) {
+                for (int k = 0; k < kKeys; ++k) ini.WriteInteger("S", "k" + std::to_string(k), i);
+            }
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(2000, 60000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        // Each write happened whole: the keys hold i for the first ones and i - 1 after.
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("Other", "x", 0), 1);
+        int previous = ini.ReadInteger("S", "k0", 0);
+        const int first = previous;
+        for (int k = 1; k < kKeys; ++k) {
+            const int value = ini.ReadInteger("S", "k" + std::to_string(k), 0);
+            EXPECT_TRUE(value == previous || value == previous - 1) << round << " k" << k;
+            previous = value;
+        }
+        EXPECT_GE(first - previous, 0);
+        EXPECT_LE(first - previous, 1);
+        EXPECT_EQ(ReadFile(path).substr(0, 7), "; kept\n");
+        // A temporary file left by the killed writer goes with the next write.
+        ini.WriteInteger("S", "after", 1);
+        int files = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            ++files;
+        }
+        EXPECT_EQ(files, 1) << round;
+    }
+}
+
+TEST(SettingsFaults, TwoCopiesRegisteringAndJudgingAtOnceLoseNothing) {
+    TempDir shared;
+    const std::string path = shared / "tappalundo.ini";
+    WriteFile(path, "[ROOT]\nfirst=1\nintAllUser=1\n[Seed.]\nLesson=1\n");
+    constexpr int kUsers = 12;
+    pid_t children[2];
+    for (int copy = 0; copy < 2; ++copy) {
+        children[copy] = ::fork();
+        if (children[copy] != 0) continue;
+        FormFixture f;
+        f.form = std::make_unique<TForm1>(TForm1Controls{
+            f.memo, f.scrollBar1, f.scrollBar2, f.lspeed, f.lerrors, f.n3, f.stop, f.n4, f.timer,
+            f.keys, f.layout, f.window, f.dialogs, f.signIn, f.sound, f.clock, ',', path, 6});
+        f.form->FormCreate();
+        for (int u = 0; u < kUsers; ++u) {
+            const std::string name = "C" + std::to_string(copy) + "U" + std::to_string(u);
+            f.signIn.script.push_back({name, "", std::nullopt, true});
+            f.dialogs.answers.push_back(IDialogs::Result::kOk);
+            f.form->N3Click();
+            // The lesson, typed fast enough to pass: its result is written too.
+            for (const char c : f.memo.text) f.Type(static_cast<unsigned char>(c), 10);
+        }
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("ROOT", "intAllUser", 0), 1 + 2 * kUsers);
+    for (int copy = 0; copy < 2; ++copy) {
+        for (int u = 0; u < kUsers; ++u) {
+            const std::string key = "C" + std::to_string(copy) + "U" + std::to_string(u) + ".";
+            EXPECT_EQ(ini.ReadInteger(key, "Lesson", 0), 2) << key;
+            EXPECT_NE(ini.ReadString(key, "SpeedLesson1", ""), "") << key;
+        }
+    }
+}
+
+TEST(SettingsFaults, DamagedOrOddFilesStartWithDefaults) {
+    struct Case {
+        const char* name;
+        std::string content;
+        int top;
+        bool welcome;  // read as a first start
+    };
+    std::string garbage(4096, '\0');
+    std::mt19937 random(7);
+    for (char& c : garbage) c = static_cast<char>(random());
+    const Case cases[] = {
+        {"binary garbage", garbage, 50, true},
+        {"duplicates", "[ROOT]\nfirst=1\nTop=10\nTop=20\n[ROOT]\nTop=30\n", 10, false},
+        {"mixed line ends", "[ROOT]\r\nfirst=1\nTop=70\r\n", 70, false},
+        {"byte-order mark", "\xEF\xBB\xBF[ROOT]\nfirst=1\nTop=80\n", 80, false},
+        {"no section", "first=1\nTop=5\n", 50, true},
+        {"unterminated section header", "[ROOT\nfirst=1\n", 50, false},
+        {"nul in a value", std::string("[ROOT]\nfirst=1\nTop=9\0 9\n", 24), 50, false},
+    };
+    for (const Case& c : cases) {
+        FormFixture f;
+        WriteFile(f.settingsPath(), c.content);
+        f.Start();
+        EXPECT_EQ(f.window.top, c.top) << c.name;
+        EXPECT_EQ(f.memo.fontSize == 8, c.welcome) << c.name;
+        f.form->SaveWindowPosition();
+        EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("ROOT", "first", 0), 1) << c.name;
+    }
+}
+
+TEST(SettingsFaults, AFiftyMegabyteFileIsReadAndWritten) {
+    FormFixture f;
+    std::string big = "[ROOT]\nfirst=1\nTop=33\n";
+    const std::string filler = "[Filler]\n" + std::string(1000, 'x') + "=1\n";
+    while (big.size() < (50u << 20)) big += filler;
+    WriteFile(f.settingsPath(), big);
+    f.Start();
+    EXPECT_EQ(f.window.top, 33);
+    f.window.top = 44;
+    f.form->SaveWindowPosition();
+    EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("ROOT", "Top", 0), 44);
+    EXPECT_EQ(std::filesystem::file_size(f.settingsPath()), big.size() + 8)
+        << "only Left=50 was added";
+}
+
+TEST(SettingsFaults, AFileThatMayNotBeWrittenGivesAClearErrorAndStaysWhole) {
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    WriteFile(path, "[ROOT]\nfirst=1\n");
+    std::filesystem::permissions(
+        dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
+    // Root may write anywhere: an unprivileged child tries instead.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        TIniFile ini(path);
+        if (ini.ReadInteger("ROOT", "first", 0) != 1) ::_exit(4);
+        try {
+            ini.WriteInteger("ROOT", "Top", 1);
+        } catch (const SettingsWriteError& e) {
+            ::_exit(std::string(e.what()) == "Unable to write to " + path ? 0 : 5);
+        }
+        ::_exit(6);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(path), "[ROOT]\nfirst=1\n");
+}
+
+TEST(SettingsFaults, OddNamesAndPasswordsAreFoundAgainAfterARestart) {
+    FormFixture f;
+    WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\n");
+    f.Start();
+    const std::string names[] = {
+        "a",
+        std::string(255, 'n'),
+        std::string(10000, 'L'),
+        "x]y",
+        "a=b",
+        ";semi",
+        "#hash",
+        "50%",
+        " lead",
+        "trail ",
+        "  both  ",
+        "[section]",
+        "tab\tin",
+        W("Ёжик"),
+    };
+    const std::string passwords[] = {"", "p", std::string(10000, 'p'), "=]["};
+    std::vector<std::string> keys;
+    int lesson = 1;
+    for (const auto& name : names) {
+        for (const auto& password : passwords) {
+            f.signIn.script.push_back({name, password, std::nullopt, true});
+            f.dialogs.answers.push_back(IDialogs::Result::kOk);
+            f.form->N3Click();
+            keys.push_back(MakeProfileKey(name, password));
+            TIniFile(f.settingsPath()).WriteInteger(keys.back(), "Lesson", lesson % 53 + 1);
+            ++lesson;
+        }
+    }
+    const int users = TIniFile(f.settingsPath()).ReadInteger("ROOT", "intAllUser", 0);
+    EXPECT_EQ(users, static_cast<int>(keys.size()));
+
+    // After a restart every profile is found, with its own lesson, and none is created anew.
+    f.form.reset();
+    f.Start();
+    lesson = 1;
+    std::size_t i = 0;
+    for (const auto& name : names) {
+        for (const auto& password : passwords) {
+            f.signIn.script.push_back({name, password, std::nullopt, true});
+            f.form->N3Click();
+            EXPECT_EQ(f.form->currentProfile, keys[i]);
+            EXPECT_EQ(f.memo.text, LessonText(lesson % 53 + 1)) << name.substr(0, 20);
+            ++lesson;
+            ++i;
+        }
+    }
+    EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("ROOT", "intAllUser", 0), users);
+}
+
+}  // namespace
