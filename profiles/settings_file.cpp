@@ -220,6 +220,13 @@ class FolderLock {
     int fd_;
 };
 
+// Whether a line's ending breaks the line: a carriage return alone (only ever at the end of
+// the file) does not.
+bool BreaksLine(std::string_view ending) { return !ending.empty() && ending.back() == '\n'; }
+
+// The line ending new lines take after the given one: CR LF or LF.
+std::string_view ProperEnding(std::string_view ending) { return ending == "\r\n" ? "\r\n" : "\n"; }
+
 // Temporary files are the settings file's name, this suffix and six random characters.
 constexpr const char* kTemporarySuffix = ".tmp-";
 
@@ -252,9 +259,12 @@ std::string ReplaceOrInsert(const std::string& content, std::string_view section
     out.reserve(content.size() + entry.size() + section.size() + 8);
     if (!loc.section) {
         out = content;
-        const std::string_view ending =
-            !lines.empty() && !lines.front().ending.empty() ? lines.front().ending : "\n";
-        if (!out.empty() && out.back() != '\n') {
+        const std::string_view ending = ProperEnding(lines.empty() ? "" : lines.front().ending);
+        // A last line without a break gets one; a lone CR there was read as its ending and
+        // becomes CR LF, so the value before it stays as it read.
+        if (!out.empty() && out.back() == '\r') {
+            out += '\n';
+        } else if (!out.empty() && out.back() != '\n') {
             out += ending;
         }
         out += '[';
@@ -277,16 +287,14 @@ std::string ReplaceOrInsert(const std::string& content, std::string_view section
         out += lines[i].text;
         out += lines[i].ending;
         if (!loc.entry && i == loc.lastContentLine) {
-            std::string_view ending = lines[*loc.section].ending;
-            if (ending.empty()) {
-                ending = "\n";
-            }
-            if (lines[i].ending.empty()) {
-                out += ending;
+            const std::string_view ending = ProperEnding(lines[*loc.section].ending);
+            const bool broken = BreaksLine(lines[i].ending);
+            if (!broken) {
+                out += lines[i].ending == "\r" ? std::string_view("\n") : ending;
             }
             out += entry;
-            // A last line without an ending stays without one.
-            if (!lines[i].ending.empty()) {
+            // A last line without a line break stays without one.
+            if (broken) {
                 out += ending;
             }
         }

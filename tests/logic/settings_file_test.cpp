@@ -100,6 +100,33 @@ TEST(SettingsFile, WritesReplaceInPlaceAndKeepEverythingElseByteForByte) {
         << "a new section takes the line ending the file starts with";
 }
 
+TEST(SettingsFile, AFileEndingInALoneCarriageReturnGetsRealLineBreaks) {
+    // Found by fuzzing: new lines took the lone CR as their ending and ran into one line.
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    struct Case {
+        std::string content;
+        const char* k;  // the value of k before and after
+    };
+    for (const Case& c :
+         {Case{"[A]\nk=v\r", "v"}, Case{"[RUse]OT]\r", "?"}, Case{"[A]\r\nk=\r\r\r", "\r\r"}}) {
+        WriteFile(path, c.content);
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("A", "k", "?"), c.k) << c.content;
+        ini.WriteString("A", "n", "1");
+        ini.WriteString("S[x]\r", "Default", "2");
+        EXPECT_EQ(ini.ReadString("A", "n", ""), "1") << c.content;
+        EXPECT_EQ(ini.ReadString("S[x]\r", "Default", ""), "2") << c.content;
+        EXPECT_EQ(ini.ReadString("A", "k", "?"), c.k) << c.content;
+    }
+    WriteFile(path, "[A]\nk=v\r");
+    TIniFile(path).WriteString("A", "n", "1");
+    EXPECT_EQ(ReadFile(path), "[A]\nk=v\r\nn=1");
+    WriteFile(path, "[A]\r\nk=v\r");
+    TIniFile(path).WriteString("B", "n", "1");
+    EXPECT_EQ(ReadFile(path), "[A]\r\nk=v\r\n[B]\r\nn=1\r\n");
+}
+
 TEST(SettingsFile, SectionNamesAreCaseSensitiveSoEachNameIsItsOwnProfile) {
     TempDir dir;
     TIniFile ini(dir / "t.ini");
