@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, and builds and runs every test: the logic tests
-# under AddressSanitizer and UBSan, then all tests (logic, widgets, end to end) in a normal build.
+# Installs what is missing, checks formatting, and builds and runs every test: all of them
+# under AddressSanitizer and UBSan, then the fuzzers for a bounded time, then all of them again
+# in a normal build (logic, faults, widgets, end to end).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,9 +12,9 @@ echo "== formatting"
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 
-echo "== logic tests under AddressSanitizer and UBSan"
+echo "== every test under AddressSanitizer and UBSan"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAPPALUNDO_SANITIZE=ON \
-  -DTAPPALUNDO_WITH_QT=OFF >/dev/null
+  -DTAPPALUNDO_WITH_QT=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure

@@ -80,11 +80,45 @@ client_origin() {
   CLIENT_Y=$((Y + HEIGHT - 449))
 }
 
+# The window that has the X input focus (a dialog while one is open).
+focus_now() {
+  xdotool getwindowfocus 2>/dev/null || echo 0
+}
+
+# Waits until the input focus moves away from $1 (a dialog or message box has opened) and sets
+# DIALOG to the window that has it now.
+wait_focus_change() {
+  local i f
+  for i in $(seq 1 150); do
+    f=$(focus_now)
+    if [ "$f" != "$1" ]; then
+      DIALOG=$f
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the dialog that took the focus ($DIALOG) has given it up: it has closed.
+wait_dialog_closed() {
+  local i
+  for i in $(seq 1 150); do
+    [ "$(focus_now)" != "$DIALOG" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Opens file $2 in window $1 through "Печать из файла" and its dialog.
 open_file() {
+  local before
+  before=$(focus_now)
   click_at "$1" "$OPENFILE_X" "$MENU_Y"
-  sleep 0.5
+  wait_focus_change "$before" || fail "the file dialog did not open"
+  sleep 0.2
   xdotool type --delay 5 "$2"
   xdotool key Return
-  sleep 0.5
+  wait_dialog_closed || fail "the file dialog did not close"
+  sleep 0.2
 }

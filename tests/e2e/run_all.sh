@@ -151,13 +151,14 @@ at_zero_percent_the_first_wrong_key_stops_a_file_run() {
   xdotool key Home
   sleep 0.2
   open_file "$win" "$work/zero.txt"
+  local before
+  before=$(focus_now)
   xdotool type --delay 50 "ax"
-  sleep 0.5
-  local boxes
-  boxes=$(xdotool search --onlyvisible --name "TAPPALUNDO 1.0" | wc -l)
-  [ "$boxes" -ge 2 ] || fail "no message box after the first wrong key"
+  wait_focus_change "$before" || fail "no message box after the first wrong key"
+  sleep 0.2
   xdotool key Return
-  sleep 0.3
+  wait_dialog_closed || fail "the message box did not close"
+  sleep 0.2
   case "$(xdotool getwindowname "$win")" in
     "Вы набирали текст со скоростью: "*) ;;
     *) fail "the run did not stop: $(xdotool getwindowname "$win")" ;;
@@ -170,13 +171,17 @@ a_profile_is_registered_and_passes_lesson_one() {
   start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  local before
+  before=$(focus_now)
   click_at "$win" "$SIGN_IN_X" "$MENU_Y"
-  sleep 0.5
+  wait_focus_change "$before" || fail "the sign-in dialog did not open"
+  sleep 0.2
   xdotool type --delay 20 "Ivan"
   xdotool key Tab
   xdotool type --delay 20 "pw"
   xdotool key Tab space Return
-  sleep 0.5
+  wait_dialog_closed || fail "the sign-in dialog did not close"
+  sleep 0.3
   local key
   key="Ivan.$(printf 'pw' | sha256sum | cut -d' ' -f1)"
   [ "$(ini_value ROOT intAllUser "$ini")" = 1 ] || fail "intAllUser not 1"
@@ -187,7 +192,10 @@ a_profile_is_registered_and_passes_lesson_one() {
 
   xdotool type --delay 12 "$("$lesson_text" 1)"
   wait_window "Хорошо" >/dev/null || fail "no congratulation"
+  sleep 0.3
+  DIALOG=$(focus_now)
   xdotool key Return
+  wait_dialog_closed || fail "the congratulation did not close"
   sleep 0.3
   [ "$(ini_value "$key" Lesson "$ini")" = 2 ] || fail "Lesson=2 not written"
   [ -n "$(ini_value "$key" SpeedLesson1 "$ini")" ] || fail "SpeedLesson1 not written"
@@ -210,6 +218,11 @@ run a_text_file_is_typed_to_the_end
 run the_next_key_is_marked_in_the_active_layout
 run at_zero_percent_the_first_wrong_key_stops_a_file_run
 run a_profile_is_registered_and_passes_lesson_one
+
+# In a sanitizer build the runs above wrote their reports to the error log.
+if [ "${TAPPALUNDO_SANITIZER_CHECK:-0}" = 1 ]; then
+  run "$here/sanitizer_report.sh" "$work/stderr.log"
+fi
 
 echo "end to end: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
