@@ -1,6 +1,7 @@
 #include "qt/error_indicator.h"
 
 #include <QPainter>
+#include <QTimer>
 
 #include "qt/colors.h"
 
@@ -15,6 +16,12 @@ void ErrorIndicator::paintEvent(QPaintEvent*) {
         return;
     }
     const IndicatorDrawing drawing = draw_(ItemRect());
+    if (!painted_) {
+        painted_ = true;
+        if (onFirstPaint_) {
+            QTimer::singleShot(0, this, onFirstPaint_);
+        }
+    }
     if (!drawing.visible) {
         return;
     }

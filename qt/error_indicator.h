@@ -13,6 +13,11 @@ class ErrorIndicator : public QWidget {
     using DrawHandler = std::function<IndicatorDrawing(const TRect&)>;
     ErrorIndicator(QWidget* menuBar, DrawHandler draw);
 
+    // Runs once, just after the first paint: the dots are laid out from the item's place only
+    // once a draw has taken it, so the window's first activation waits for it.
+    void SetOnFirstPaint(std::function<void()> handler) { onFirstPaint_ = std::move(handler); }
+    bool Painted() const { return painted_; }
+
     // The rectangle standing for the item, in the surface's coordinates.
     TRect ItemRect() const { return {0, 0, kItemWidth, height()}; }
     static constexpr int kItemWidth = 20;
@@ -22,4 +27,6 @@ class ErrorIndicator : public QWidget {
 
   private:
     DrawHandler draw_;
+    std::function<void()> onFirstPaint_;
+    bool painted_ = false;
 };

@@ -172,6 +172,8 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     });
     // Flipping N4's enabled state is how the logic asks for a redraw.
     connect(n4_, &QAction::changed, indicator_, qOverload<>(&QWidget::update));
+    // The window is active once it is up, whether or not the desktop says so.
+    indicator_->SetOnFirstPaint([this] { Guarded(this, [this] { form_->FormActivate(); }); });
 
     form_->FormCreate();
     // Keys go to the logic whichever child has the focus.
@@ -317,10 +319,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) {
-        // The item is painted at its place before the dots are laid out from it.
-        PlaceIndicator();
-        indicator_->repaint();
+    // Until the indicator has been painted once its first activation is still to come.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_ &&
+        indicator_->Painted()) {
         Guarded(this, [this] { form_->FormActivate(); });
     }
     QMainWindow::changeEvent(event);

@@ -2,6 +2,7 @@
 # End to end: the real program in a real X window, driven with xdotool.
 #   usage: run_all.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL
 set -euo pipefail
+export LC_ALL=C.UTF-8  # character-wise substrings of the Russian texts below
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 lesson_text=$2
@@ -156,6 +157,7 @@ at_zero_percent_the_first_wrong_key_stops_a_file_run() {
   xdotool type --delay 50 "ax"
   wait_focus_change "$before" || fail "no message box after the first wrong key"
   sleep 0.2
+  xdotool type --delay 5 "keys while the box is open"
   xdotool key Return
   wait_dialog_closed || fail "the message box did not close"
   sleep 0.2
@@ -212,12 +214,109 @@ a_profile_is_registered_and_passes_lesson_one() {
   wait_exit "$pid" || true
 }
 
+a_keystroke_storm_loses_no_key() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  # 3000 characters in lines of 60, typed at a millisecond a key with a wrong key every 50.
+  local line="the quick brown fox jumps over the lazy dog, twice: 0123456789"
+  : > "$work/storm.txt"
+  local i
+  for i in $(seq 1 49); do printf '%s\n' "${line:0:60}" >> "$work/storm.txt"; done
+  printf '%s' "${line:0:60}" >> "$work/storm.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  open_file "$win" "$work/storm.txt"
+  local typed=""
+  while IFS= read -r row || [ -n "$row" ]; do
+    typed+="${row:0:30}#${row:30}"$'\n'
+  done < "$work/storm.txt"
+  typed=${typed%$'\n'}
+  xdotool type --delay 1 "$typed"
+  local n
+  for n in $(seq 1 100); do
+    case "$(xdotool getwindowname "$win")" in "Вы набирали текст со скоростью: "*) break ;; esac
+    sleep 0.1
+  done
+  case "$(xdotool getwindowname "$win")" in
+    "Вы набирали текст со скоростью: "*) ;;
+    *) fail "the storm did not reach the end: $(xdotool getwindowname "$win")" ;;
+  esac
+  kill -0 "$pid" || fail "the program died"
+}
+
+a_held_key_repeats_and_rises_once_released() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf 'aaaaaaaaaaaaaaaaaaaa' > "$work/hold.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/hold.txt"
+  xdotool keydown a
+  sleep 1
+  import -window root "$work/shot.png"
+  [ "$(pixel $((CLIENT_X + 96 + 4)) $((CLIENT_Y + 304 + 4)) "$work/shot.png")" = "128,128,128" ] ||
+    fail "the held key is not sunk"
+  sleep 1
+  xdotool keyup a
+  sleep 0.3
+  import -window root "$work/shot.png"
+  [ "$(pixel $((CLIENT_X + 96 + 4)) $((CLIENT_Y + 304 + 4)) "$work/shot.png")" = "255,255,255" ] ||
+    fail "the released key did not rise"
+  # Twenty "a" were typed by the repeats: the run ended (and more began).
+  case "$(xdotool getwindowname "$win")" in
+    "Вы набирали текст со скоростью: "*) ;;
+    *) fail "the repeats did not type the text: $(xdotool getwindowname "$win")" ;;
+  esac
+}
+
+the_pacer_catches_up_while_the_error_message_is_open() {
+  # The profile of the lesson test, now at 200 characters a minute and no errors allowed.
+  local key
+  key="Ivan.$(printf 'pw' | sha256sum | cut -d' ' -f1)"
+  [ "$(ini_value "$key" Lesson "$ini")" = 2 ] || fail "needs the profile of the lesson test"
+  sed -i 's/^SpeedSetings=.*/SpeedSetings=150/; s/^ErrorSetings=.*/ErrorSetings=0/' "$ini"
+  start_app
+  local win
+  win=$(wait_window "Ivan------->урок:2") || fail "no window"
+  local text
+  text=$("$lesson_text" 2)
+  local before
+  before=$(focus_now)
+  local i
+  for i in 0 1 2 3 4 5; do  # the pacer starts at the sixth key, more than 5 s after the first
+    [ "$i" = 0 ] || sleep 1.1
+    xdotool type "${text:i:1}"
+  done
+  xdotool type "#"                          # the limit: the message opens
+  wait_focus_change "$before" || fail "no error message"
+  sleep 3                                   # meanwhile the pacer catches up
+  local boxes
+  boxes=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | wc -l)
+  [ "$boxes" -ge 2 ] || fail "the pacer did not catch up behind the error message ($boxes box)"
+  xdotool key Return
+  sleep 0.5
+  xdotool key Return
+  sleep 0.5
+  [ "$(focus_now)" != "$DIALOG" ] || xdotool key Return
+  sleep 0.5
+  kill -0 "$pid" || fail "the program died"
+  [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:2" ] ||
+    fail "caption: $(xdotool getwindowname "$win")"
+  # The lesson is whole again: it can be typed from its first character.
+  xdotool type --delay 20 "${text:0:3}"
+  kill -0 "$pid" || fail "the program died"
+}
+
 run first_start_and_exit
 run second_start_restores_the_position
 run a_text_file_is_typed_to_the_end
 run the_next_key_is_marked_in_the_active_layout
 run at_zero_percent_the_first_wrong_key_stops_a_file_run
 run a_profile_is_registered_and_passes_lesson_one
+run the_pacer_catches_up_while_the_error_message_is_open
+run a_keystroke_storm_loses_no_key
+run a_held_key_repeats_and_rises_once_released
 
 # In a sanitizer build the runs above wrote their reports to the error log.
 if [ "${TAPPALUNDO_SANITIZER_CHECK:-0}" = 1 ]; then
