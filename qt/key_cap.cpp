@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <map>
+#include <utility>
 
 #include "qt/colors.h"
 
@@ -26,6 +28,30 @@ void KeyCap::setLowered(bool lowered) {
         update();
     }
 }
+
+namespace {
+
+// The few legend fonts, made once for all 58 caps.
+struct LegendFont {
+    QFont font;
+    int ascent;
+};
+
+const LegendFont& LegendFontFor(int pixelSize, bool bold) {
+    static std::map<std::pair<int, bool>, LegendFont> fonts;
+    auto it = fonts.find({pixelSize, bold});
+    if (it == fonts.end()) {
+        QFont font("DejaVu Sans");
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        it =
+            fonts.emplace(std::pair{pixelSize, bold}, LegendFont{font, QFontMetrics(font).ascent()})
+                .first;
+    }
+    return it->second;
+}
+
+}  // namespace
 
 void KeyCap::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -55,14 +81,11 @@ void KeyCap::paintEvent(QPaintEvent*) {
     p.drawPolygon(bottomRight);
 
     // The legends, each with its top-left corner at its place, as a label sized to its text.
-    QFont font("DejaVu Sans");
     for (const KeyLegend& legend : info_.legends) {
-        font.setPixelSize(legend.pixelSize);
-        font.setBold(legend.bold);
-        p.setFont(font);
+        const LegendFont& font = LegendFontFor(legend.pixelSize, legend.bold);
+        p.setFont(font.font);
         p.setPen(legend.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        const QString text = QString::fromUtf8(legend.text);
-        p.drawText(QPoint(legend.x, legend.y + p.fontMetrics().ascent()), text);
+        p.drawText(QPoint(legend.x, legend.y + font.ascent), QString::fromUtf8(legend.text));
     }
 }
 
