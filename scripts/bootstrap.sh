@@ -7,7 +7,7 @@ packages=(
   # build
   cmake make g++ pkg-config qt6-base-dev libgl-dev libssl-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
   # tests and benchmarks
-  googletest libgtest-dev libbenchmark-dev clang-format hunspell hunspell-ru
+  googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick
   # the program
   fonts-dejavu-core
