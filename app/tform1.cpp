@@ -4,7 +4,6 @@
 #include "profiles/settings_keys.h"
 
 TForm1::TForm1(TForm1Controls controls) : c_(std::move(controls)) {
-    winMajorVersion_ = c_.winMajorVersion;
     maxErrorPercent = 30;
     minSpeed = 50;
     keyColor = clBtnFace;
@@ -50,7 +49,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::N2Click() {
-    if (winMajorVersion_ > 4) {
+    if (c_.winMajorVersion > 4) {
         c_.window.AnimateHide(100);
     }
     c_.window.Terminate();

@@ -143,6 +143,7 @@ class TForm1 {
     void AdvanceCursor();
     // Error counter and pacer
     void CountError();
+    void RecomputeAllowedErrors();
     void RefreshErrorIndicator();
     void ApplyPacerStartRule();
     // Lessons
@@ -157,7 +158,6 @@ class TForm1 {
 
     TForm1Controls c_;
     std::unique_ptr<TIniFile> iniFile_;
-    int winMajorVersion_ = 0;
 };
 
 // The caption when nothing else is shown.

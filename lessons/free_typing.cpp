@@ -21,7 +21,7 @@ void TForm1::openfileClick() {
     fileMode = true;
     textLength = c_.Memo1.TextLength();
     c_.Memo1.SetCaret(0);
-    allowedErrors = static_cast<float>(textLength * 0.01 * c_.ScrollBar2.Position());
+    RecomputeAllowedErrors();
     running = false;
     c_.Stop.SetEnabled(false);
     lessonMode = false;

@@ -99,7 +99,7 @@ void TForm1::LoadDefaultProfile() {
     lessonMode = true;
     c_.ScrollBar1.SetPosition(iniFile_->ReadInteger(defaultProfile, settings::kSpeedSettings, 1));
     c_.ScrollBar2.SetPosition(iniFile_->ReadInteger(defaultProfile, settings::kErrorSettings, 20));
-    allowedErrors = static_cast<float>(textLength * 0.01 * c_.ScrollBar2.Position());
+    RecomputeAllowedErrors();
     c_.Timer1.SetInterval(PacerInterval(c_.ScrollBar1.Position()));
 }
 
@@ -119,6 +119,6 @@ void TForm1::LoadLessonText(int lesson) {
     RefreshErrorIndicator();
     textLength = c_.Memo1.TextLength();
     c_.Memo1.SetCaret(0);
-    allowedErrors = static_cast<float>(textLength * 0.01 * c_.ScrollBar2.Position());
+    RecomputeAllowedErrors();
     fileMode = false;
 }

@@ -9,20 +9,20 @@ namespace {
 
 constexpr int kDots = 20;
 
-// What the allowed share of a text's characters comes to, computed in double and kept as a
-// 32-bit float as it always has been.
-float AllowedErrorsFor(int textLength, int percent) {
-    const double length = textLength < 0 ? 0.0 : textLength;
-    return static_cast<float>(length * 0.01 * percent);
-}
-
 }  // namespace
 
 void TForm1::ScrollBar2Change() {
     const int position = c_.ScrollBar2.Position();
     c_.Lerrors.SetCaption(std::to_string(position));
     maxErrorPercent = position;
-    allowedErrors = AllowedErrorsFor(textLength, position);
+    RecomputeAllowedErrors();
+}
+
+// The allowed share of the text's characters, computed in double and kept as a 32-bit float as
+// it always has been.
+void TForm1::RecomputeAllowedErrors() {
+    const double length = textLength < 0 ? 0.0 : textLength;
+    allowedErrors = static_cast<float>(length * 0.01 * c_.ScrollBar2.Position());
 }
 
 void TForm1::CountError() {
