@@ -122,3 +122,14 @@ open_file() {
   wait_dialog_closed || fail "the file dialog did not close"
   sleep 0.2
 }
+
+# Waits up to 10 s for window $1 to show a file run's speed in its caption; fails with $2.
+wait_speed_caption() {
+  local i caption
+  for i in $(seq 1 100); do
+    caption=$(xdotool getwindowname "$1")
+    case "$caption" in "Вы набирали текст со скоростью: "*" симв/мин.") return 0 ;; esac
+    sleep 0.1
+  done
+  fail "$2: $caption"
+}

@@ -85,13 +85,7 @@ a_text_file_is_typed_to_the_end() {
   xdotool key Return
   xdotool type --delay 30 "Bye"
   xdotool key Return
-  sleep 0.3
-  local caption
-  caption=$(xdotool getwindowname "$win")
-  case "$caption" in
-    "Вы набирали текст со скоростью: "*" симв/мин.") ;;
-    *) fail "caption after the run: $caption" ;;
-  esac
+  wait_speed_caption "$win" "caption after the run"
   kill -TERM "$pid"
   wait_exit "$pid" || true
 }
@@ -160,11 +154,7 @@ at_zero_percent_the_first_wrong_key_stops_a_file_run() {
   xdotool type --delay 5 "keys while the box is open"
   xdotool key Return
   wait_dialog_closed || fail "the message box did not close"
-  sleep 0.2
-  case "$(xdotool getwindowname "$win")" in
-    "Вы набирали текст со скоростью: "*) ;;
-    *) fail "the run did not stop: $(xdotool getwindowname "$win")" ;;
-  esac
+  wait_speed_caption "$win" "the run did not stop"
 }
 
 a_profile_is_registered_and_passes_lesson_one() {
@@ -232,15 +222,7 @@ a_keystroke_storm_loses_no_key() {
   done < "$work/storm.txt"
   typed=${typed%$'\n'}
   xdotool type --delay 1 "$typed"
-  local n
-  for n in $(seq 1 100); do
-    case "$(xdotool getwindowname "$win")" in "Вы набирали текст со скоростью: "*) break ;; esac
-    sleep 0.1
-  done
-  case "$(xdotool getwindowname "$win")" in
-    "Вы набирали текст со скоростью: "*) ;;
-    *) fail "the storm did not reach the end: $(xdotool getwindowname "$win")" ;;
-  esac
+  wait_speed_caption "$win" "the storm did not reach the end"
   kill -0 "$pid" || fail "the program died"
 }
 
@@ -264,10 +246,7 @@ a_held_key_repeats_and_rises_once_released() {
   [ "$(pixel $((CLIENT_X + 96 + 4)) $((CLIENT_Y + 304 + 4)) "$work/shot.png")" = "255,255,255" ] ||
     fail "the released key did not rise"
   # Twenty "a" were typed by the repeats: the run ended (and more began).
-  case "$(xdotool getwindowname "$win")" in
-    "Вы набирали текст со скоростью: "*) ;;
-    *) fail "the repeats did not type the text: $(xdotool getwindowname "$win")" ;;
-  esac
+  wait_speed_caption "$win" "the repeats did not type the text"
 }
 
 the_pacer_catches_up_while_the_error_message_is_open() {
