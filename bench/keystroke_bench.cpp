@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "fakes/temp_dir.h"
 #include "qt/key_cap.h"
 #include "qt/qt_text_area.h"
+#include "qt/text_view.h"
 
 namespace {
 
@@ -35,15 +35,11 @@ void Keystroke(benchmark::State& state) {
     WriteFile(dir / "t.ini", "[ROOT]\nfirst=1\n");
     QWidget client;
     client.setFixedSize(729, 449);
-    auto* editWidget = new QPlainTextEdit(&client);
-    QPlainTextEdit& edit = *editWidget;
-    edit.setGeometry(24, 8, 681, 145);
-    QFont mono("DejaVu Sans Mono");
-    mono.setPointSize(12);
-    edit.setFont(mono);
+    auto* view = new TextView(&client);
+    view->setGeometry(24, 8, 681, 145);
     QtKeyPanels keys(&client);
     client.show();
-    QtTextArea memo(&edit);
+    QtTextArea memo(view);
     FakeScrollBar sb1(0, 150), sb2(0, 30);
     FakeLabel lspeed, lerrors;
     FakeMenuItem n3, stop, n4;

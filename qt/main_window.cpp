@@ -9,7 +9,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QThread>
 
@@ -112,7 +111,7 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // the window sizes itself to its controls
 
-    memo1_ = std::make_unique<QtTextArea>(memo1Edit_);
+    memo1_ = std::make_unique<QtTextArea>(memo1View_);
     sb1_ = std::make_unique<QtScrollBar>(scrollBar1_);
     sb2_ = std::make_unique<QtScrollBar>(scrollBar2_);
     lspeed_ = std::make_unique<QtLabel>(client_->findChild<QLabel*>("Lspeed"));
@@ -209,25 +208,10 @@ void MainWindow::BuildControls() {
     aqua.setColor(QPalette::Text, Qt::black);
     memo2->setPalette(aqua);
 
-    memo1Edit_ = new QPlainTextEdit(client_);
-    memo1Edit_->setObjectName("Memo1");
-    memo1Edit_->setGeometry(24, 8, 681, 145);
-    memo1Edit_->setFrameShape(QFrame::NoFrame);
-    memo1Edit_->setReadOnly(true);
-    memo1Edit_->setTextInteractionFlags(Qt::NoTextInteraction);
-    memo1Edit_->setFocusPolicy(Qt::NoFocus);
-    memo1Edit_->setContextMenuPolicy(Qt::NoContextMenu);
-    memo1Edit_->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
-    memo1Edit_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    memo1Edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo1Edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo1Edit_->setPalette(aqua);
-    memo1Edit_->viewport()->setPalette(aqua);
-    QFont mono("DejaVu Sans Mono");
-    mono.setPointSize(12);
-    memo1Edit_->setFont(mono);
-    memo1Edit_->document()->setDefaultFont(mono);
-    memo1Edit_->document()->setDocumentMargin(1);
+    memo1View_ = new TextView(client_);
+    memo1View_->setObjectName("Memo1");
+    memo1View_->setGeometry(24, 8, 681, 145);
+    memo1View_->setPalette(aqua);
 
     // Target speed.
     auto* panel1 = PlacePanel(client_, "Panel1", QRect(8, 168, 337, 33),

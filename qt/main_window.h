@@ -18,7 +18,6 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QScrollBar;
 class ErrorIndicator;
 class TForm1;
@@ -63,7 +62,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
     bool HandleKey(QObject* receiver, QKeyEvent* event);
 
     QWidget* client_ = nullptr;
-    QPlainTextEdit* memo1Edit_ = nullptr;
+    TextView* memo1View_ = nullptr;
     QScrollBar* scrollBar1_ = nullptr;
     QScrollBar* scrollBar2_ = nullptr;
     QAction* openfile_ = nullptr;

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <string>
 
 #include "app/platform.h"
+#include "qt/text_view.h"
 
-// Memo1: a QPlainTextEdit whose formatting cost does not grow with the text after the
-// position. Alongside the document it keeps the Windows-1251 bytes, one per position, so
-// reading a character costs nothing.
+// Memo1 as the logic sees it: the text view, its bytes one per position.
 class QtTextArea : public ITextArea {
   public:
-    explicit QtTextArea(QPlainTextEdit* edit);
+    explicit QtTextArea(TextView* view) : view_(view) {}
 
     void Clear() override;
     void SetFontSize(int points) override;
@@ -22,17 +20,14 @@ class QtTextArea : public ITextArea {
     void SetCurrentStyle(int position) override;
     void SetTypedStyle(int position) override;
     void ReplaceChar(int position, unsigned char c) override;
-    void SetCaret(int position) override;
+    void SetCaret(int position) override { caret_ = position; }
     Caret CaretPos(int position) const override;
     void ScrollLineDown() override;
 
-    QPlainTextEdit* widget() const { return edit_; }
+    TextView* widget() const { return view_; }
+    int caret() const { return caret_; }
 
   private:
-    void ApplyFormat(int position, const QTextCharFormat& format);
-
-    QPlainTextEdit* edit_;
-    std::string bytes_;
-    QTextCharFormat current_;
-    QTextCharFormat typed_;
+    TextView* view_;
+    int caret_ = 0;  // not drawn: the current style shows where typing goes on
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -13,6 +12,7 @@
 #include "lessons/cp1251.h"
 #include "qt/about_box.h"
 #include "qt/main_window.h"
+#include "qt/text_view.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST_F(Window, ControlsStandWhereTheyShould) {
               QString::fromUtf8("Печать из файла|Зайти под именем ...|СТОП|О программе|Выход"));
     EXPECT_FALSE(window.findChild<QAction*>("Stop")->isEnabled());
 
-    auto* memo = Find<QPlainTextEdit>("Memo1");
+    auto* memo = Find<TextView>("Memo1");
     EXPECT_EQ(memo->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(memo->isEnabled()) << "a disabled text area would be greyed out";
     EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(0, 255, 255));
@@ -146,19 +146,13 @@ TEST_F(Window, TextAreaStylesAndCaretLines) {
     EXPECT_EQ(memo.CaretPos(0).y, 0);
 
     memo.SetCurrentStyle(201);
-    QTextCursor cursor(window.findChild<QPlainTextEdit*>("Memo1")->document());
-    cursor.setPosition(202);
-    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
-    EXPECT_TRUE(cursor.charFormat().fontUnderline());
-    EXPECT_EQ(cursor.charFormat().fontPointSize(), 14);
+    TextView* view = memo.widget();
+    EXPECT_TRUE(view->isCurrent(201));
     memo.ReplaceChar(201, 0x95);
-    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold)
-        << "a replaced character keeps its style";
+    EXPECT_TRUE(view->isCurrent(201)) << "a replaced character keeps its style";
     EXPECT_EQ(memo.CharAt(201), 0x95);
     memo.SetTypedStyle(201);
-    cursor.setPosition(202);
-    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Normal);
-    EXPECT_EQ(cursor.charFormat().fontPointSize(), 12);
+    EXPECT_FALSE(view->isCurrent(201));
 }
 
 TEST(AboutBox, AddressTurnsBlueUnderTheMouse) {
