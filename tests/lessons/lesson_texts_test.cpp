@@ -134,6 +134,31 @@ const std::vector<LessonCase>& Course() {
     return course;
 }
 
+// The letters each group of drills works on, as a stretch of lessons: the letters a group
+// introduces, and those a review drill picks out. Lessons 10 and 24, long words of all letters
+// so far, still owe their group its share. Lesson 20 is free running text and has no group.
+struct LetterGroup {
+    int first;
+    int last;
+    std::string_view letters;
+};
+
+constexpr LetterGroup kLetterGroups[] = {
+    {4, 7, "пр"},   {8, 10, "кенг"},  {11, 13, "уш"},   {14, 16, "цщ"},
+    {17, 19, "йз"}, {21, 24, "мить"}, {25, 28, "счбю"}, {29, 30, "я"},
+    {31, 32, "х"},  {33, 34, "э"},    {35, 35, "эхяч"}, {36, 36, "ъ"},
+};
+
+// A drill gives each letter of its group at least this many strokes.
+constexpr std::size_t kMinStrokesPerLetter = 10;
+
+std::string_view LettersDrilledIn(int lesson) {
+    for (const LetterGroup& g : kLetterGroups) {
+        if (lesson >= g.first && lesson <= g.last) return g.letters;
+    }
+    return {};
+}
+
 constexpr std::string_view kClosingNote =
     "Все наконец - то все тексты к урокам кончились :-) Теперь открывай любой файл *.тхт и "
     "практикуйся.";
@@ -242,6 +267,7 @@ class LessonTextTest : public ::testing::TestWithParam<LessonCase> {
 
 // The same rows, for the tests that only some lessons have.
 class OpeningTest : public LessonTextTest {};
+class LetterGroupTest : public LessonTextTest {};
 class PlainDrillTest : public LessonTextTest {};
 class WordListTest : public LessonTextTest {};
 class RunningTextTest : public LessonTextTest {};
@@ -354,6 +380,14 @@ TEST_P(LessonTextTest, DrillsItsMarks) {
     }
 }
 
+TEST_P(LetterGroupTest, DrillsEveryLetterOfItsGroupOftenEnough) {
+    for (const char b : Bytes(LettersDrilledIn(lesson().number))) {
+        const auto strokes = std::count(text().begin(), text().end(), b);
+        EXPECT_GE(static_cast<std::size_t>(strokes), kMinStrokesPerLetter)
+            << Cp1251ToUtf8(std::string(1, b)) << " occurs " << strokes << " times";
+    }
+}
+
 TEST_P(PlainDrillTest, IsBuiltFromRunsOfPairs) {
     const Shape shape = lesson().shape;
     const std::vector<PairRun> runs = SplitIntoRuns(Words(text()));
@@ -431,6 +465,11 @@ INSTANTIATE_TEST_SUITE_P(Course, LessonTextTest, ::testing::ValuesIn(Course()), 
 INSTANTIATE_TEST_SUITE_P(Course, OpeningTest,
                          ::testing::ValuesIn(CasesWhere([](const LessonCase& c) {
                              return !c.opening.empty();
+                         })),
+                         LessonName);
+INSTANTIATE_TEST_SUITE_P(Course, LetterGroupTest,
+                         ::testing::ValuesIn(CasesWhere([](const LessonCase& c) {
+                             return !LettersDrilledIn(c.number).empty();
                          })),
                          LessonName);
 INSTANTIATE_TEST_SUITE_P(Course, PlainDrillTest, ::testing::ValuesIn(CasesWhere(IsPlainDrill)),
