@@ -10,7 +10,8 @@
 #include "qt/font_warmup.h"
 #include "qt/guard.h"
 #include "qt/main_window.h"
-#include "qt/quit_on_signal.h"
+#include "qt/program_end.h"
+#include "qt/translations.h"
 
 int main(int argc, char* argv[]) {
     // The menu bar carries the error indicator, so it stays in the window on every desktop.
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     fonts.Join();
     QApplication::setApplicationName("tappalundo");
     QApplication::setDesktopFileName("tappalundo");
+    LoadRussianTranslations();
     QFont font("DejaVu Sans");
     font.setPixelSize(11);
     QApplication::setFont(font);

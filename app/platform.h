@@ -100,6 +100,11 @@ class IMainWindow {
     virtual void Terminate() = 0;
 };
 
+// Thrown by a modal box or dialog when the program is ending while it is open (a termination
+// signal came): the handler that opened it stops there, and the program ends as on "Выход".
+struct ProgramEnds {};
+
+// Each of these is modal and may throw ProgramEnds.
 class IDialogs {
   public:
     virtual ~IDialogs() = default;
@@ -107,8 +112,10 @@ class IDialogs {
     enum class Result { kOk, kCancel, kYes, kNo };
     virtual Result MessageBox(std::string_view text, std::string_view title, Buttons buttons) = 0;
     virtual void ShowMessage(std::string_view text) = 0;
-    // The open-file dialog; true with `path` (file-system bytes) when a file was confirmed.
-    virtual bool OpenFile(std::string_view filter, std::string& path) = 0;
+    // The open-file dialog, opening in `folder` (the working folder when empty); true with
+    // `path` (file-system bytes) when a name was confirmed. The file need not exist.
+    virtual bool OpenFile(std::string_view filter, const std::string& folder,
+                          std::string& path) = 0;
     virtual void ShowAbout() = 0;
 };
 
@@ -117,7 +124,7 @@ class IDialogs {
 class ISignInDialog {
   public:
     virtual ~ISignInDialog() = default;
-    // Shows the dialog modally; true when it was closed with OK.
+    // Shows the dialog modally; true when it was closed with OK. May throw ProgramEnds.
     virtual bool ShowModal() = 0;
     virtual std::string Name() const = 0;
     virtual void ClearName() = 0;

@@ -11,6 +11,8 @@ inline constexpr const char* kUserCount = "intAllUser";
 inline constexpr const char* kTop = "Top";
 inline constexpr const char* kLeft = "Left";
 inline constexpr const char* kDefault = "Default";
+// The folder of the last text file opened, where the open dialog starts.
+inline constexpr const char* kLastFolder = "LastFolder";
 
 inline constexpr const char* kLesson = "Lesson";
 inline constexpr const char* kSpeedSettings = "SpeedSetings";

@@ -4,10 +4,17 @@
 #include <QMessageBox>
 
 #include "app/tform1.h"
+#include "qt/program_end.h"
 #include "qt/text_convert.h"
 
 void ReportError(QWidget* parent, const char* message) {
+    if (ProgramEnding()) {
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, QString(kAppTitle), FromMessage(message),
                     QMessageBox::Ok, parent);
-    box.exec();
+    try {
+        RunModal(box);
+    } catch (const ProgramEnds&) {
+    }
 }

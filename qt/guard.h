@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "app/platform.h"
+
 // Shows an error a handler raised, in the application's error box; the program goes on.
 void ReportError(QWidget* parent, const char* message);
 
@@ -12,6 +14,8 @@ template <class F>
 void Guarded(QWidget* parent, F&& handler) {
     try {
         std::forward<F>(handler)();
+    } catch (const ProgramEnds&) {
+        // The program is ending; the handler has stopped where it was.
     } catch (const std::exception& e) {
         ReportError(parent, e.what());
     }

@@ -11,6 +11,7 @@
 
 #include "app/tform1.h"
 #include "lessons/cp1251.h"
+#include "qt/program_end.h"
 #include "qt/text_convert.h"
 
 namespace {
@@ -72,7 +73,7 @@ std::optional<QChar> TPasswordDlg::FirstUnstorableChar(const QString& text) {
     return std::nullopt;
 }
 
-void TPasswordDlg::accept() {
+bool TPasswordDlg::RefuseUnstorable() {
     // A character the settings file cannot hold would silently turn into another one and
     // name another profile: it is refused before anything is written.
     for (QLineEdit* edit : {editName_, editPasw_}) {
@@ -80,15 +81,23 @@ void TPasswordDlg::accept() {
             const QString shown = bad->isPrint()
                                       ? QString(*bad)
                                       : QString("U+%1").arg(bad->unicode(), 4, 16, QChar('0'));
-            QMessageBox::warning(this, QString(kAppTitle),
-                                 U("Знак «%1» нельзя использовать в имени и пароле. Уберите его, "
-                                   "пожалуйста.")
-                                     .arg(shown));
+            QMessageBox box(QMessageBox::Warning, QString(kAppTitle),
+                            U("Знак «%1» нельзя использовать в имени и пароле. Уберите его, "
+                              "пожалуйста.")
+                                .arg(shown),
+                            QMessageBox::Ok, this);
+            RunModal(box);
             edit->setFocus();
-            return;
+            return true;
         }
     }
-    QDialog::accept();
+    return false;
+}
+
+void TPasswordDlg::accept() {
+    if (!RefuseUnstorable()) {
+        QDialog::accept();
+    }
 }
 
 QtSignInDialog::~QtSignInDialog() = default;
@@ -102,7 +111,14 @@ TPasswordDlg& QtSignInDialog::dialog() const {
 
 bool QtSignInDialog::ShowModal() {
     dialog().editName()->setFocus();
-    return dialog().exec() == QDialog::Accepted;
+    for (;;) {
+        const bool ok = RunModal(dialog()) == QDialog::Accepted;
+        // Closed otherwise than by OK (Escape, say), the fields are still checked: the sign-in
+        // may read them all the same.
+        if (ok || !dialog().RefuseUnstorable()) {
+            return ok;
+        }
+    }
 }
 
 std::string QtSignInDialog::Name() const { return ToCp1251(dialog().editName()->text()); }

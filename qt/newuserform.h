@@ -25,6 +25,9 @@ class TPasswordDlg : public QDialog {
 
     // The first character of `text` that Windows-1251, the settings file's text, cannot hold.
     static std::optional<QChar> FirstUnstorableChar(const QString& text);
+    // When the name or the password holds such a character: says so, puts the focus on that
+    // field and returns true.
+    bool RefuseUnstorable();
 
   public slots:
     void accept() override;

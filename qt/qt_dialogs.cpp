@@ -7,6 +7,7 @@
 
 #include "app/tform1.h"
 #include "qt/about_box.h"
+#include "qt/program_end.h"
 #include "qt/text_convert.h"
 
 QString QtFileFilter(const QString& barSeparated) {
@@ -27,7 +28,7 @@ IDialogs::Result QtDialogs::MessageBox(std::string_view text, std::string_view t
         standard = QMessageBox::Yes | QMessageBox::No;
     }
     QMessageBox box(QMessageBox::NoIcon, FromCp1251(title), FromCp1251(text), standard, parent_);
-    switch (box.exec()) {
+    switch (RunModal(box)) {
         case QMessageBox::Cancel:
             return Result::kCancel;
         case QMessageBox::Yes:
@@ -42,18 +43,20 @@ IDialogs::Result QtDialogs::MessageBox(std::string_view text, std::string_view t
 void QtDialogs::ShowMessage(std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, QString(kAppTitle), FromCp1251(text), QMessageBox::Ok,
                     parent_);
-    box.exec();
+    RunModal(box);
 }
 
-bool QtDialogs::OpenFile(std::string_view filter, std::string& path) {
+bool QtDialogs::OpenFile(std::string_view filter, const std::string& folder, std::string& path) {
     // Qt's own dialog looks and behaves the same on every desktop.
-    const QString chosen = QFileDialog::getOpenFileName(parent_, QString(), QString(),
-                                                        QtFileFilter(FromCp1251(filter)), nullptr,
-                                                        QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty()) {
+    QFileDialog dialog(parent_, QString(), QFile::decodeName(folder.c_str()),
+                       QtFileFilter(FromCp1251(filter)));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);  // a typed name may lack its ".txt"
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    path = QFile::encodeName(chosen).toStdString();
+    path = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
     return true;
 }
 
@@ -65,5 +68,5 @@ void QtDialogs::ShowAbout() {
     if (!aboutBox_) {
         aboutBox_ = std::make_unique<TAboutBox>(parent_);
     }
-    aboutBox_->exec();
+    RunModal(*aboutBox_);
 }

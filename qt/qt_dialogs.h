@@ -13,7 +13,7 @@ class QtDialogs : public IDialogs {
     ~QtDialogs() override;
     Result MessageBox(std::string_view text, std::string_view title, Buttons buttons) override;
     void ShowMessage(std::string_view text) override;
-    bool OpenFile(std::string_view filter, std::string& path) override;
+    bool OpenFile(std::string_view filter, const std::string& folder, std::string& path) override;
     void ShowAbout() override;
 
   private:

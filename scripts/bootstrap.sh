@@ -8,9 +8,9 @@ packages=(
   cmake make g++ pkg-config qt6-base-dev libgl-dev libssl-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
-  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick
+  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm
   # the program
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-translations-l10n
 )
 
 missing=()

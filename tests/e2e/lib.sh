@@ -1,5 +1,55 @@
 # Helpers for driving the real program in an X server of its own (sourced by the e2e tests).
 
+# Menu items, relative to the window: the font and pictures are fixed, so they stand still.
+MENU_Y=9
+OPENFILE_X=60
+SIGN_IN_X=200
+STOP_X=305
+ABOUT_X=395
+EXIT_X=476
+
+# Sets up a test script: PROGRAM [LESSON_TEXT_TOOL]. Copies the program into a scratch folder
+# $work (its settings file is $ini), starts an X server, and cleans up at the end.
+setup_e2e() {
+  export LC_ALL=C.UTF-8  # character-wise substrings of the Russian texts
+  program=$1
+  lesson_text=${2:-}
+  work=$(mktemp -d)
+  trap 'stop_x; pkill -f "$work/tappalundo" 2>/dev/null || true; rm -rf "$work"' EXIT
+  cp "$program" "$work/tappalundo"
+  ini="$work/tappalundo.ini"
+  start_x
+  passed=0
+  failed=0
+}
+
+# Starts the program under test in the background as $pid, killed when the test ends.
+start_app() {
+  "$work/tappalundo" "$@" 2>>"$work/stderr.log" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+}
+
+# Runs one test function in a subshell and counts it.
+run() {
+  if ( "$@" ); then
+    echo "ok: $1"
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $1"
+    failed=$((failed + 1))
+  fi
+}
+
+# Ends a test script: in a sanitizer build the runs wrote their reports to the error log.
+finish_e2e() {
+  if [ "${TAPPALUNDO_SANITIZER_CHECK:-0}" = 1 ]; then
+    run "$here/sanitizer_report.sh" "$work/stderr.log"
+  fi
+  echo "end to end: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
 # Starts Xvfb on a free display with the us,ru keyboard layouts; sets DISPLAY.
 start_x() {
   local n

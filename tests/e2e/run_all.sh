@@ -1,43 +1,10 @@
 #!/usr/bin/env bash
-# End to end: the real program in a real X window, driven with xdotool.
+# End to end: the program's main flows in a real X window, driven with xdotool.
 #   usage: run_all.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL
 set -euo pipefail
-export LC_ALL=C.UTF-8  # character-wise substrings of the Russian texts below
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1
-lesson_text=$2
 source "$here/lib.sh"
-
-work=$(mktemp -d)
-trap 'stop_x; pkill -f "$work/tappalundo" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$program" "$work/tappalundo"
-ini="$work/tappalundo.ini"
-start_x
-
-# Menu items, relative to the window: the font and pictures are fixed, so they stand still.
-MENU_Y=9
-OPENFILE_X=60
-EXIT_X=476
-SIGN_IN_X=200
-
-# Starts the program under test in the background as $pid, killed when the test ends.
-start_app() {
-  "$work/tappalundo" 2>>"$work/stderr.log" &
-  pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
-}
-
-passed=0
-failed=0
-run() {
-  if ( "$@" ); then
-    echo "ok: $1"
-    passed=$((passed + 1))
-  else
-    echo "FAILED: $1"
-    failed=$((failed + 1))
-  fi
-}
+setup_e2e "$@"
 
 first_start_and_exit() {
   start_app
@@ -297,10 +264,4 @@ run the_pacer_catches_up_while_the_error_message_is_open
 run a_keystroke_storm_loses_no_key
 run a_held_key_repeats_and_rises_once_released
 
-# In a sanitizer build the runs above wrote their reports to the error log.
-if [ "${TAPPALUNDO_SANITIZER_CHECK:-0}" = 1 ]; then
-  run "$here/sanitizer_report.sh" "$work/stderr.log"
-fi
-
-echo "end to end: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_e2e

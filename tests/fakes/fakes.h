@@ -185,8 +185,9 @@ class FakeDialogs : public IDialogs {
             hook(std::string(text));
         }
     }
-    bool OpenFile(std::string_view filter, std::string& path) override {
+    bool OpenFile(std::string_view filter, const std::string& folder, std::string& path) override {
         lastFilter.assign(filter);
+        lastFolder = folder;
         if (files.empty()) return false;
         std::optional<std::string> next = files.front();
         files.pop_front();
@@ -201,6 +202,7 @@ class FakeDialogs : public IDialogs {
     std::function<void(const std::string&)> whileOpen;  // runs once, inside the next message
     std::vector<std::string> messages;
     std::string lastFilter;
+    std::string lastFolder;
     int aboutShown = 0;
 };
 

@@ -216,22 +216,36 @@ TEST(FreeTyping, CancelChangesNothingButThePacer) {
     EXPECT_EQ(f.memo.text, "abc");
 }
 
-TEST(FreeTyping, AnUnreadableFileIsReportedAndTheModeStays) {
-    FileRun f("abc");
+TEST(FreeTyping, AFileThatCannotBeReadLeavesEverythingAsItWas) {
+    FileRun f("abcdefghijklmnopqrstuvwxyz");
+    f.Type('a');
+    f.Type('x');
+    const int flips = f.n4.flips;
     f.dialogs.files.push_back(f.dir / "missing.txt");
     EXPECT_THROW(f.form->openfileClick(), std::runtime_error);
-    EXPECT_TRUE(f.memo.text.empty());
-    EXPECT_TRUE(f.form->fileMode);
-    EXPECT_EQ(f.form->textLength, 3);
-    f.Type('a');
-    EXPECT_FALSE(f.form->running) << "an empty text area starts no run";
+    EXPECT_EQ(f.memo.text, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_TRUE(f.form->running) << "the run goes on";
+    EXPECT_EQ(f.form->cursor, 1);
+    EXPECT_EQ(f.form->errorCount, 1.0);
+    EXPECT_EQ(f.n4.flips, flips);
+    f.Type('b');
+    EXPECT_EQ(f.form->cursor, 2);
 }
 
-TEST(FreeTyping, AnEmptyFileLeavesTheProgramIdle) {
-    FileRun f("");
-    EXPECT_EQ(f.form->textLength, 0);
-    f.Type('a');
-    EXPECT_FALSE(f.form->running);
+TEST(FreeTyping, TheDialogStartsInTheLastFolderAndANameMayLackItsExtension) {
+    FileRun f("abc");  // opened from the fixture's folder
+    EXPECT_EQ(f.dialogs.lastFolder, "") << "the first time: the working folder";
+    WriteFile(f.dir / "story.txt", "xyz");
+    f.dialogs.files.push_back(f.dir / "story");
+    f.form->openfileClick();
+    EXPECT_EQ(f.dialogs.lastFolder, f.dir.path());
+    EXPECT_EQ(f.memo.text, "xyz");
+    // A name without an extension that does exist is opened as it is.
+    WriteFile(f.dir / "README", "plain");
+    f.dialogs.files.push_back(f.dir / "README");
+    f.form->openfileClick();
+    EXPECT_EQ(f.memo.text, "plain");
+    EXPECT_NE(ReadFile(f.settingsPath()).find("LastFolder=" + f.dir.path()), std::string::npos);
 }
 
 TEST(FreeTyping, ARussianUtf8FileTypesAsRussian) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
 
 #include "qt/newuserform.h"
 
@@ -41,6 +47,57 @@ TEST(SignInDialog, CharactersTheSettingsFileCannotHoldAreFound) {
     EXPECT_FALSE(TPasswordDlg::FirstUnstorableChar(QString::fromUtf8("Иван Ёлкин-2 €№")));
     EXPECT_EQ(TPasswordDlg::FirstUnstorableChar(QString::fromUtf8("Ivan 日本")), QChar(0x65E5));
     EXPECT_EQ(TPasswordDlg::FirstUnstorableChar(QString::fromUtf8("Ελένη")), QChar(0x395));
+}
+
+// Answers modal windows as they open: each step gets the window that has just become modal.
+class ModalScript {
+  public:
+    explicit ModalScript(std::deque<std::function<void(QWidget*)>> steps)
+        : steps_(std::move(steps)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == last_ || steps_.empty()) {
+                return;
+            }
+            last_ = modal;
+            auto step = std::move(steps_.front());
+            steps_.pop_front();
+            step(modal);
+        });
+        poll_.start(5);
+    }
+    bool done() const { return steps_.empty(); }
+
+  private:
+    std::deque<std::function<void(QWidget*)>> steps_;
+    QTimer poll_;
+    QWidget* last_ = nullptr;
+};
+
+TEST(SignInDialog, HoweverItIsClosedUnstorableTextNeverGetsThrough) {
+    QtSignInDialog signIn(nullptr);
+    int warnings = 0;
+    ModalScript script({
+        [&](QWidget*) {
+            signIn.dialog().editName()->setText(QString::fromUtf8("José"));
+            signIn.dialog().editPasw()->setText(QString::fromUtf8("x✓"));
+            QTest::keyClick(&signIn.dialog(), Qt::Key_Escape);
+        },
+        [&](QWidget* box) {
+            warnings += qobject_cast<QMessageBox*>(box) != nullptr;
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [&](QWidget*) {
+            signIn.dialog().editName()->setText("Jose");
+            signIn.dialog().editPasw()->setText("x");
+            QTest::keyClick(&signIn.dialog(), Qt::Key_Escape);
+        },
+    });
+    EXPECT_FALSE(signIn.ShowModal());
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(signIn.Name(), "Jose");
+    EXPECT_EQ(signIn.Password(), "x");
 }
 
 }  // namespace

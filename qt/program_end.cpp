@@ -1,15 +1,19 @@
-#include "qt/quit_on_signal.h"
+#include "qt/program_end.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
+
+#include "app/platform.h"
 
 namespace {
 
 int g_pipe[2] = {-1, -1};
+bool g_ending = false;
 
 void OnSignal(int) {
     const char byte = 1;
@@ -17,6 +21,26 @@ void OnSignal(int) {
 }
 
 }  // namespace
+
+void EndProgram() {
+    g_ending = true;
+    // Leaves every running loop, modal ones too; a loop started later returns at once.
+    QCoreApplication::exit(0);
+}
+
+bool ProgramEnding() { return g_ending; }
+
+int RunModal(QDialog& dialog) {
+    if (g_ending) {
+        throw ProgramEnds{};
+    }
+    const int result = dialog.exec();
+    if (g_ending) {
+        dialog.hide();
+        throw ProgramEnds{};
+    }
+    return result;
+}
 
 void QuitOnTerminationSignals() {
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -27,7 +51,7 @@ void QuitOnTerminationSignals() {
         char byte = 0;
         while (::read(g_pipe[0], &byte, 1) > 0) {
         }
-        QCoreApplication::quit();
+        EndProgram();
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# End to end: termination signals with every kind of modal window open, and where the main
+# window stands, start after start.
+#   usage: window_and_signals.sh PATH_TO_PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+setup_e2e "$@"
+
+open_sign_in() { click_at "$1" "$SIGN_IN_X" "$MENU_Y"; }
+open_name_error() {
+  open_sign_in "$1"
+  wait_focus_change "$1" || fail "no sign-in dialog"
+  sleep 0.2
+  xdotool key Return  # no name: "ошибка"
+  sleep 0.3
+}
+open_about() { click_at "$1" "$ABOUT_X" "$MENU_Y"; }
+open_file_dialog() { click_at "$1" "$OPENFILE_X" "$MENU_Y"; }
+open_error_limit() {
+  printf 'abcdef' > "$work/six.txt"
+  client_origin "$1"
+  xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
+  xdotool key Home  # no errors allowed
+  open_file "$1" "$work/six.txt"
+  xdotool type --delay 50 "ax"
+}
+
+# A termination signal while the window opened by $1 is up ends the program within a second,
+# as "Выход" would: the window position is written and the settings file is whole.
+a_signal_ends_the_program_with() {
+  printf '[ROOT]\nfirst=1\nTop=130\nLeft=140\n' > "$ini"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  "$1" "$win"
+  wait_focus_change "$win" || fail "$1: nothing opened"
+  sleep 0.3
+  sed -i '/^Top=/d; /^Left=/d' "$ini"
+  kill -TERM "$pid"
+  local i
+  for i in $(seq 1 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$1: still running a second after SIGTERM"
+  [ "$(ini_value ROOT Top "$ini")" = 130 ] || fail "$1: Top not written"
+  [ "$(ini_value ROOT Left "$ini")" = 140 ] || fail "$1: Left not written"
+  [ "$(ini_value ROOT first "$ini")" = 1 ] || fail "$1: the settings file lost a key"
+}
+the_sign_in_dialog() { a_signal_ends_the_program_with open_sign_in; }
+the_missing_name_box() { a_signal_ends_the_program_with open_name_error; }
+the_about_box() { a_signal_ends_the_program_with open_about; }
+the_file_dialog() { a_signal_ends_the_program_with open_file_dialog; }
+the_error_limit_box() { a_signal_ends_the_program_with open_error_limit; }
+
+run the_sign_in_dialog
+run the_missing_name_box
+run the_about_box
+run the_file_dialog
+run the_error_limit_box
+
+finish_e2e

@@ -1,0 +1,25 @@
+#include "qt/translations.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+TEST(Translations, StandardButtonsAndDialogsSpeakRussian) {
+    ASSERT_TRUE(LoadRussianTranslations()) << "qt6-translations-l10n is installed";
+    QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8("Отмена"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    bool russianOpen = false;
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+        russianOpen |= button->text().contains(QString::fromUtf8("Открыть"));
+    }
+    EXPECT_TRUE(russianOpen);
+}
+
+}  // namespace
