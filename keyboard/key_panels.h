@@ -97,6 +97,7 @@ inline const KeyPanelInfo& InfoOf(KeyPanel panel) {
     return KeyPanels()[static_cast<std::size_t>(panel)];
 }
 
-// Every cap has a 6-pixel bevel inside a 1-pixel border and a 1-pixel gap.
+// Every cap has a single border, a 6-pixel bevel right inside it, then a 1-pixel gap (the
+// border width) before its face.
 inline constexpr int kKeyBevelWidth = 6;
 inline constexpr int kKeyBorderWidth = 1;

@@ -25,6 +25,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     setWindowTitle("About");
     setObjectName("AboutBox");
     setFixedSize(247, 140);
+    // The labels' places were laid out for a narrow 8-point face: in DejaVu Sans a pixel
+    // smaller than the window's, "Version" ends a space before "1.0" begins.
+    QFont small = font();
+    small.setPixelSize(10);
+    setFont(small);
 
     panel1_ = new QFrame(this);
     panel1_->setObjectName("Panel1");

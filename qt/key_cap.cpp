@@ -63,8 +63,9 @@ void KeyCap::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0, 0, 0));
     p.drawRect(0, 0, w - 1, h - 1);
 
-    // The bevel inside the border and a one-pixel gap: light above and left when raised.
-    const int in = kKeyBorderWidth + 1;
+    // The single border, then the 6-pixel bevel right inside it (light above and left when
+    // raised), then the one-pixel border width in the face colour.
+    const int in = 1;  // the single border line
     const int b = kKeyBevelWidth;
     const QColor light(255, 255, 255);
     const QColor shadow(128, 128, 128);
@@ -80,12 +81,14 @@ void KeyCap::paintEvent(QPaintEvent*) {
     p.setBrush(lowered_ ? light : shadow);
     p.drawPolygon(bottomRight);
 
-    // The legends, each with its top-left corner at its place, as a label sized to its text.
+    // The legends, each with its top-left corner at its place in the cap's client area, which
+    // begins inside the border, as a label sized to its text.
     for (const KeyLegend& legend : info_.legends) {
         const LegendFont& font = LegendFontFor(legend.pixelSize, legend.bold);
         p.setFont(font.font);
         p.setPen(legend.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        p.drawText(QPoint(legend.x, legend.y + font.ascent), QString::fromUtf8(legend.text));
+        p.drawText(QPoint(in + legend.x, in + legend.y + font.ascent),
+                   QString::fromUtf8(legend.text));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "qt/guard.h"
 #include "qt/key_translation.h"
 #include "qt/menu_bar_style.h"
+#include "qt/scroll_bar_style.h"
 #include "qt/text_convert.h"
 
 namespace {
@@ -150,7 +151,9 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     home.setColor(QPalette::Window, ToQColor(form_->homeKeyColor));
     home.setColor(QPalette::Base, ToQColor(form_->homeKeyColor));
     scrollBar1_->setPalette(home);
-    scrollBar1_->setAutoFillBackground(true);
+    auto* track = new ColouredTrackStyle();
+    track->setParent(scrollBar1_);
+    scrollBar1_->setStyle(track);
 
     // The text area shows its colours although the user cannot click into it.
     connect(openfile_, &QAction::triggered, this,

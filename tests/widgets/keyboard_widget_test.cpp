@@ -82,6 +82,36 @@ TEST(Keyboard, CapsShowTheirColourBevelAndLegends) {
     EXPECT_GT(black, 10);
 }
 
+TEST(Keyboard, LegendsStayOffTheBevel) {
+    QWidget parent;
+    QtKeyPanels keys(&parent);
+    // Legends placed at 6 pixels or more from the client edge (most of them).
+    for (const KeyPanel panel : {KeyPanel::keyq, KeyPanel::keyopostrof, KeyPanel::keyf}) {
+        KeyCap* cap = keys.Cap(panel);
+        QImage image(cap->size(), QImage::Format_RGB32);
+        cap->render(&image);
+        // The band inside the border holds nothing but the bevel's light and shadow.
+        for (int i = 1; i <= 6; ++i) {
+            for (int along = 1; along < 40; ++along) {
+                for (const QPoint at : {QPoint(i, along), QPoint(along, i)}) {
+                    const QColor c = image.pixelColor(at);
+                    EXPECT_TRUE(c == QColor(255, 255, 255) || c == QColor(128, 128, 128))
+                        << cap->objectName().toStdString() << " at " << at.x() << "," << at.y()
+                        << " " << c.name().toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(Keyboard, TheSpeedBarsTrackShowsTheHomeKeyColour) {
+    TempDir dir;
+    MainWindow window(dir / "tappalundo.ini");
+    window.show();
+    auto* bar = window.findChild<QWidget*>("ScrollBar1");
+    EXPECT_EQ(PixelOf(bar, QPoint(bar->width() / 2 + 40, 2)), QColor(170, 170, 255));
+}
+
 TEST(Keyboard, XkbGroupsNameTheLayout) {
     EXPECT_EQ(QtKeyboardLayout::FromXkb({"us", "ru"}, 0), Layout::kEnglishUS);
     EXPECT_EQ(QtKeyboardLayout::FromXkb({"us", "ru"}, 1), Layout::kRussian);

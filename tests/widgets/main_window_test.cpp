@@ -169,6 +169,13 @@ TEST(AboutBox, AddressTurnsBlueUnderTheMouse) {
     EXPECT_EQ(about.Label1()->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(about.size(), QSize(247, 140));
     EXPECT_EQ(about.findChild<QLabel*>("ProductName")->text(), "Product Name: TAPPALUNDO");
+    // Labels side by side never touch: "Version" and "1.0", "Comments" and the address.
+    auto textEnd = [&](const char* name) {
+        auto* label = about.findChild<QLabel*>(name);
+        return label->x() + label->fontMetrics().horizontalAdvance(label->text());
+    };
+    EXPECT_LT(textEnd("Version") + 2, about.findChild<QLabel*>("Label2")->x());
+    EXPECT_LT(textEnd("Comments") + 2, about.Label1()->x());
 }
 
 }  // namespace
