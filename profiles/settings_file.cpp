@@ -1,7 +1,5 @@
 #include "profiles/settings_file.h"
 
-#include "run/cut_text.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,156 +7,44 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <vector>
+
+#include "run/cut_text.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+// Files from this size on are parsed once into an index and read again only when they change;
+// smaller ones cost nothing to parse at each read.
+constexpr off_t kIndexFrom = 64 * 1024;
 
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(kBlanks);
-    return s.substr(first, last - first + 1);
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
+// The whole file through an open descriptor, with what fstat says of it.
+std::optional<std::string> ReadAll(int fd) {
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const auto n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
         }
+        if (n == 0) {
+            return content;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
     }
-    return true;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return std::move(buffer).str();
-}
-
-// One physical line of the file: its content without the line ending, and the ending itself
-// ("\n", "\r\n", or "" for a last line without one).
-struct Line {
-    std::string_view text;
-    std::string_view ending;
-};
-
-std::vector<Line> SplitLines(std::string_view content) {
-    std::vector<Line> lines;
-    std::size_t pos = 0;
-    while (pos < content.size()) {
-        const auto nl = content.find('\n', pos);
-        const auto end = nl == std::string_view::npos ? content.size() : nl;
-        auto textEnd = end;
-        if (textEnd > pos && content[textEnd - 1] == '\r') {
-            --textEnd;
-        }
-        const auto next = nl == std::string_view::npos ? content.size() : nl + 1;
-        lines.push_back(
-            {content.substr(pos, textEnd - pos), content.substr(textEnd, next - textEnd)});
-        pos = next;
-    }
-    return lines;
-}
-
-enum class LineKind { kOther, kSection, kEntry };
-
-struct ParsedLine {
-    LineKind kind = LineKind::kOther;
-    std::string name;  // section name or key, unescaped
-    std::string_view value;
-};
-
-ParsedLine Parse(std::string_view text, bool firstLine) {
-    if (firstLine && text.substr(0, 3) == "\xEF\xBB\xBF") {
-        text.remove_prefix(3);  // a byte-order mark left by a UTF-8 editor
-    }
-    const auto t = Trim(text);
-    if (t.empty() || t.front() == ';' || t.front() == '#') {
-        return {};
-    }
-    if (t.front() == '[') {
-        const auto close = t.find(']');
-        const auto name = close == std::string_view::npos ? t.substr(1) : t.substr(1, close - 1);
-        return {LineKind::kSection, UnescapeIniText(name), {}};
-    }
-    const auto eq = t.find('=');
-    if (eq == std::string_view::npos) {
-        return {};
-    }
-    return {LineKind::kEntry, UnescapeIniText(Trim(t.substr(0, eq))), Trim(t.substr(eq + 1))};
-}
-
-// Where a section and a key stand among the lines. Only the first section of a name counts,
-// and in it only the first entry of a key.
-struct Location {
-    std::optional<std::size_t> section;
-    std::optional<std::size_t> entry;
-    std::size_t lastContentLine = 0;  // last non-blank line of the section (its header at least)
-    std::string_view value;
-};
-
-Location Find(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
-    Location loc;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto parsed = Parse(lines[i].text, i == 0);
-        if (parsed.kind == LineKind::kSection) {
-            if (loc.section) {
-                break;
-            }
-            if (parsed.name == section) {
-                loc.section = i;
-                loc.lastContentLine = i;
-            }
-            continue;
-        }
-        if (!loc.section) {
-            continue;
-        }
-        if (!Trim(lines[i].text).empty()) {
-            loc.lastContentLine = i;
-        }
-        if (parsed.kind == LineKind::kEntry && !loc.entry &&
-            EqualsIgnoringAsciiCase(parsed.name, key)) {
-            loc.entry = i;
-            loc.value = parsed.value;
-        }
-    }
-    return loc;
-}
-
-std::optional<std::string> ReadRaw(const std::string& path, std::string_view section,
-                                   std::string_view key) {
-    const auto content = ReadWholeFile(path);
-    if (!content) {
-        return std::nullopt;
-    }
-    const auto lines = SplitLines(*content);
-    const auto loc = Find(lines, section, key);
-    if (!loc.entry) {
-        return std::nullopt;
-    }
-    return UnescapeIniText(loc.value);
+    auto content = ReadAll(fd);
+    ::close(fd);
+    return content;
 }
 
 std::string ParentFolder(const std::string& path) {
@@ -220,13 +106,6 @@ class FolderLock {
     int fd_;
 };
 
-// Whether a line's ending breaks the line: a carriage return alone (only ever at the end of
-// the file) does not.
-bool BreaksLine(std::string_view ending) { return !ending.empty() && ending.back() == '\n'; }
-
-// The line ending new lines take after the given one: CR LF or LF.
-std::string_view ProperEnding(std::string_view ending) { return ending == "\r\n" ? "\r\n" : "\n"; }
-
 // Temporary files are the settings file's name, this suffix and six random characters.
 constexpr const char* kTemporarySuffix = ".tmp-";
 
@@ -250,195 +129,121 @@ void RemoveStaleTemporaries(const std::string& path) {
     ::closedir(dir);
 }
 
-std::string ReplaceOrInsert(const std::string& content, std::string_view section,
-                            std::string_view key, std::string_view rawValue) {
-    const auto lines = SplitLines(content);
-    const auto loc = Find(lines, section, key);
-    const std::string entry = EscapeIniText(key) + "=" + std::string(rawValue);
-    std::string out;
-    out.reserve(content.size() + entry.size() + section.size() + 8);
-    if (!loc.section) {
-        out = content;
-        const std::string_view ending = ProperEnding(lines.empty() ? "" : lines.front().ending);
-        // A last line without a break gets one; a lone CR there was read as its ending and
-        // becomes CR LF, so the value before it stays as it read.
-        if (!out.empty() && out.back() == '\r') {
-            out += '\n';
-        } else if (!out.empty() && out.back() != '\n') {
-            out += ending;
-        }
-        out += '[';
-        out += EscapeIniText(section);
-        out += ']';
-        out += ending;
-        out += entry;
-        out += ending;
-        return out;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (loc.entry && i == *loc.entry) {
-            // Keep the indentation and line ending the line had.
-            const auto indent = lines[i].text.find_first_not_of(kBlanks);
-            out += lines[i].text.substr(0, indent == std::string_view::npos ? 0 : indent);
-            out += entry;
-            out += lines[i].ending;
-            continue;
-        }
-        out += lines[i].text;
-        out += lines[i].ending;
-        if (!loc.entry && i == loc.lastContentLine) {
-            const std::string_view ending = ProperEnding(lines[*loc.section].ending);
-            const bool broken = BreaksLine(lines[i].ending);
-            if (!broken) {
-                out += lines[i].ending == "\r" ? std::string_view("\n") : ending;
-            }
-            out += entry;
-            // A last line without a line break stays without one.
-            if (broken) {
-                out += ending;
-            }
-        }
-    }
-    return out;
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
 }  // namespace
 
-std::string EscapeIniText(std::string_view raw) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const auto first = raw.find_first_not_of(kBlanks);
-    const auto last = raw.find_last_not_of(kBlanks);
-    std::string out;
-    out.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        const bool edgeBlank =
-            (c == ' ' || c == '\t') && (first == std::string_view::npos || i < first || i > last);
-        const bool leadingComment = i == 0 && (c == ';' || c == '#');
-        if (c == '%' || c == '[' || c == ']' || c == '=' || c == '\r' || c == '\n' || c == '\0' ||
-            edgeBlank || leadingComment) {
-            const auto b = static_cast<unsigned char>(c);
-            out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
+struct TIniFile::Snapshot {
+    struct stat identity {};
+    std::unique_ptr<IniIndex> index;
+};
+
+int IniEdit::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+    const auto raw = FindIniValue(content_, section, key);
+    return raw ? ParseSettingsInteger(UnescapeIniText(*raw), defaultValue) : defaultValue;
 }
 
-std::string UnescapeIniText(std::string_view stored) {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    std::string out;
-    out.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (stored[i] == '%' && i + 2 < stored.size()) {
-            const int hi = hex(stored[i + 1]);
-            const int lo = hex(stored[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
-        }
-        out += stored[i];  // a "%" not followed by two hex digits stands for itself
-    }
-    return out;
+std::string IniEdit::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    const auto raw = FindIniValue(content_, section, key);
+    return raw ? UnescapeIniText(*raw) : std::string(defaultValue);
 }
 
-int ParseSettingsInteger(std::string_view text, int fallback) {
-    text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty()) {
-        return fallback;
-    }
-    unsigned long long value = 0;
-    for (const char c : text) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (base == 16 && c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else if (base == 16 && c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        }
-        if (digit < 0) {
-            return fallback;
-        }
-        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-        if (value > 0xFFFFFFFFULL) {
-            return fallback;
-        }
-    }
-    if (base == 10) {
-        const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-        if (static_cast<long long>(value) > limit) {
-            return fallback;
-        }
-        return static_cast<int>(negative ? -static_cast<long long>(value)
-                                         : static_cast<long long>(value));
-    }
-    const auto bits = static_cast<std::uint32_t>(value);
-    return static_cast<int>(negative ? 0U - bits : bits);
+void IniEdit::WriteInteger(std::string_view section, std::string_view key, int value) {
+    SetIniValue(content_, section, key, std::to_string(value));
+    changed_ = true;
+}
+
+void IniEdit::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    SetIniValue(content_, section, key, EscapeIniText(value));
+    changed_ = true;
+}
+
+void IniEdit::WriteFloat(std::string_view section, std::string_view key, double value,
+                         char decimalSeparator) {
+    SetIniValue(content_, section, key, FloatToStr(value, decimalSeparator));
+    changed_ = true;
 }
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
-int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
-    const auto raw = ReadRaw(path_, section, key);
-    return raw ? ParseSettingsInteger(*raw, defaultValue) : defaultValue;
+TIniFile::~TIniFile() = default;
+
+std::optional<std::string> TIniFile::ReadRaw(std::string_view section, std::string_view key) const {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        snapshot_.reset();
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (st.st_size < kIndexFrom) {
+        const auto content = ReadAll(fd);
+        ::close(fd);
+        snapshot_.reset();
+        if (!content) {
+            return std::nullopt;
+        }
+        const auto raw = FindIniValue(*content, section, key);
+        return raw ? std::optional(UnescapeIniText(*raw)) : std::nullopt;
+    }
+    if (!snapshot_ || !SameFile(snapshot_->identity, st)) {
+        auto content = ReadAll(fd);
+        if (!content) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        auto fresh = std::make_shared<Snapshot>();
+        fresh->identity = st;
+        fresh->index = std::make_unique<IniIndex>(std::move(*content));
+        snapshot_ = std::move(fresh);
+    }
+    ::close(fd);
+    const auto raw = snapshot_->index->Find(section, key);
+    return raw ? std::optional(UnescapeIniText(*raw)) : std::nullopt;
 }
 
-void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
-    Write(section, key, std::to_string(value));
+int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+    const auto raw = ReadRaw(section, key);
+    return raw ? ParseSettingsInteger(*raw, defaultValue) : defaultValue;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
-    auto raw = ReadRaw(path_, section, key);
+    auto raw = ReadRaw(section, key);
     return raw ? std::move(*raw) : std::string(defaultValue);
 }
 
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    Edit([&](IniEdit& e) { e.WriteInteger(section, key, value); });
+}
+
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    Write(section, key, EscapeIniText(value));
+    Edit([&](IniEdit& e) { e.WriteString(section, key, value); });
 }
 
 void TIniFile::WriteFloat(std::string_view section, std::string_view key, double value,
                           char decimalSeparator) {
-    Write(section, key, FloatToStr(value, decimalSeparator));
+    Edit([&](IniEdit& e) { e.WriteFloat(section, key, value, decimalSeparator); });
 }
 
 int TIniFile::IncrementInteger(std::string_view section, std::string_view key, int defaultValue) {
     int result = 0;
-    Update(section, key, [&](const std::optional<std::string>& stored) {
-        const int current = stored ? ParseSettingsInteger(*stored, defaultValue) : defaultValue;
-        result = current + 1;
-        return std::to_string(result);
+    Edit([&](IniEdit& e) {
+        result = e.ReadInteger(section, key, defaultValue) + 1;
+        e.WriteInteger(section, key, result);
     });
     return result;
 }
 
-void TIniFile::Write(std::string_view section, std::string_view key, std::string_view rawValue) {
-    Update(section, key, [&](const std::optional<std::string>&) { return std::string(rawValue); });
-}
-
-void TIniFile::Update(std::string_view section, std::string_view key,
-                      const std::function<std::string(const std::optional<std::string>&)>& make) {
+void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
     const std::string folder = ParentFolder(path_);
     if (!MakeFolders(folder)) {
         throw SettingsWriteError(path_);
@@ -450,7 +255,8 @@ void TIniFile::Update(std::string_view section, std::string_view key,
     RemoveStaleTemporaries(path_);
     struct stat st {};
     const bool exists = ::stat(path_.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) {
+    // A file its owner has made read-only stays as it is: never replaced behind their back.
+    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0)) {
         throw SettingsWriteError(path_);
     }
     std::string content;
@@ -461,15 +267,11 @@ void TIniFile::Update(std::string_view section, std::string_view key,
         }
         content = std::move(*read);
     }
-    std::optional<std::string> stored;
-    {
-        const auto lines = SplitLines(content);
-        const auto loc = Find(lines, section, key);
-        if (loc.entry) {
-            stored = UnescapeIniText(loc.value);
-        }
+    IniEdit edit(std::move(content));
+    change(edit);
+    if (!edit.changed_) {
+        return;
     }
-    const std::string updated = ReplaceOrInsert(content, section, key, make(stored));
 
     std::string temp = path_ + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
@@ -477,10 +279,15 @@ void TIniFile::Update(std::string_view section, std::string_view key,
         throw SettingsWriteError(path_);
     }
     const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
-    const bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, updated) && ::fsync(fd) == 0;
+    if (exists) {
+        // The same owner and group as before, where the system lets us.
+        [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
+    }
+    const bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, edit.content_) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path_.c_str()) != 0) {
         ::unlink(temp.c_str());
         throw SettingsWriteError(path_);
     }
     ::fsync(lock.fd());  // the rename itself reaches the disk
+    snapshot_.reset();
 }

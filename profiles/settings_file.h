@@ -1,14 +1,37 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
-// The settings file: INI text, Windows-1251 bytes kept as they are. Nothing is cached: every
-// read parses the file, every write replaces it at once through a temporary file and a rename,
-// under an exclusive lock on the folder, so a crash never leaves a torn file and two running
-// copies never lose each other's writes. A refused write throws SettingsWriteError.
+#include "profiles/ini_text.h"
+
+// Several reads and writes of the settings file done as one: made on its content under the
+// file's lock, and written back at once when something changed.
+class IniEdit {
+  public:
+    int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+    void WriteInteger(std::string_view section, std::string_view key, int value);
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteFloat(std::string_view section, std::string_view key, double value,
+                    char decimalSeparator);
+
+  private:
+    friend class TIniFile;
+    explicit IniEdit(std::string content) : content_(std::move(content)) {}
+    std::string content_;
+    bool changed_ = false;
+};
+
+// The settings file: INI text, Windows-1251 bytes kept as they are. Every read sees the file as
+// it is on disk now (a large file is parsed once and read again only when it has changed);
+// every write replaces it at once through a temporary file and a rename, under an exclusive
+// lock on the folder, so a crash never leaves a torn file and two running copies never lose
+// each other's writes. A refused write throws SettingsWriteError; so does any write to a file
+// whose owner has made it read-only, which is never replaced.
 //
 // Section names, key names and text values are escaped only where a byte would break the
 // syntax: "%", "[", "]", "=", CR, LF, NUL, blanks at either end and a leading ";" or "#" become
@@ -18,6 +41,7 @@
 class TIniFile {
   public:
     explicit TIniFile(std::string path);
+    ~TIniFile();
 
     const std::string& FileName() const { return path_; }
 
@@ -27,21 +51,22 @@ class TIniFile {
                            std::string_view defaultValue) const;
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     // Written in the shortest general form with up to 15 significant digits and the given
-    // decimal separator; never read back.
+    // decimal separator.
     void WriteFloat(std::string_view section, std::string_view key, double value,
                     char decimalSeparator);
     // Adds one to an integer (read with `defaultValue` when missing) in a single locked step, so
     // that two running copies counting at once both count; returns the new value.
     int IncrementInteger(std::string_view section, std::string_view key, int defaultValue);
+    // Reads and writes several keys in one locked step: what `change` reads is what the file
+    // holds at that moment, and what it writes lands together.
+    void Edit(const std::function<void(IniEdit&)>& change);
 
   private:
-    // Replaces the entry under the folder lock; `make` turns the stored value (unescaped, or
-    // nothing when missing) into the value to store, as it is to stand in the file.
-    void Update(std::string_view section, std::string_view key,
-                const std::function<std::string(const std::optional<std::string>&)>& make);
-    void Write(std::string_view section, std::string_view key, std::string_view rawValue);
+    struct Snapshot;
+    std::optional<std::string> ReadRaw(std::string_view section, std::string_view key) const;
 
     std::string path_;
+    mutable std::shared_ptr<const Snapshot> snapshot_;
 };
 
 // Raised when the settings file cannot be written; what() is "Unable to write to <path>".
@@ -53,11 +78,3 @@ class SettingsWriteError : public std::exception {
   private:
     std::string message_;
 };
-
-// Integer text as the settings file stores it: optional sign, then decimal digits or "0x"/"0X"
-// and hex digits (up to 32 bits, wrapping like a Windows DWORD). Anything else gives `fallback`.
-int ParseSettingsInteger(std::string_view text, int fallback);
-
-// Escaping used for section names, keys and text values (see TIniFile).
-std::string EscapeIniText(std::string_view raw);
-std::string UnescapeIniText(std::string_view stored);

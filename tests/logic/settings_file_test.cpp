@@ -1,6 +1,7 @@
 #include "profiles/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,6 +182,85 @@ TEST(SettingsFile, RefusedWriteRaisesUnableToWriteWithThePath) {
     TIniFile folder(dir / "folder.ini");
     EXPECT_THROW(folder.WriteString("ROOT", "Default", "x"), SettingsWriteError);
     EXPECT_EQ(folder.ReadInteger("ROOT", "first", 5), 5);
+}
+
+TEST(SettingsFile, AFileItsOwnerMadeReadOnlyIsNeverReplaced) {
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    WriteFile(path, "[ROOT]\nfirst=1\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("ROOT", "first", 0), 1);
+    try {
+        ini.WriteInteger("ROOT", "Top", 7);
+        FAIL() << "a read-only settings file was written";
+    } catch (const SettingsWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(ReadFile(path), "[ROOT]\nfirst=1\n");
+}
+
+TEST(SettingsFile, AReplacedFileKeepsItsModeAndGroup) {
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    WriteFile(path, "[ROOT]\nfirst=1\n");
+    ::chmod(path.c_str(), 0640);
+    ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), 65534), 0) << "tests run as root";
+    TIniFile(path).WriteInteger("ROOT", "Top", 7);
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_gid, 65534u);
+}
+
+TEST(SettingsFile, AnEditReadsAndWritesSeveralKeysInOneStep) {
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    WriteFile(path, "[P]\nLesson=2\n");
+    TIniFile ini(path);
+    int seen = 0;
+    ini.Edit([&](IniEdit& e) {
+        seen = e.ReadInteger("P", "Lesson", 0);
+        e.WriteFloat("P", "SpeedLesson2", 61.5, ',');
+        e.WriteInteger("P", "Lesson", seen + 1);
+        EXPECT_EQ(e.ReadInteger("P", "Lesson", 0), 3) << "an edit reads its own writes";
+    });
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(ReadFile(path), "[P]\nLesson=3\nSpeedLesson2=61,5\n");
+    // An edit that writes nothing leaves the file alone.
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    ini.Edit([](IniEdit& e) { e.ReadString("P", "x", ""); });
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST(SettingsFile, ALargeFileIsReadAgainWheneverItChanges) {
+    TempDir dir;
+    const std::string path = dir / "t.ini";
+    std::string big = "[ROOT]\nDefault=p5000.\n";
+    for (int i = 0; i < 10000; ++i) {
+        big += "[p" + std::to_string(i) + ".]\nLesson=" + std::to_string(i % 54 + 1) + "\n";
+    }
+    WriteFile(path, big);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("p5000.", "Lesson", 0), 5000 % 54 + 1);
+    TIniFile(path).WriteInteger("p5000.", "Lesson", 9);  // another copy of the program
+    EXPECT_EQ(ini.ReadInteger("p5000.", "Lesson", 0), 9);
+    WriteFile(path, big + "[late]\nx=1\n");  // an editor writing the file in place
+    EXPECT_EQ(ini.ReadInteger("late", "x", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("p5000.", "Lesson", 0), 5000 % 54 + 1);
+    std::filesystem::remove(path);
+    EXPECT_EQ(ini.ReadInteger("late", "x", 0), 0);
 }
 
 TEST(SettingsFile, TwoProcessesWritingAtOnceLoseNothing) {

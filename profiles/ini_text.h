@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// The text of a settings file: lines of "[section]" and "key=value", with comments, blank lines
+// and anything else kept byte for byte. Only the first section of a name counts, and in it only
+// the first entry of a key; key names match without regard to ASCII case; a UTF-8 byte-order
+// mark before the first line is skipped. Lines end in LF, CR LF, or (only the last) a lone CR.
+
+// The stored value of an entry, as it stands in the file (still escaped).
+std::optional<std::string_view> FindIniValue(std::string_view content, std::string_view section,
+                                             std::string_view key);
+
+// Sets an entry to `rawValue` (already escaped): an existing entry keeps its indentation and
+// line ending, a new entry goes after the last non-blank line of its section, a new section at
+// the end of the file. Everything else stays byte for byte.
+void SetIniValue(std::string& content, std::string_view section, std::string_view key,
+                 std::string_view rawValue);
+
+// Every entry of a file, for looking many up: the first section of a name, the first entry of
+// a key in it (key names in ASCII lower case).
+class IniIndex {
+  public:
+    explicit IniIndex(std::string content);
+    IniIndex(const IniIndex&) = delete;  // it points into its own content
+    IniIndex& operator=(const IniIndex&) = delete;
+    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+
+  private:
+    std::string content_;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string_view>> sections_;
+};
+
+// Escaping used for section names, keys and text values (see TIniFile).
+std::string EscapeIniText(std::string_view raw);
+std::string UnescapeIniText(std::string_view stored);
+
+// Integer text as the settings file stores it: optional sign, then decimal digits or "0x"/"0X"
+// and hex digits (up to 32 bits, wrapping like a Windows DWORD). Anything else gives `fallback`.
+int ParseSettingsInteger(std::string_view text, int fallback);
