@@ -158,6 +158,7 @@ class TForm1 {
 
     TForm1Controls c_;
     std::unique_ptr<TIniFile> iniFile_;
+    int loadedLesson_ = 0;  // the course lesson in the text area; 0 for anything else
 };
 
 // The caption when nothing else is shown.

@@ -8,17 +8,19 @@
 #include "run/cut_text.h"
 
 void TForm1::FinishRun(bool judge) {
+    // What was typed is the lesson in the text area, whatever the profile says meanwhile:
+    // another copy of the program may have moved it on. The stop below puts a text back.
+    const int typed = loadedLesson_;
     if (judge) {
         StopClick();
     }
-    const int lesson = iniFile_->ReadInteger(currentProfile, settings::kLesson, 1);
     if (!judge) {
-        ReloadText(lesson - 1);
+        ReloadText(iniFile_->ReadInteger(currentProfile, settings::kLesson, 1) - 1);
         return;
     }
-    if (lesson >= 1 && lesson <= 53) {
-        EvaluateLesson(lesson);
-    } else if (lesson == 54) {
+    if (typed >= 1 && typed <= 53) {
+        EvaluateLesson(typed);
+    } else if (typed == 54) {
         // The course is over: free typing from here on.
         c_.Memo1.Clear();
         c_.window.SetCaption(kAppTitle);
@@ -37,13 +39,24 @@ void TForm1::EvaluateLesson(int lesson) {
     const char sep = c_.decimalSeparator;
     const double speed = StrToFloat(speedText, sep);
     const double errors = StrToFloat(errorPercentText, sep);
-    iniFile_->WriteFloat(currentProfile, settings::SpeedLessonKey(lesson), speed, sep);
-    iniFile_->WriteFloat(currentProfile, settings::ErrorLessonKey(lesson), errors, sep);
-    iniFile_->WriteInteger(currentProfile, settings::kSpeedSettings, c_.ScrollBar1.Position());
-    iniFile_->WriteInteger(currentProfile, settings::kErrorSettings, c_.ScrollBar2.Position());
+    // A run that reaches the required speed and stays within the allowed share passes: at
+    // exactly either limit nothing the messages say would be true.
+    const bool passed = speed >= minSpeed && errors <= maxErrorPercent;
+    int reached = lesson;
+    iniFile_->Edit([&](IniEdit& profile) {
+        profile.WriteFloat(currentProfile, settings::SpeedLessonKey(lesson), speed, sep);
+        profile.WriteFloat(currentProfile, settings::ErrorLessonKey(lesson), errors, sep);
+        profile.WriteInteger(currentProfile, settings::kSpeedSettings, c_.ScrollBar1.Position());
+        profile.WriteInteger(currentProfile, settings::kErrorSettings, c_.ScrollBar2.Position());
+        // Read inside the same locked step: the profile moves on only from the lesson typed.
+        reached = profile.ReadInteger(currentProfile, settings::kLesson, 1);
+        if (passed && reached == lesson) {
+            reached = lesson + 1;
+            profile.WriteInteger(currentProfile, settings::kLesson, reached);
+        }
+    });
 
-    if (speed > minSpeed && errors < maxErrorPercent) {
-        iniFile_->WriteInteger(currentProfile, settings::kLesson, lesson + 1);
+    if (passed) {
         const std::string text = Utf8ToCp1251(
                                      "Поздравляю вы продвинулись на следующий уровень.\n"
                                      "Ваша скорость печати составила: ") +
@@ -54,13 +67,13 @@ void TForm1::EvaluateLesson(int lesson) {
         if (nextKeyPanel) {
             c_.keys.SetLowered(*nextKeyPanel, false);
         }
-        LoadLessonText(lesson + 1);
+        // The lesson the profile is on now: the next one, or further on when another copy of
+        // the program has passed this one already.
+        LoadLessonText(reached);
         SetProfileCaption();
         return;
     }
-    // A speed exactly at the requirement fails too; it hears about the speed, which is what
-    // it has to beat.
-    if (speed <= minSpeed) {
+    if (speed < minSpeed) {
         c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но ваша скорость печати меньше ") +
                                std::to_string(minSpeed) + Utf8ToCp1251(" зн. Попробуйте еще раз"));
     } else {

@@ -45,6 +45,7 @@ void TForm1::openfileClick() {
     c_.Memo1.Clear();
     c_.Memo1.SetFontSize(12);
     c_.Memo1.SetText(text);
+    loadedLesson_ = 0;
     ResetKeyColors();
     c_.N3.SetEnabled(false);
     fileMode = true;

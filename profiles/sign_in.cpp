@@ -114,6 +114,7 @@ void TForm1::LoadLessonText(int lesson) {
     // A number the course does not hold (only an edited settings file gives one) puts up an
     // empty text, which cannot be typed.
     c_.Memo1.InsertFirstLine(LessonText(lesson));
+    loadedLesson_ = lesson;
     ResetKeyColors();
     errorLevel = 0;
     RefreshErrorIndicator();

@@ -31,7 +31,10 @@ struct FormFixture {
     int winMajorVersion = 6;
     std::unique_ptr<TForm1> form;
 
-    std::string settingsPath() const { return dir / "tappalundo.ini"; }
+    std::string sharedSettings;  // another window's settings file, when given
+    std::string settingsPath() const {
+        return sharedSettings.empty() ? dir / "tappalundo.ini" : sharedSettings;
+    }
 
     // Constructs the window and runs its creation handler, as the program does.
     TForm1& Start() {

@@ -173,49 +173,67 @@ struct Judged : Profiles {
     }
 };
 
-TEST(Evaluation, ASpeedAboveTheRequirementPassesAndExactlyItFails) {
-    {
+TEST(Evaluation, TheRequiredSpeedPassesAndAnyLessFails) {
+    struct Case {
+        double cpm;
+        const char* speedText;
+        bool passes;
+    };
+    for (const Case c :
+         {Case{60.15, "60,1", true}, Case{60, "60", true}, Case{59.95, "59,9", false}}) {
         Judged f(3, 60);
-        f.TypeAll(100, f.ElapsedFor(60.15));
-        EXPECT_EQ(f.form->speedText, "60,1");
-        EXPECT_EQ(f.dialogs.messages.back(),
-                  W("Хорошо: Поздравляю вы продвинулись на следующий уровень.\n"
-                    "Ваша скорость печати составила: 60,1 симв/мин.\n"
-                    "Процент ошибок составил: 0%"));
-        EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);
-        EXPECT_EQ(f.Ini().ReadString("Ivan.", "SpeedLesson3", ""), "60,1");
+        f.TypeAll(100, f.ElapsedFor(c.cpm));
+        EXPECT_EQ(f.form->speedText, c.speedText);
+        EXPECT_EQ(f.Ini().ReadString("Ivan.", "SpeedLesson3", ""), c.speedText);
         EXPECT_EQ(f.Ini().ReadString("Ivan.", "ErrorLesson3", ""), "0");
-        EXPECT_EQ(f.memo.text, LessonText(4));
-        EXPECT_EQ(f.window.caption, W("Ivan------->урок:4"));
-        EXPECT_FALSE(f.form->running);
-        EXPECT_FALSE(f.form->lessonMode);
-    }
-    {
-        Judged f(3, 60);
-        f.TypeAll(100, f.ElapsedFor(60));
-        EXPECT_EQ(f.form->speedText, "60");
-        EXPECT_EQ(f.dialogs.messages.back(),
-                  W("Очень жаль, но ваша скорость печати меньше 60 зн. Попробуйте еще раз"));
-        EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
-        EXPECT_EQ(f.Ini().ReadString("Ivan.", "SpeedLesson3", ""), "60");
         EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "SpeedSetings", -1), 10);
         EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "ErrorSetings", -1), 20);
-        EXPECT_EQ(f.memo.text, LessonText(3));
-        EXPECT_EQ(f.window.caption, W("Ivan------->урок:3"));
+        EXPECT_FALSE(f.form->running);
+        EXPECT_FALSE(f.form->lessonMode);
+        if (c.passes) {
+            EXPECT_EQ(f.dialogs.messages.back(),
+                      W("Хорошо: Поздравляю вы продвинулись на следующий уровень.\n"
+                        "Ваша скорость печати составила: ") +
+                          c.speedText + W(" симв/мин.\nПроцент ошибок составил: 0%"));
+            EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);
+            EXPECT_EQ(f.memo.text, LessonText(4));
+            EXPECT_EQ(f.window.caption, W("Ivan------->урок:4"));
+        } else {
+            EXPECT_EQ(f.dialogs.messages.back(),
+                      W("Очень жаль, но ваша скорость печати меньше 60 зн. Попробуйте еще раз"));
+            EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
+            EXPECT_EQ(f.memo.text, LessonText(3));
+            EXPECT_EQ(f.window.caption, W("Ivan------->урок:3"));
+        }
     }
 }
 
-TEST(Evaluation, AnErrorShareEqualToTheAllowanceFails) {
-    Judged f(5, 60, 20);  // lesson 5 has 440 characters: 88 errors are 20 %
-    ASSERT_EQ(f.memo.text.size(), 440u);
-    f.Type(static_cast<unsigned char>(f.memo.text[0]));
-    for (int i = 0; i < 88; ++i) f.Type('#', 0);
-    EXPECT_TRUE(f.form->running) << "88 errors do not exceed the allowance of 88";
-    const std::string rest = f.memo.text.substr(1);
-    for (const char c : rest) f.Type(static_cast<unsigned char>(c), 10);
-    EXPECT_EQ(f.form->errorPercentText, "20");
-    EXPECT_EQ(f.dialogs.messages.back(),
-              W("Очень жаль, но у вас больше 20% ошибок. Попробуйте еще раз"));
+TEST(Evaluation, TheAllowedErrorSharePassesAndAnyMoreFails) {
+    // Lesson 5 has 440 characters: 88 errors are 20 %, 89 are 20,2 %.
+    for (const int errors : {88, 89}) {
+        Judged f(5, 60, 20);
+        ASSERT_EQ(f.memo.text.size(), 440u);
+        f.form->allowedErrors = 1000;  // the error limit stays out of the way
+        f.Type(static_cast<unsigned char>(f.memo.text[0]));
+        for (int i = 0; i < errors; ++i) f.Type('#', 0);
+        const std::string rest = f.memo.text.substr(1);
+        for (const char c : rest) f.Type(static_cast<unsigned char>(c), 10);
+        if (errors == 88) {
+            EXPECT_EQ(f.form->errorPercentText, "20");
+            EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 6);
+        } else {
+            EXPECT_EQ(f.form->errorPercentText, "20,2");
+            EXPECT_EQ(f.dialogs.messages.back(),
+                      W("Очень жаль, но у вас больше 20% ошибок. Попробуйте еще раз"));
+            EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 5);
+        }
+    }
+}
+
+TEST(Evaluation, WithNoErrorsAllowedAFlawlessRunPasses) {
+    Judged f(4, 51, 0);
+    f.TypeAll(10);
+    EXPECT_EQ(f.form->errorPercentText, "0");
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 5);
 }
 
@@ -227,6 +245,31 @@ TEST(Evaluation, MissingBothLimitsTellsAboutTheSpeed) {
     f.TypeAll(1000);
     EXPECT_EQ(f.dialogs.messages.back(),
               W("Очень жаль, но ваша скорость печати меньше 200 зн. Попробуйте еще раз"));
+}
+
+TEST(Evaluation, TwoCopiesOnOneProfileNeverSkipALesson) {
+    Judged x(2, 51);
+    FormFixture y;
+    y.sharedSettings = x.settingsPath();
+    y.Start();
+    ASSERT_EQ(y.memo.text, LessonText(2));
+    x.TypeAll(100);
+    EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
+    // The other copy passes the lesson-2 text it had up: stored under lesson 2, and the
+    // profile stays on lesson 3, which that copy now puts up.
+    const std::string speedOfX = x.Ini().ReadString("Ivan.", "SpeedLesson2", "");
+    y.TypeText(std::string(y.memo.text), 50);
+    EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
+    EXPECT_EQ(x.Ini().ReadString("Ivan.", "SpeedLesson3", "none"), "none");
+    EXPECT_NE(x.Ini().ReadString("Ivan.", "SpeedLesson2", ""), speedOfX);
+    EXPECT_EQ(y.memo.text, LessonText(3));
+    EXPECT_EQ(y.window.caption, W("Ivan------->урок:3"));
+    // Passing a lesson the profile has already left stores its results and moves nothing.
+    y.TypeText(std::string(y.memo.text), 100);
+    EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);
+    x.TypeAll(100);
+    EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);
+    EXPECT_EQ(x.memo.text, LessonText(4));
 }
 
 TEST(Evaluation, AfterLessonFiftyThreeComesTheNoteAndThenFreeTyping) {
@@ -255,17 +298,12 @@ TEST(Evaluation, StopJudgesNothing) {
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
-TEST(Evaluation, ALessonNumberOutsideTheCourseIsAnError) {
+TEST(Evaluation, AStoredLessonEditedMeanwhileJudgesTheLessonTyped) {
     Judged f(3, 51);
     TIniFile(f.settingsPath()).WriteInteger("Ivan.", "Lesson", 60);  // edited meanwhile
-    const std::string text = f.memo.text;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) f.Type(static_cast<unsigned char>(text[i]));
-    try {
-        f.Type(static_cast<unsigned char>(text.back()));
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), W("у вас не может быть больше уроков"));
-    }
+    f.TypeAll(100);
+    EXPECT_NE(f.Ini().ReadString("Ivan.", "SpeedLesson3", "none"), "none");
+    EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 60) << "moved only from the lesson typed";
     EXPECT_FALSE(f.form->running);
 }
 
