@@ -9,10 +9,14 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/tform1.h"
+#include "app/window_place.h"
 #include "qt/colors.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
@@ -108,6 +112,7 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(kAppTitle);
+    create();  // the window's place is set on its native window, before it is shown
     BuildControls();
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // the window sizes itself to its controls
@@ -266,6 +271,51 @@ void MainWindow::PlaceIndicator() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     PlaceIndicator();
+    Settle();
+    // A window manager frames the window a moment after it is shown; until then its frame
+    // is not known. Looked at again a few times while it settles.
+    if (!settleTimer_) {
+        settleTimer_ = new QTimer(this);
+        settleTimer_->setInterval(100);
+        connect(settleTimer_, &QTimer::timeout, this, [this] {
+            if (++settleChecks_ >= 15) {
+                settleTimer_->stop();
+            }
+            Settle();
+        });
+    }
+    settleChecks_ = 0;
+    settleTimer_->start();
+}
+
+// The place kept in the settings file is the client area's top-left corner, and the window
+// asks for it with static gravity: every window manager then puts the client area there, so
+// a window closed at a place opens at the same place, framed or not. (twm, for one, places the
+// client area where a frame position was asked for, and the window crept up at every start.)
+QPoint MainWindow::ClientPosition() const {
+    return windowHandle() != nullptr ? windowHandle()->position() : geometry().topLeft();
+}
+
+// The place stored may lie off every screen now: once the window is framed, it is brought
+// wholly onto the nearest screen.
+void MainWindow::Settle() {
+    if (placeBeforeAnimation_ || windowHandle() == nullptr) {
+        return;
+    }
+    std::vector<TRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+    }
+    const QMargins m = windowHandle()->frameMargins();
+    const QRect frame = QRect(ClientPosition(), size()).marginsAdded(m);
+    const TRect placed = PlaceOnScreens(
+        {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()},
+        areas);
+    const QPoint client(placed.left + m.left(), placed.top + m.top());
+    if (client != ClientPosition()) {
+        windowHandle()->setPosition(client);
+    }
 }
 
 bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
@@ -319,19 +369,19 @@ std::string MainWindow::Caption() const { return ToCp1251(windowTitle()); }
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(FromCp1251(caption)); }
 
 int MainWindow::Top() const {
-    return placeBeforeAnimation_ ? placeBeforeAnimation_->y() : pos().y();
+    return placeBeforeAnimation_ ? placeBeforeAnimation_->y() : ClientPosition().y();
 }
 
 int MainWindow::Left() const {
-    return placeBeforeAnimation_ ? placeBeforeAnimation_->x() : pos().x();
+    return placeBeforeAnimation_ ? placeBeforeAnimation_->x() : ClientPosition().x();
 }
 
-void MainWindow::SetTop(int top) { move(pos().x(), top); }
+void MainWindow::SetTop(int top) { windowHandle()->setPosition(ClientPosition().x(), top); }
 
-void MainWindow::SetLeft(int left) { move(left, pos().y()); }
+void MainWindow::SetLeft(int left) { windowHandle()->setPosition(left, ClientPosition().y()); }
 
 void MainWindow::AnimateHide(int milliseconds) {
-    placeBeforeAnimation_ = pos();
+    placeBeforeAnimation_ = ClientPosition();
     const QRect start = frameGeometry();
     const QPoint centre = start.center();
     layout()->setSizeConstraint(QLayout::SetNoConstraint);

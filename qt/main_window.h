@@ -19,6 +19,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QScrollBar;
+class QTimer;
 class ErrorIndicator;
 class TForm1;
 
@@ -59,6 +60,8 @@ class MainWindow : public QMainWindow, public IMainWindow {
     void BuildControls();
     void BuildMenu();
     void PlaceIndicator();
+    void Settle();
+    QPoint ClientPosition() const;
     bool HandleKey(QObject* receiver, QKeyEvent* event);
 
     QWidget* client_ = nullptr;
@@ -92,4 +95,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
 
     // The place the window stood before the exit animation moved it.
     std::optional<QPoint> placeBeforeAnimation_;
+    // Looks at the window's place while a window manager frames it.
+    QTimer* settleTimer_ = nullptr;
+    int settleChecks_ = 0;
 };

@@ -23,11 +23,17 @@ setup_e2e() {
   failed=0
 }
 
+# Processes a test started, killed when the test (its subshell) ends.
+kill_at_exit() {
+  KILL_AT_EXIT="${KILL_AT_EXIT:-} $1"
+  trap 'kill -9 $KILL_AT_EXIT 2>/dev/null || true' EXIT
+}
+
 # Starts the program under test in the background as $pid, killed when the test ends.
 start_app() {
   "$work/tappalundo" "$@" 2>>"$work/stderr.log" &
   pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  kill_at_exit "$pid"
 }
 
 # Runs one test function in a subshell and counts it.
@@ -72,6 +78,23 @@ start_x() {
   return 1
 }
 
+# Starts twm, a window manager that adds title bars and borders; stopped with the X server.
+start_wm() {
+  twm -f "$(dirname "${BASH_SOURCE[0]}")/twmrc" >/dev/null 2>&1 &
+  WM_PID=$!
+  kill_at_exit "$WM_PID"
+  sleep 0.5
+  kill -0 "$WM_PID" || fail "twm did not start"
+}
+
+stop_wm() {
+  if [ -n "${WM_PID:-}" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+  fi
+  WM_PID=
+}
+
 stop_x() {
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
@@ -110,6 +133,30 @@ ini_value() {
   awk -v s="[$1]" -v k="$2" '
     /^\[/ { in_s = ($0 == s) }
     in_s && index($0, k "=") == 1 { print substr($0, length(k) + 2); exit }' "$3" | tr -d '\r'
+}
+
+# Sets FRAME_X, FRAME_Y, FRAME_W and FRAME_H to the screen place of window $1 with its
+# window manager's frame (the window itself where there is none).
+frame_of() {
+  local id=$1 parent root info
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  for _ in 1 2 3 4 5; do
+    parent=$(xwininfo -tree -id "$id" | awk '/Parent window id:/ {print $4}')
+    [ "$parent" = "$root" ] && break
+    id=$parent
+  done
+  info=$(xwininfo -id "$id")
+  FRAME_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  FRAME_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  FRAME_W=$(awk '/Width:/ {print $2}' <<<"$info")
+  FRAME_H=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# Sets CLIENT_PLACE to "x,y", the screen place of window $1 itself, inside any frame.
+client_place() {
+  local info
+  info=$(xwininfo -id "$1")
+  CLIENT_PLACE="$(awk '/Absolute upper-left X/ {print $4}' <<<"$info"),$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")"
 }
 
 # Clicks at a point given relative to window $1.

@@ -54,6 +54,51 @@ the_about_box() { a_signal_ends_the_program_with open_about; }
 the_file_dialog() { a_signal_ends_the_program_with open_file_dialog; }
 the_error_limit_box() { a_signal_ends_the_program_with open_error_limit; }
 
+# Under a window manager that frames the window, a window closed at a place opens there again,
+# start after start.
+the_window_stays_put_under_a_window_manager() {
+  start_wm
+  printf '[ROOT]\nfirst=1\nTop=100\nLeft=120\n' > "$ini"
+  local round win
+  for round in 1 2 3; do
+    start_app
+    win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+    sleep 1.5
+    client_place "$win"
+    [ "$CLIENT_PLACE" = "120,100" ] || fail "start $round: the window is at $CLIENT_PLACE"
+    frame_of "$win"
+    [ "$FRAME_Y" -lt 100 ] || fail "start $round: no title bar above the window"
+    click_at "$win" "$EXIT_X" "$MENU_Y"
+    wait_exit "$pid" || fail "no exit"
+    [ "$(ini_value ROOT Top "$ini")" = 100 ] || fail "start $round: Top=$(ini_value ROOT Top "$ini")"
+    [ "$(ini_value ROOT Left "$ini")" = 120 ] || fail "start $round: Left=$(ini_value ROOT Left "$ini")"
+  done
+}
+
+# A place stored off every screen opens the window wholly on the screen (1024 x 768 here).
+a_place_off_the_screen_comes_onto_it() {
+  local wm place win
+  for wm in none twm; do
+    [ "$wm" = twm ] && start_wm
+    for place in "1100 1500" "-5000 -5000" "99999 99999" "700 100"; do
+      set -- $place
+      printf '[ROOT]\nfirst=1\nTop=%s\nLeft=%s\n' "$1" "$2" > "$ini"
+      start_app
+      win=$(wait_window "TAPPALUNDO 1.0") || fail "no window for $place"
+      sleep 1.5
+      frame_of "$win"
+      [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] &&
+        [ $((FRAME_X + FRAME_W)) -le 1024 ] && [ $((FRAME_Y + FRAME_H)) -le 768 ] ||
+        fail "$wm, Top/Left $place: the window stands at $FRAME_X,$FRAME_Y ${FRAME_W}x$FRAME_H"
+      kill -TERM "$pid"
+      wait_exit "$pid" || fail "no exit"
+    done
+    stop_wm
+  done
+}
+
+run the_window_stays_put_under_a_window_manager
+run a_place_off_the_screen_comes_onto_it
 run the_sign_in_dialog
 run the_missing_name_box
 run the_about_box
