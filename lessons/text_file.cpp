@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
 #include "lessons/cp1251.h"
+#include "lessons/utf8_message.h"
 
 namespace {
 
@@ -41,14 +41,17 @@ std::string NormaliseLineBreaks(std::string_view text) {
     return out;
 }
 
-[[noreturn]] void Fail(const char* utf8Reason, const std::string& path, const char* detail) {
-    std::string message = Utf8ToCp1251(utf8Reason);
-    message += " \"" + Utf8ToCp1251(path) + "\"";
-    if (detail != nullptr) {
-        message += ": ";
-        message += detail;
-    }
+// Messages are UTF-8 from end to end: the wording, the file name and the system's text.
+[[noreturn]] void Fail(std::string_view before, const std::string& path, std::string_view after) {
+    std::string message(before);
+    message += "\u00AB" + FileNameUtf8(path) + "\u00BB";
+    message += after;
     throw std::runtime_error(message);
+}
+
+[[noreturn]] void FailWithSystemError(std::string_view before, const std::string& path,
+                                      int errorNumber) {
+    Fail(before, path, ": " + SystemErrorUtf8(errorNumber));
 }
 
 }  // namespace
@@ -66,17 +69,20 @@ std::string DecodeTextFile(std::string_view bytes) {
 std::string LoadTextFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        Fail("Не удалось открыть файл", path, std::strerror(errno));
+        FailWithSystemError("Не удалось открыть файл ", path, errno);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        Fail("", path, " \u2014 это папка, а не файл");
     }
     if (!S_ISREG(st.st_mode)) {
-        Fail("Это не текстовый файл:", path, nullptr);
+        Fail("", path, " \u2014 не обычный файл, его не напечатать");
     }
     if (static_cast<std::size_t>(st.st_size) > kMaxTextFileBytes) {
-        Fail("Файл больше 16 МБ, такой текст не напечатать:", path, nullptr);
+        Fail("Файл ", path, " больше 16 МБ, такой текст не напечатать");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Fail("Не удалось открыть файл", path, std::strerror(errno));
+        FailWithSystemError("Не удалось открыть файл ", path, errno);
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -87,10 +93,15 @@ std::string LoadTextFile(const std::string& path) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
-        Fail("Не удалось прочитать файл", path, std::strerror(errno));
+        FailWithSystemError("Не удалось прочитать файл ", path, errno);
     }
     if (bytes.size() > kMaxTextFileBytes) {
-        Fail("Файл больше 16 МБ, такой текст не напечатать:", path, nullptr);
+        Fail("Файл ", path, " больше 16 МБ, такой текст не напечатать");
     }
-    return DecodeTextFile(bytes);
+    std::string text = DecodeTextFile(bytes);
+    // An empty text would leave nothing to type and nothing to finish.
+    if (text.empty()) {
+        Fail("Файл ", path, " пуст, печатать нечего");
+    }
+    return text;
 }

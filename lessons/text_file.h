@@ -13,7 +13,7 @@ inline constexpr std::size_t kMaxTextFileBytes = 16u << 20;
 // becomes one carriage return.
 std::string DecodeTextFile(std::string_view bytes);
 
-// Reads and decodes a text file. Throws std::runtime_error with a message for the user
-// (Windows-1251) when the file cannot be opened or read, is not a regular file, or is larger
-// than kMaxTextFileBytes.
+// Reads and decodes a text file. Throws std::runtime_error when the file cannot be opened or
+// read, is not a regular file, is larger than kMaxTextFileBytes or holds nothing to type. The
+// message is for the user and is UTF-8 throughout, the file name and the system's text included.
 std::string LoadTextFile(const std::string& path);

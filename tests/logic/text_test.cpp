@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "fakes/temp_dir.h"
 #include "lessons/cp1251.h"
@@ -62,6 +66,75 @@ TEST(TextFile, UnreadableOrHugeFilesRaiseAClearMessage) {
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("big.txt"), std::string::npos);
+    }
+}
+
+// The C library's locale for one test, as the program's setlocale would set it; restored after.
+// LANGUAGE is cleared because it would choose the language of the system's messages instead.
+class ScopedLocale {
+  public:
+    explicit ScopedLocale(const char* name) : saved_(std::setlocale(LC_ALL, nullptr)) {
+        if (const char* language = std::getenv("LANGUAGE")) {
+            language_ = language;
+            ::unsetenv("LANGUAGE");
+        }
+        active_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ScopedLocale() {
+        std::setlocale(LC_ALL, saved_.c_str());
+        if (language_) ::setenv("LANGUAGE", language_->c_str(), 1);
+    }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+    bool active() const { return active_; }
+
+  private:
+    std::string saved_;
+    std::optional<std::string> language_;
+    bool active_ = false;
+};
+
+std::string LoadError(const std::string& path) {
+    try {
+        LoadTextFile(path);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "(loaded)";
+}
+
+TEST(TextFile, EveryLoadErrorIsReadableUtf8UnderARussianLocale) {
+    TempDir dir;
+    WriteFile(dir / "note.txt", "hi\n");
+    WriteFile(dir / "empty.txt", "");
+    WriteFile(dir / "bom.txt", "\xEF\xBB\xBF");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::vector<std::string> parts;  // each must be in the message
+    };
+    const Case cases[] = {
+        // The parent is a file, so even root gets ENOTDIR: "Это не каталог".
+        {"system error", dir / "note.txt/inner.txt", {"Не удалось открыть", "note.txt", "каталог"}},
+        {"missing, name not UTF-8", dir / "\xFF\xCC\xE8\xF0.txt", {"\xEF\xBF\xBD", ".txt"}},
+        {"folder", dir.path(), {"папка", dir.path()}},
+        {"empty file", dir / "empty.txt", {"пуст", "empty.txt"}},
+        {"nothing but a byte-order mark", dir / "bom.txt", {"пуст", "bom.txt"}},
+    };
+    for (const char* locale : {"ru_RU.UTF-8", "ru_RU.KOI8-R"}) {
+        const ScopedLocale scoped(locale);
+        if (!scoped.active()) {
+            ADD_FAILURE() << locale << " is not installed (locales-all)";
+            continue;
+        }
+        for (const auto& c : cases) {
+            const std::string message = LoadError(c.path);
+            EXPECT_TRUE(IsValidUtf8(message)) << locale << ", " << c.name << ": " << message;
+            for (const auto& part : c.parts) {
+                EXPECT_NE(message.find(part), std::string::npos)
+                    << locale << ", " << c.name << ": " << message << " lacks " << part;
+            }
+        }
     }
 }
 
