@@ -2,25 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
-#include "lessons/cp1251.h"
+#include "lessons/cp1251_lookalike.h"
+#include "lessons/text_encoding.h"
+#include "lessons/text_to_utf16.h"
 #include "lessons/utf8_message.h"
 
 namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-bool HasNonAscii(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::string NormaliseLineBreaks(std::string_view text) {
     std::string out;
@@ -56,14 +49,27 @@ std::string NormaliseLineBreaks(std::string_view text) {
 
 }  // namespace
 
-std::string DecodeTextFile(std::string_view bytes) {
-    if (bytes.substr(0, kBom.size()) == kBom) {
-        return NormaliseLineBreaks(Utf8ToCp1251(bytes.substr(kBom.size())));
+std::optional<std::string> DecodeTextFile(std::string_view bytes) {
+    const DetectedEncoding detected = DetectTextEncoding(bytes);
+    std::string text;
+    switch (detected.encoding) {
+        case TextEncoding::kBinary:
+            return std::nullopt;
+        case TextEncoding::kAscii:
+            text = NormaliseLineBreaks(bytes);
+            break;
+        case TextEncoding::kWindows1251:
+            text = NormaliseLineBreaks(bytes);
+            std::replace(text.begin(), text.end(), '\x98', '?');  // the one unassigned byte
+            break;
+        default:
+            text = NormaliseLineBreaks(Utf16ToCp1251(TextToUtf16(bytes, detected)));
+            break;
     }
-    if (HasNonAscii(bytes) && IsValidUtf8(bytes)) {
-        return NormaliseLineBreaks(Utf8ToCp1251(bytes));
+    if (!text.empty() && text.back() == '\x1A') {
+        text.pop_back();
     }
-    return NormaliseLineBreaks(bytes);
+    return text;
 }
 
 std::string LoadTextFile(const std::string& path) {
@@ -98,10 +104,13 @@ std::string LoadTextFile(const std::string& path) {
     if (bytes.size() > kMaxTextFileBytes) {
         Fail("Файл ", path, " больше 16 МБ, такой текст не напечатать");
     }
-    std::string text = DecodeTextFile(bytes);
+    std::optional<std::string> text = DecodeTextFile(bytes);
+    if (!text) {
+        Fail("Файл ", path, " \u2014 не текст, а двоичные данные; его не напечатать");
+    }
     // An empty text would leave nothing to type and nothing to finish.
-    if (text.empty()) {
+    if (text->empty()) {
         Fail("Файл ", path, " пуст, печатать нечего");
     }
-    return text;
+    return *std::move(text);
 }

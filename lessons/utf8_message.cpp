@@ -6,23 +6,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "lessons/cp1251.h"
+#include "lessons/utf8_sequence.h"
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the well-formed UTF-8 sequence at the start of `s`, or 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view s) {
-    const auto b = static_cast<unsigned char>(s[0]);
-    const std::size_t n = b < 0x80   ? 1
-                          : b < 0xC2 ? 0
-                          : b < 0xE0 ? 2
-                          : b < 0xF0 ? 3
-                          : b < 0xF5 ? 4
-                                     : 0;
-    return n != 0 && n <= s.size() && IsValidUtf8(s.substr(0, n)) ? n : 0;
-}
 
 std::string SanitisedUtf8(std::string_view bytes) {
     std::string out;

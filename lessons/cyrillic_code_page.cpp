@@ -1,0 +1,243 @@
+#include "lessons/cyrillic_code_page.h"
+
+#include <unicode/ucnv.h>
+
+#include <cstdint>
+
+#include "lessons/cp1251.h"
+#include "lessons/russian_letter_pairs.h"
+
+namespace {
+
+// Weights in nats, added to the letter pairs' log-probabilities.
+constexpr double kPunctuation = -5.3;      // «, », —, …, №, a no-break space
+constexpr double kOtherCharacter = -10.0;  // box drawing, symbols, unassigned bytes
+constexpr double kOtherCyrillic = -8.0;    // і, ї, є, ґ, ў and the like
+constexpr double kGluedToLatin = -8.0;     // a word of Cyrillic and Latin letters
+constexpr double kCapitalised = -1.5;      // Слово
+constexpr double kAllCapitals = -3.0;      // СЛОВО
+constexpr double kMixedCase = -6.0;        // сЛОво
+
+struct ByteInfo {
+    enum class Kind : std::uint8_t { kLower, kUpper, kPunctuation, kOther };
+    Kind kind = Kind::kOther;
+    int letter = -1;  // а..я, ё as 0..32; -1 for a Cyrillic letter Russian lacks
+};
+
+std::array<char16_t, 128> IcuUpperHalf(const char* name) {
+    std::array<char16_t, 128> table{};
+    table.fill(u'\uFFFD');
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(name, &status);
+    if (U_FAILURE(status)) {
+        return table;
+    }
+    for (int b = 0x80; b < 0x100; ++b) {
+        const char byte = static_cast<char>(b);
+        UChar out[4];
+        status = U_ZERO_ERROR;
+        const int32_t n = ucnv_toUChars(converter, out, 4, &byte, 1, &status);
+        if (U_SUCCESS(status) && n == 1 && out[0] != 0x1A) {  // 0x1A: ICU's "unassigned"
+            table[b - 0x80] = out[0];
+        }
+    }
+    ucnv_close(converter);
+    return table;
+}
+
+std::array<char16_t, 128> Cp1251UpperHalf() {
+    std::array<char16_t, 128> table{};
+    for (int b = 0x80; b < 0x100; ++b) {
+        table[b - 0x80] = static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(b)));
+    }
+    return table;
+}
+
+ByteInfo Classify(char16_t c) {
+    ByteInfo info;
+    if (c >= u'А' && c <= u'Я') {
+        info.kind = ByteInfo::Kind::kUpper;
+        info.letter = c - u'А';
+    } else if (c >= u'а' && c <= u'я') {
+        info.kind = ByteInfo::Kind::kLower;
+        info.letter = c - u'а';
+    } else if (c == u'Ё' || c == u'ё') {
+        info.kind = c == u'Ё' ? ByteInfo::Kind::kUpper : ByteInfo::Kind::kLower;
+        info.letter = 32;
+    } else if ((c >= 0x0400 && c <= 0x045F) || c == u'Ґ' || c == u'ґ') {
+        info.kind = c < 0x0430 ? ByteInfo::Kind::kUpper : ByteInfo::Kind::kLower;
+    } else {
+        constexpr std::u16string_view kCommon = u"«»—–…“”„‘’‚№°·•\u00A0";
+        info.kind = kCommon.find(c) != std::u16string_view::npos ? ByteInfo::Kind::kPunctuation
+                                                                 : ByteInfo::Kind::kOther;
+    }
+    return info;
+}
+
+std::array<ByteInfo, 128> ClassifyUpperHalf(CyrillicCodePage page) {
+    std::array<ByteInfo, 128> infos{};
+    const auto& table = UpperHalf(page);
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        infos[i] = Classify(table[i]);
+    }
+    return infos;
+}
+
+const std::array<ByteInfo, 128>& Infos(CyrillicCodePage page) {
+    static const std::array<ByteInfo, 128> windows1251 =
+        ClassifyUpperHalf(CyrillicCodePage::kWindows1251);
+    static const std::array<ByteInfo, 128> koi8r = ClassifyUpperHalf(CyrillicCodePage::kKoi8R);
+    static const std::array<ByteInfo, 128> cp866 = ClassifyUpperHalf(CyrillicCodePage::kCp866);
+    switch (page) {
+        case CyrillicCodePage::kKoi8R:
+            return koi8r;
+        case CyrillicCodePage::kCp866:
+            return cp866;
+        case CyrillicCodePage::kWindows1251:
+            break;
+    }
+    return windows1251;
+}
+
+// The word being read: its Cyrillic letters so far, and what gives it away.
+struct Word {
+    int cyrillic = 0;
+    int upper = 0;
+    bool firstUpper = false;
+    bool latin = false;
+    int previous = kWordEdge;  // letter index, or the word's start
+    int cost = 0;              // of its letter pairs, in half nats
+    double other = 0;          // letters Russian lacks
+
+    void AddLetter(const ByteInfo& info) {
+        const bool isUpper = info.kind == ByteInfo::Kind::kUpper;
+        firstUpper = cyrillic == 0 ? isUpper : firstUpper;
+        ++cyrillic;
+        upper += isUpper ? 1 : 0;
+        if (info.letter < 0) {
+            other += kOtherCyrillic;
+            previous = kWordEdge;
+            return;
+        }
+        cost += kRussianLetterPairCost[previous][info.letter];
+        previous = info.letter;
+    }
+
+    void AddLatin() {
+        latin = true;
+        previous = kWordEdge;
+    }
+
+    // The word's score, and a fresh word begun.
+    double Finish() {
+        double score = 0;
+        if (cyrillic > 0) {
+            cost += kRussianLetterPairCost[previous][kWordEdge];
+            score = -0.5 * cost + other;
+            if (latin) score += kGluedToLatin;
+            if (upper == 0) {
+            } else if (upper == 1 && firstUpper) {
+                score += kCapitalised;
+            } else if (upper == cyrillic) {
+                score += kAllCapitals;
+            } else {
+                score += kMixedCase;
+            }
+        }
+        *this = Word{};
+        return score;
+    }
+};
+
+bool IsAsciiLetter(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
+
+}  // namespace
+
+const std::array<char16_t, 128>& UpperHalf(CyrillicCodePage page) {
+    static const std::array<char16_t, 128> windows1251 = Cp1251UpperHalf();
+    static const std::array<char16_t, 128> koi8r = IcuUpperHalf("KOI8-R");
+    static const std::array<char16_t, 128> cp866 = IcuUpperHalf("IBM866");
+    switch (page) {
+        case CyrillicCodePage::kKoi8R:
+            return koi8r;
+        case CyrillicCodePage::kCp866:
+            return cp866;
+        case CyrillicCodePage::kWindows1251:
+            break;
+    }
+    return windows1251;
+}
+
+double RussianScore(std::string_view sample, CyrillicCodePage page) {
+    const auto& infos = Infos(page);
+    double score = 0;
+    Word word;
+    for (const char c : sample) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            if (IsAsciiLetter(b)) {
+                word.AddLatin();
+            } else {
+                score += word.Finish();
+            }
+            continue;
+        }
+        const ByteInfo& info = infos[b - 0x80];
+        switch (info.kind) {
+            case ByteInfo::Kind::kLower:
+            case ByteInfo::Kind::kUpper:
+                word.AddLetter(info);
+                break;
+            case ByteInfo::Kind::kPunctuation:
+                score += word.Finish() + kPunctuation;
+                break;
+            case ByteInfo::Kind::kOther:
+                score += word.Finish() + kOtherCharacter;
+                break;
+        }
+    }
+    return score + word.Finish();
+}
+
+std::optional<CyrillicCodePage> GuessCyrillicCodePage(std::string_view sample,
+                                                      std::optional<CyrillicCodePage> detected) {
+    // For short texts the detector is often wrong and the letters say little: the detector's
+    // answer and the commonest code page tip the balance, and no more than that.
+    constexpr double kDetectedBonus = 1.0;
+    constexpr double kWindows1251Bonus = 1.0;
+    // The least mean score per byte above 0x7F that still reads as Russian (or a language
+    // close to it). Russian prose scores about -3; Latin-script text with accented letters
+    // -10 or less; Greek or Hebrew, all letters too, about -6, so a long sample must do
+    // better than that.
+    constexpr double kPlausibleShort = -9.0;
+    constexpr double kPlausibleLong = -5.5;
+    constexpr std::size_t kLongSample = 64;
+
+    std::size_t high = 0;
+    for (const char c : sample) {
+        high += static_cast<unsigned char>(c) >= 0x80 ? 1 : 0;
+    }
+    if (high == 0) {
+        return std::nullopt;
+    }
+    std::optional<CyrillicCodePage> best;
+    double bestScore = 0;
+    double bestWeighted = 0;
+    for (const auto page :
+         {CyrillicCodePage::kWindows1251, CyrillicCodePage::kKoi8R, CyrillicCodePage::kCp866}) {
+        const double score = RussianScore(sample, page);
+        const double weighted = score +
+                                (page == CyrillicCodePage::kWindows1251 ? kWindows1251Bonus : 0) +
+                                (detected == page ? kDetectedBonus : 0);
+        if (!best || weighted > bestWeighted) {
+            best = page;
+            bestScore = score;
+            bestWeighted = weighted;
+        }
+    }
+    const double floor = high >= kLongSample ? kPlausibleLong : kPlausibleShort;
+    if (bestScore / static_cast<double>(high) < floor) {
+        return std::nullopt;
+    }
+    return best;
+}

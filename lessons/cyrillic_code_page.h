@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// The single-byte code pages Russian text files come in.
+enum class CyrillicCodePage { kWindows1251, kKoi8R, kCp866 };
+
+// The characters of the bytes 0x80..0xFF in a code page (U+FFFD where a byte has none).
+const std::array<char16_t, 128>& UpperHalf(CyrillicCodePage page);
+
+// How much `sample` read in `page` looks like Russian: a log-likelihood over the bytes above
+// 0x7F from Russian letter frequencies, the case pattern of each word, vowels, and Cyrillic
+// letters glued to Latin ones. Higher is more plausible; scores of one sample compare.
+double RussianScore(std::string_view sample, CyrillicCodePage page);
+
+// The code page in which `sample` (holding bytes above 0x7F) reads as the most plausible
+// Russian. A detector's answer, if it names one of these code pages, weighs in, and
+// Windows-1251 wins a near tie. Empty when no code page gives plausible Russian.
+std::optional<CyrillicCodePage> GuessCyrillicCodePage(std::string_view sample,
+                                                      std::optional<CyrillicCodePage> detected);
