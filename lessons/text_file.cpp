@@ -2,37 +2,16 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
-#include "lessons/cp1251_lookalike.h"
+#include "lessons/text_decoder.h"
 #include "lessons/text_encoding.h"
-#include "lessons/text_to_utf16.h"
 #include "lessons/utf8_message.h"
 
 namespace {
-
-std::string NormaliseLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            out += '\r';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else if (c == '\n') {
-            out += '\r';
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 // Messages are UTF-8 from end to end: the wording, the file name and the system's text.
 [[noreturn]] void Fail(std::string_view before, const std::string& path, std::string_view after) {
@@ -51,21 +30,10 @@ std::string NormaliseLineBreaks(std::string_view text) {
 
 std::optional<std::string> DecodeTextFile(std::string_view bytes) {
     const DetectedEncoding detected = DetectTextEncoding(bytes);
-    std::string text;
-    switch (detected.encoding) {
-        case TextEncoding::kBinary:
-            return std::nullopt;
-        case TextEncoding::kAscii:
-            text = NormaliseLineBreaks(bytes);
-            break;
-        case TextEncoding::kWindows1251:
-            text = NormaliseLineBreaks(bytes);
-            std::replace(text.begin(), text.end(), '\x98', '?');  // the one unassigned byte
-            break;
-        default:
-            text = NormaliseLineBreaks(Utf16ToCp1251(TextToUtf16(bytes, detected)));
-            break;
+    if (detected.encoding == TextEncoding::kBinary) {
+        return std::nullopt;
     }
+    std::string text = DecodeToCp1251(bytes, detected);
     if (!text.empty() && text.back() == '\x1A') {
         text.pop_back();
     }

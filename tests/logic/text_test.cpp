@@ -43,7 +43,7 @@ TEST(TextFile, DecodesUtf8AndWindows1251AndEveryLineBreak) {
          "\xEF\xBB\xBF"
          "abc",
          "abc"},
-        {"no Windows-1251 form", "a→b 日", "a?b ?"},
+        {"no Windows-1251 form", "a→b 日", "a->b ?"},
         {"Windows-1251 taken as it is", "\xCC\xE8\xF0 \xE4\xEE\xEC", "\xCC\xE8\xF0 \xE4\xEE\xEC"},
         {"tabs stay", "a\tb", "a\tb"},
         {"empty", "", ""},
