@@ -20,6 +20,8 @@ constexpr std::size_t kUtf16SniffBytes = 4096;
 // The detector's sample starts a little before the first byte above 0x7F, which may come late
 // in a file that is mostly English.
 constexpr std::size_t kLeadIn = 1024;
+// uchardet takes some 100 ns a byte; its answer is settled long before this.
+constexpr std::size_t kDetectorBytes = 64u << 10;
 
 unsigned Byte(char c) { return static_cast<unsigned char>(c); }
 
@@ -115,6 +117,7 @@ bool IsMostlyUtf8(std::string_view s, bool cutAtEnd) {
 std::string DetectorCharset(std::string_view sample) {
     const std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)> detector(
         uchardet_new(), &uchardet_delete);
+    sample = sample.substr(0, kDetectorBytes);
     if (!detector || uchardet_handle_data(detector.get(), sample.data(), sample.size()) != 0) {
         return {};
     }
