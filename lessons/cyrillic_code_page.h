@@ -11,8 +11,9 @@ enum class CyrillicCodePage { kWindows1251, kKoi8R, kCp866 };
 const std::array<char16_t, 128>& UpperHalf(CyrillicCodePage page);
 
 // How much `sample` read in `page` looks like Russian: a log-likelihood over the bytes above
-// 0x7F from Russian letter frequencies, the case pattern of each word, vowels, and Cyrillic
-// letters glued to Latin ones. Higher is more plausible; scores of one sample compare.
+// 0x7F from how common each pair of letters is in Russian words, the case pattern of each word
+// (small letters mostly, capitals first or throughout) and Cyrillic letters glued to Latin
+// ones. Higher is more plausible; scores of one sample compare.
 double RussianScore(std::string_view sample, CyrillicCodePage page);
 
 // The code page in which `sample` (holding bytes above 0x7F) reads as the most plausible

@@ -23,7 +23,9 @@ struct DetectedEncoding {
     std::string charset;      // ICU's name of the character set, for kOther
 };
 
-// The detector reads no more than this, so a large file is judged as fast as a small one.
+// DetectTextEncoding reads no more than this from the start of the file and as much again from
+// shortly before its first byte above 0x7F (uchardet only the first 64 KB of that), so a large
+// file is judged as fast as a small one.
 inline constexpr std::size_t kDetectionSampleBytes = 256u << 10;
 
 // Judges the encoding of a text file's bytes from a byte-order mark, the places of zero bytes
