@@ -108,6 +108,9 @@ TEST(TextFile, EveryLoadErrorIsReadableUtf8UnderARussianLocale) {
     WriteFile(dir / "note.txt", "hi\n");
     WriteFile(dir / "empty.txt", "");
     WriteFile(dir / "bom.txt", "\xEF\xBB\xBF");
+    WriteFile(dir / "program", std::string("\x7F\x45LF\x02\x01\x01\0\0\0\0\0", 12));
+    { std::ofstream big(dir / "big.txt", std::ios::binary); }
+    std::filesystem::resize_file(dir / "big.txt", kMaxTextFileBytes + 1);
     struct Case {
         const char* name;
         std::string path;
@@ -120,6 +123,8 @@ TEST(TextFile, EveryLoadErrorIsReadableUtf8UnderARussianLocale) {
         {"folder", dir.path(), {"папка", dir.path()}},
         {"empty file", dir / "empty.txt", {"пуст", "empty.txt"}},
         {"nothing but a byte-order mark", dir / "bom.txt", {"пуст", "bom.txt"}},
+        {"binary", dir / "program", {"двоичные", "program"}},
+        {"too big", dir / "big.txt", {"16 МБ", "big.txt"}},
     };
     for (const char* locale : {"ru_RU.UTF-8", "ru_RU.KOI8-R"}) {
         const ScopedLocale scoped(locale);
