@@ -216,20 +216,44 @@ TEST(FreeTyping, CancelChangesNothingButThePacer) {
     EXPECT_EQ(f.memo.text, "abc");
 }
 
-TEST(FreeTyping, AFileThatCannotBeReadLeavesEverythingAsItWas) {
-    FileRun f("abcdefghijklmnopqrstuvwxyz");
-    f.Type('a');
-    f.Type('x');
-    const int flips = f.n4.flips;
-    f.dialogs.files.push_back(f.dir / "missing.txt");
-    EXPECT_THROW(f.form->openfileClick(), std::runtime_error);
-    EXPECT_EQ(f.memo.text, "abcdefghijklmnopqrstuvwxyz");
-    EXPECT_TRUE(f.form->running) << "the run goes on";
-    EXPECT_EQ(f.form->cursor, 1);
-    EXPECT_EQ(f.form->errorCount, 1.0);
-    EXPECT_EQ(f.n4.flips, flips);
-    f.Type('b');
-    EXPECT_EQ(f.form->cursor, 2);
+TEST(FreeTyping, AFileThatCannotBeTypedIsRefusedAndEverythingStaysAsItWas) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"missing", "missing.txt", ""},
+        {"empty", "empty.txt", ""},
+        {"only a byte-order mark", "bom.txt", "\xEF\xBB\xBF"},
+        {"binary", "prog.txt",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                     16)},
+    };
+    for (const auto& c : cases) {
+        FileRun f("abcdefghijklmnopqrstuvwxyz");
+        f.Type('a');
+        f.Type('x');
+        const int flips = f.n4.flips;
+        if (std::string(c.what) != "missing") WriteFile(f.dir / c.name, c.bytes);
+        f.dialogs.files.push_back(f.dir / c.name);
+        EXPECT_THROW(f.form->openfileClick(), std::runtime_error) << c.what;
+        EXPECT_EQ(f.memo.text, "abcdefghijklmnopqrstuvwxyz") << c.what;
+        EXPECT_TRUE(f.form->running) << c.what << ": the run goes on";
+        EXPECT_EQ(f.form->cursor, 1) << c.what;
+        EXPECT_EQ(f.form->errorCount, 1.0) << c.what;
+        EXPECT_EQ(f.n4.flips, flips) << c.what;
+        f.Type('b');
+        EXPECT_EQ(f.form->cursor, 2) << c.what;
+    }
+    // Refused before any run: the sign-in command stays available.
+    FormFixture g;
+    WriteFile(g.settingsPath(), "[ROOT]\nfirst=1\n");
+    g.Start();
+    EXPECT_THROW(g.OpenText(""), std::runtime_error);
+    EXPECT_TRUE(g.n3.enabled);
+    EXPECT_FALSE(g.form->fileMode);
 }
 
 TEST(FreeTyping, TheDialogStartsInTheLastFolderAndANameMayLackItsExtension) {
