@@ -6,7 +6,8 @@
 //     One key at a time: press, wait for the window's pixels to change (X Damage), release,
 //     wait until the window is quiet, next key. Prints the key-to-screen latency (median, p99,
 //     max) and, given the program's PID, its CPU time per key. With --last-map the last key
-//     waits for a new window (a message box) to be mapped instead, and prints that time.
+//     waits for a new window (a message box) to be mapped instead, and prints that time and
+//     the new window's caption (last on the line).
 //   key_typist pace --window ID --text FILE --pace MS [--keys N] [--group G] [--click X,Y]
 //                   [--caption-timeout S]
 //     A key every MS milliseconds without waiting; then, with --click, a click at X,Y, and
@@ -142,6 +143,7 @@ struct TypeResult {
     std::vector<double> latencies;
     bool timedOut = false;
     double mapMs = -1;
+    std::string mapName;
 };
 
 TypeResult TypeWaiting(KeySender& keys, WindowWatch& watch, const std::u32string& text,
@@ -159,7 +161,8 @@ TypeResult TypeWaiting(KeySender& keys, WindowWatch& watch, const std::u32string
         const auto start = Clock::now();
         keys.Press(stroke.keycode);
         Clock::time_point seen;
-        const bool answered = waitMap ? watch.WaitMap(start + keyTimeout, &seen)
+        Window mapped = 0;
+        const bool answered = waitMap ? watch.WaitMap(start + keyTimeout, &seen, &mapped)
                                       : watch.WaitDamage(start + keyTimeout, &seen);
         keys.Release(stroke.keycode);
         if (stroke.shift) {
@@ -171,6 +174,7 @@ TypeResult TypeWaiting(KeySender& keys, WindowWatch& watch, const std::u32string
         }
         if (waitMap) {
             result.mapMs = Ms(seen - start);
+            result.mapName = WindowName(watch.display(), mapped);
             break;
         }
         result.latencies.push_back(Ms(seen - start));
@@ -211,9 +215,10 @@ int Type(Display* display, Window window, const Options& o) {
     const auto typed = result.latencies.size() + (result.mapMs >= 0 ? 1 : 0);
     std::printf(
         "status=%s keys=%zu elapsed_ms=%.0f median_ms=%.3f p99_ms=%.3f max_ms=%.3f "
-        "cpu_ms_per_key=%.4f map_ms=%.1f\n",
+        "cpu_ms_per_key=%.4f map_ms=%.1f map_name=%s\n",
         result.timedOut ? "timeout" : "ok", typed, elapsed, stats.median, stats.p99, stats.max,
-        typed > 0 && pid != 0 ? cpu / static_cast<double>(typed) : -1.0, result.mapMs);
+        typed > 0 && pid != 0 ? cpu / static_cast<double>(typed) : -1.0, result.mapMs,
+        result.mapName.c_str());
     return 0;
 }
 

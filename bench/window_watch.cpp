@@ -91,15 +91,14 @@ void WindowWatch::Drain() {
     XSync(display_, False);
 }
 
-bool WindowWatch::WaitMap(Clock::time_point deadline, Clock::time_point* when) {
+bool WindowWatch::WaitMap(Clock::time_point deadline, Clock::time_point* when, Window* mapped) {
     Window about = 0;
     do {
         if (Next(deadline, &about) == Seen::kMap && about != window_) {
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display_, about, &attributes) && attributes.width > 50) {
-                if (when != nullptr) {
-                    *when = seenAt_;
-                }
+                *when = seenAt_;
+                *mapped = about;
                 return true;
             }
         }
@@ -121,19 +120,25 @@ bool WindowWatch::WaitCaption(Clock::time_point deadline, std::string* caption) 
     Window about = 0;
     do {
         if (Next(deadline, &about) == Seen::kCaption) {
-            Atom type = 0;
-            int format = 0;
-            unsigned long count = 0;
-            unsigned long after = 0;
-            unsigned char* data = nullptr;
-            XGetWindowProperty(display_, window_, netWmName_, 0, 1024, False, AnyPropertyType,
-                               &type, &format, &count, &after, &data);
-            caption->assign(data != nullptr ? reinterpret_cast<char*>(data) : "", count);
-            XFree(data);
+            *caption = WindowName(display_, window_);
             return true;
         }
     } while (Clock::now() < deadline);
     return false;
+}
+
+std::string WindowName(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    XGetWindowProperty(display, window, name, 0, 1024, False, AnyPropertyType, &type, &format,
+                       &count, &after, &data);
+    std::string text(data != nullptr ? reinterpret_cast<char*>(data) : "", count);
+    XFree(data);
+    return text;
 }
 
 std::set<Window> MappedWindowsBesides(Display* display, Window window) {

@@ -18,6 +18,8 @@ class WindowWatch {
     WindowWatch(const WindowWatch&) = delete;
     WindowWatch& operator=(const WindowWatch&) = delete;
 
+    Display* display() const { return display_; }
+
     // Waits for pixels of the window to change; true with the moment it was seen.
     bool WaitDamage(Clock::time_point deadline, Clock::time_point* when = nullptr);
     // Waits until no pixel has changed for `quiet`, or the deadline has passed (false).
@@ -25,7 +27,7 @@ class WindowWatch {
     // Forgets changes seen so far.
     void Drain();
     // Waits for another top-level window, wider than 50 pixels, to be mapped.
-    bool WaitMap(Clock::time_point deadline, Clock::time_point* when = nullptr);
+    bool WaitMap(Clock::time_point deadline, Clock::time_point* when, Window* mapped);
     // Waits for the window's caption to change; gives the new one (UTF-8).
     bool WaitCaption(Clock::time_point deadline, std::string* caption);
     // Waits until every window of `others` (top-level windows) has been unmapped.
@@ -46,6 +48,9 @@ class WindowWatch {
 
 // The top-level windows on screen, wider than 10 pixels, other than `window`.
 std::set<Window> MappedWindowsBesides(Display* display, Window window);
+
+// A window's caption (_NET_WM_NAME, UTF-8).
+std::string WindowName(Display* display, Window window);
 
 // Whole milliseconds and fractions between two moments.
 inline double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

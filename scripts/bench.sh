@@ -1,21 +1,365 @@
 #!/usr/bin/env bash
-# Prints the speed and memory figures: start-up to a mapped window and resident memory beside a
-# bare Qt window program, and the cost of one keystroke on a lesson and on a 5 MB text.
+# Measures the real program under Xvfb, beside a bare Qt window, and prints one Markdown table
+# of figures and targets: CPU per keystroke on texts of every shape, key-to-screen latency,
+# whether the speed shown is true, loading 5 MB texts, start-up and memory, and 10,000 profiles.
+#   RUNS=N     start-ups of each program (default 15)
+#   QUICK=1    fewer keys, starts and loads, shorter time-outs (about a third of the time)
+#   KEYS=N     keys typed per text shape (default 300, quick 100)
+#   OFFSCREEN=1  also run the offscreen keystroke micro-benchmark (engine + text area + caps)
+# Progress goes to stderr, the table to stdout.
 set -euo pipefail
+export LC_ALL=C.UTF-8  # characters, not bytes, in the Russian lesson; "." in numbers
 cd "$(dirname "$0")/.."
+root=$(pwd)
 scripts/bootstrap.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_BENCH=ON \
-  -DTAPPALUNDO_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)"
+
+quick=${QUICK:-0}
+if [ "$quick" = 1 ]; then
+  runs=${RUNS:-5} keys=${KEYS:-100} loads=1 judges=1 speed_keys=1000
+  shape_timeout=15 caption_timeout=30
+else
+  runs=${RUNS:-15} keys=${KEYS:-300} loads=3 judges=3 speed_keys=3000
+  shape_timeout=30 caption_timeout=90
+fi
+key_timeout_ms=2000  # a key not on screen by then times its text shape out
+load_timeout=30
+pace_ms=3
+
+build=build-bench
+targets=(tappalundo lesson_text bare_window startup_bench key_typist bench_text)
+[ "${OFFSCREEN:-0}" = 1 ] && targets+=(keystroke_bench)
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_BENCH=ON -DTAPPALUNDO_TESTS=ON \
+  >/dev/null
+nice -n 10 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
+typist="$root/$build/bench/key_typist"
 
 source tests/e2e/lib.sh
 work=$(mktemp -d)
-trap 'stop_x; rm -rf "$work"' EXIT
+app_pid=""
+stop_app() {
+  if [ -n "$app_pid" ]; then
+    kill -9 "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+  fi
+}
+trap 'stop_app; stop_x; rm -rf "$work"' EXIT
 start_x
-cp build-bench/tappalundo "$work/tappalundo"
-printf '[ROOT]\nfirst=1\n' > "$work/tappalundo.ini"  # a later start, not the first one
+load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
-runs=${RUNS:-15}
-build-bench/bench/startup_bench "$runs" build-bench/bench/bare_window
-build-bench/bench/startup_bench "$runs" "$work/tappalundo"
-QT_QPA_PLATFORM=offscreen build-bench/bench/keystroke_bench
+note() { echo "bench: $*" >&2; }
+
+# Menu items and the left Shift key cap, in window coordinates (the menu bar is 20 pixels high
+# above the 729 x 449 client area; the cap's face turns grey while the key is down).
+OPENFILE_X=60 STOP_X=320 MENU_Y=9
+SHIFT_CAP=4,376 SUNK=128,128,128
+POINTER=360,100  # over the text area, which takes no clicks and shows no tooltip
+
+# --- The texts and the settings files -------------------------------------------------------
+
+texts="$work/texts"
+mkdir -p "$texts"
+"$build/tests/lesson_text" 1 >"$texts/lesson.txt"
+make_text() { "$build/bench/bench_text" "$1" "$2" >"$texts/$3.txt"; }
+make_text words 1000 p1k
+make_text words 10000 p10k
+make_text words 100000 p100k
+make_text nospace 100000 n100k
+make_text words $((5 << 20)) p5m
+make_text lines $((5 << 20)) l5m
+declare -A shape_name=(
+  [lesson]="lesson 1 (~450 chars, ru)" [p1k]="1,000-char paragraph" [p10k]="10,000-char paragraph"
+  [p100k]="100,000-char paragraph" [n100k]="100,000 chars, no spaces"
+  [p5m]="5 MB, one paragraph" [l5m]="5 MB, 70-char lines"
+)
+
+# One program folder per settings file: the settings file lies beside the program.
+bench_profile=$'Lesson=1\nSpeedSetings=1\nErrorSetings=20'
+make_app() {  # folder, settings text
+  mkdir -p "$work/$1"
+  cp "$build/tappalundo" "$work/$1/tappalundo"
+  printf '%s\n' "$2" >"$work/$1/settings.template"
+}
+reset_settings() { cp "$work/$1/settings.template" "$work/$1/tappalundo.ini"; }
+make_app plain $'[ROOT]\nfirst=1'
+make_app one $'[ROOT]\nfirst=1\nintAllUser=1\nDefault=bench.\n[bench.]\n'"$bench_profile"
+many_profiles() {
+  awk -v n=10000 -v bench="$bench_profile" 'BEGIN {
+    printf "[ROOT]\nfirst=1\nintAllUser=%d\nDefault=bench.\n", n
+    for (i = 1; i <= n; i++) {
+      if (i == n / 2) { printf "[bench.]\n%s\n", bench; continue }
+      key = sprintf("user%05d.", i)
+      for (k = 0; k < 8; k++) key = key sprintf("%08x", i * 7919 + k * 104729)
+      printf "[%s]\nLesson=%d\nSpeedSetings=%d\nErrorSetings=%d\n", key, 4, i % 150, i % 31
+      for (l = 1; l <= 3; l++) printf "SpeedLesson%d=%d,%d\nErrorLesson%d=%d,%d\n", l, 60 + i % 200, i % 10, l, i % 20, i % 10
+    }
+  }'
+}
+make_app many "$(many_profiles)"
+for app in plain one many; do reset_settings "$app"; done
+
+# --- Helpers ----------------------------------------------------------------------------------
+
+# The value of name $1 in a line of name=value pairs $2 ("" when missing).
+val() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
+# Arithmetic and comparisons on decimals.
+calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
+met() { awk "BEGIN { exit !($1) }" && echo met || echo "not met"; }
+rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+rows=()
+row() { rows+=("| $1 | $2 | $3 | $4 | $5 |"); }
+
+# Starts the program of folder $1 with a fresh settings file; waits for its window ($WIN, 0
+# when none came: what follows then fails and says so in the table).
+start_app() {
+  reset_settings "$1"
+  "$work/$1/tappalundo" 2>>"$work/stderr.log" &
+  app_pid=$!
+  WIN=$(wait_window "${2:-TAPPALUNDO 1.0}") || { WIN=0; note "no window from $1"; }
+}
+
+# Opens text $1 through "Печать из файла" and times the load; sets LOAD (the typist's line).
+open_text() {
+  local before
+  LOAD="status=error message=no-window"
+  [ "$WIN" != 0 ] || return 1
+  before=$(focus_now)
+  click_at "$WIN" "$OPENFILE_X" "$MENU_Y"
+  wait_focus_change "$before" || { LOAD="status=error message=no-dialog"; return 1; }
+  sleep 0.3
+  xdotool type --delay 5 "$texts/$1.txt"
+  sleep 0.3
+  LOAD=$(timeout $((load_timeout + 30)) "$typist" load --window "$WIN" --probe "$SHIFT_CAP" \
+    --sunk "$SUNK" --pointer "$POINTER" --deadline "$load_timeout" || true)
+}
+
+# Types KEYS keys of text $1 one by one; sets TYPED (the typist's line).
+type_text() {  # text, group, extra typist options...
+  local text=$1 group=$2
+  shift 2
+  TYPED=$(timeout $((shape_timeout + 60)) "$typist" type --window "$WIN" --text "$texts/$text.txt" \
+    --group "$group" --pid "$app_pid" --pointer "$POINTER" --key-timeout "$key_timeout_ms" \
+    --deadline "$shape_timeout" "$@" || true)
+  [ -n "$TYPED" ] || TYPED="status=timeout"
+}
+
+# "timeout (...)" for a typing run that did not finish, else "".
+typing_timeout() {
+  case $(val status "$1") in
+    ok) return 0 ;;
+    error) echo "error (${1#*message=})"; return 0 ;;
+  esac
+  local n
+  n=$(val keys "$1")
+  echo "timeout (${n:-0} keys in ${shape_timeout} s, a key may take over ${key_timeout_ms} ms)"
+}
+
+# --- 5, 6: start-up and memory ----------------------------------------------------------------
+
+note "start-up: $runs starts each of the bare window and the program with 0, 1 and 10,000 profiles"
+startup=$("$build/bench/startup_bench" "$runs" "bare=$build/bench/bare_window" \
+  "plain=$work/plain/tappalundo" "one=$work/one/tappalundo" "many=$work/many/tappalundo")
+startup_of() { grep "^name=$1 " <<<"$startup"; }
+for app in plain one many; do reset_settings "$app"; done
+
+# --- 1, 2: keystrokes on the lesson -----------------------------------------------------------
+
+declare -A cpu latency
+lesson_length=$(wc -m <"$texts/lesson.txt")
+note "lesson 1: $((keys < lesson_length ? keys : lesson_length - 1)) keys in the ru group"
+start_app one "урок:1"
+type_text lesson 1 --keys $((keys < lesson_length ? keys : lesson_length - 1))
+stop_app
+cpu[lesson]=$TYPED
+
+# --- 1, 2, 4: the file shapes -----------------------------------------------------------------
+
+declare -A load_ms load_rss
+for shape in p1k p10k p100k n100k p5m l5m; do
+  times="" memories=""
+  tries=1
+  case $shape in *5m) tries=$loads ;; esac
+  for try in $(seq 1 "$tries"); do
+    note "$shape: load $try of $tries"
+    start_app plain
+    open_text "$shape" || true
+    if [ "$(val status "$LOAD")" = ok ]; then
+      times+=" $(val load_ms "$LOAD")"
+      memories+=" $(rss_mib "$app_pid")"
+    fi
+    [ "$try" = "$tries" ] || stop_app
+  done
+  load_ms[$shape]=$(median <<<"$times")
+  load_rss[$shape]=$(median <<<"$memories")
+  if [ -n "${load_ms[$shape]}" ]; then
+    note "$shape: $keys keys"
+    type_text "$shape" 0 --keys "$keys"
+  else
+    TYPED="status=timeout keys=0"
+  fi
+  stop_app
+  cpu[$shape]=$TYPED
+done
+
+# --- 3: the speed shown -----------------------------------------------------------------------
+
+note "speed: $speed_keys keys at $pace_ms ms a key on the 100,000-char paragraph, then STOP"
+start_app plain
+open_text p100k || true
+[ "$WIN" = 0 ] || click_at "$WIN" "$STOP_X" "$MENU_Y"  # ends the run the load's probe key began
+sleep 0.5
+PACED=$(timeout $((caption_timeout + 60)) "$typist" pace --window "$WIN" --text "$texts/p100k.txt" \
+  --keys "$speed_keys" --pace "$pace_ms" --pointer "$POINTER" --click "$STOP_X,$MENU_Y" \
+  --caption-timeout "$caption_timeout" || true)
+stop_app
+
+# --- 6: judging a lesson with one and with 10,000 profiles ------------------------------------
+
+declare -A judge_ms
+for app in one many; do
+  maps=""
+  for try in $(seq 1 "$judges"); do
+    note "judging, $app profile(s): run $try of $judges"
+    start_app "$app" "урок:1"
+    type_text lesson 1 --last-map --key-timeout 10000
+    if [ "$(val status "$TYPED")" = ok ] && [ "${TYPED#*map_name=}" = "Хорошо" ]; then
+      maps+=" $(val map_ms "$TYPED")"
+    else
+      note "judging, $app: no \"Хорошо\" box: $TYPED"
+    fi
+    stop_app
+  done
+  judge_ms[$app]=$(median <<<"$maps")
+done
+
+# --- The table --------------------------------------------------------------------------------
+
+# CPU per keystroke: the lesson's figure is the yardstick for the long texts.
+cpu_ms() { [ "$(val status "$1")" = ok ] && calc "$(val cpu_ms_per_key "$1")" 3; }
+lesson_cpu=$(cpu_ms "${cpu[lesson]}" || true)
+for shape in lesson p1k p10k p100k n100k p5m l5m; do
+  line=${cpu[$shape]}
+  figure=$(cpu_ms "$line" || typing_timeout "$line")
+  case $shape in
+    lesson) target="≤ 0.5 ms"; verdict=$( [ -n "$lesson_cpu" ] && met "$figure <= 0.5" || echo timeout) ;;
+    p1k | p10k) target="—"; verdict="—" ;;
+    *)
+      target="≤ 1.2 × lesson"
+      if [ -n "$lesson_cpu" ]; then target="≤ $(calc "1.2 * $lesson_cpu" 3) ms (1.2 × lesson)"; fi
+      if [ "$(val status "$line")" != ok ] || [ -z "$lesson_cpu" ]; then
+        verdict=timeout
+      else
+        verdict=$(met "$figure <= 1.2 * $lesson_cpu")
+        figure+=" ms ($(calc "$figure / $lesson_cpu" 1) × lesson)"
+      fi
+      ;;
+  esac
+  [[ $figure =~ ^[0-9.]+$ ]] && figure+=" ms"
+  row "CPU per correct keystroke, whole process" "${shape_name[$shape]}" "$figure" "$target" "$verdict"
+done
+
+for shape in lesson p1k p10k p100k n100k p5m l5m; do
+  line=${cpu[$shape]}
+  if [ "$(val status "$line")" = ok ]; then
+    figure="median $(calc "$(val median_ms "$line")" 2) ms, p99 $(calc "$(val p99_ms "$line")" 2) ms (max $(calc "$(val max_ms "$line")" 1), $(val keys "$line") keys)"
+  else
+    figure=$(typing_timeout "$line")
+  fi
+  case $shape in
+    lesson | p5m)
+      target="median ≤ 4 ms, p99 ≤ 16.7 ms"
+      if [ "$(val status "$line")" = ok ]; then
+        verdict=$(met "$(val median_ms "$line") <= 4 && $(val p99_ms "$line") <= 16.7")
+      else
+        verdict=timeout
+      fi
+      ;;
+    *) target="—" verdict="—" ;;
+  esac
+  row "key to screen (XTEST press to X Damage)" "${shape_name[$shape]}" "$figure" "$target" "$verdict"
+done
+
+caption=${PACED#*caption=}
+shown=$(sed -n 's/.*скоростью: \([0-9][0-9.,]*\) симв\/мин\..*/\1/p' <<<"$caption" | tr , .)
+if [ "$(val status "$PACED")" = ok ] && [ -n "$shown" ]; then
+  computed=$(calc "$(val keys "$PACED") / $(val click_ms "$PACED") * 60000" 1)
+  off=$(calc "($shown - $computed) / $computed * 100" 2)
+  figure="shown $shown, computed $computed (${off} %)"
+  verdict=$(met "$off <= 2 && $off >= -2")
+else
+  figure="timeout (no speed caption ${caption_timeout} s after STOP)"
+  verdict=timeout
+fi
+row "speed shown after $speed_keys keys at $pace_ms ms a key, then СТОП" "${shape_name[p100k]}" \
+  "$figure" "within 2 % of keys / (STOP − first key)" "$verdict"
+
+bare_rss=$(val rss_mib "$(startup_of bare)")
+for shape in p5m l5m; do
+  if [ -n "${load_ms[$shape]}" ]; then
+    row "load: Return in the open dialog to an idle window ¹" "${shape_name[$shape]}" \
+      "$(calc "${load_ms[$shape]}" 0) ms (median of $loads)" "≤ 300 ms" "$(met "${load_ms[$shape]} <= 300")"
+    row "resident memory with the text loaded" "${shape_name[$shape]}" \
+      "${load_rss[$shape]} MiB (bare window $bare_rss, +$(calc "${load_rss[$shape]} - $bare_rss" 1))" \
+      "≤ bare + 30 MiB" "$(met "${load_rss[$shape]} - $bare_rss <= 30")"
+  else
+    row "load: Return in the open dialog to an idle window ¹" "${shape_name[$shape]}" \
+      "timeout (${load_timeout} s)" "≤ 300 ms" timeout
+  fi
+done
+
+if [ "$(val status "$(startup_of bare)")" = ok ] && [ "$(val status "$(startup_of plain)")" = ok ]; then
+  bare_ms=$(val median_ms "$(startup_of bare)")
+  plain_ms=$(val median_ms "$(startup_of plain)")
+  plain_rss=$(val rss_mib "$(startup_of plain)")
+  row "start-up to a mapped window (median of $runs, turn about)" "no profile" \
+    "$plain_ms ms; bare QLabel window $bare_ms ms ($(calc "$plain_ms / $bare_ms" 2) ×)" \
+    "≤ 1.2 × bare" "$(met "$plain_ms <= 1.2 * $bare_ms")"
+  row "resident memory after start-up" "no profile" \
+    "$plain_rss MiB; bare $bare_rss MiB (+$(calc "$plain_rss - $bare_rss" 1))" \
+    "≤ bare + 5 MiB" "$(met "$plain_rss - $bare_rss <= 5")"
+else
+  row "start-up to a mapped window" "no profile" "timeout" "≤ 1.2 × bare" timeout
+fi
+if [ "$(val status "$(startup_of one)")" = ok ] && [ "$(val status "$(startup_of many)")" = ok ]; then
+  one_ms=$(val median_ms "$(startup_of one)")
+  many_ms=$(val median_ms "$(startup_of many)")
+  row "start-up to a mapped window, lesson 1 signed in (median of $runs)" "10,000 profiles" \
+    "$many_ms ms; one profile $one_ms ms ($(calc "$many_ms / $one_ms" 2) ×)" \
+    "≤ 1.3 × one profile" "$(met "$many_ms <= 1.3 * $one_ms")"
+else
+  row "start-up, lesson 1 signed in" "10,000 profiles" "timeout" "≤ 1.3 × one profile" timeout
+fi
+if [ -n "${judge_ms[one]}" ] && [ -n "${judge_ms[many]}" ]; then
+  extra=$(calc "${judge_ms[many]} - ${judge_ms[one]}" 1)
+  row "judging a lesson ² (median of $judges)" "10,000 profiles" \
+    "+$extra ms (${judge_ms[many]} ms; one profile ${judge_ms[one]} ms)" "≤ 50 ms" "$(met "$extra <= 50")"
+else
+  row "judging a lesson ²" "10,000 profiles" "timeout" "≤ 50 ms" timeout
+fi
+
+cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+echo "TAPPALUNDO benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, ${cpu_model:-unknown CPU}, $(git rev-parse --short HEAD)"
+echo "Release build under Xvfb; QUICK=$quick, $keys keys a text shape; load average at the start"
+echo "$load_at_start, at the end $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine makes times noisy)."
+echo
+echo "| what | text shape | figure | target | met |"
+echo "|---|---|---|---|---|"
+printf '%s\n' "${rows[@]}"
+echo
+echo "¹ Idle: from the Return key that confirms the file in the open dialog until the dialog and"
+echo "its pop-ups are gone and a Shift key pressed then shows its key cap sunk on the screen."
+echo "² From the key that finishes lesson 1 to the mapping of the \"Хорошо\" box, with 10,000"
+echo "profiles in the settings file, minus the same with one profile."
+echo "CPU per keystroke: utime + stime of the program's process (all threads) over the keys typed"
+echo "one at a time, each waiting for its X Damage, after the window had been quiet for 300 ms."
+echo "Key to screen: from the XTEST key press to the first X Damage event on the program's window."
+
+if [ "${OFFSCREEN:-0}" = 1 ]; then
+  echo
+  echo "Offscreen micro-benchmark (engine + text area + key caps, no X):"
+  echo '```'
+  QT_QPA_PLATFORM=offscreen "$build/bench/keystroke_bench" 2>/dev/null | grep -E 'Keystroke|Benchmark'
+  echo '```'
+fi
