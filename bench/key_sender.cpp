@@ -25,10 +25,12 @@ KeySender::KeySender(Display* display, Window window)
     XkbStateRec state;
     XkbGetState(display_, XkbUseCoreKbd, &state);
     group_ = state.locked_group;
+    groupAtStart_ = group_;
     XSync(display_, False);
 }
 
 KeySender::~KeySender() {
+    LockGroup(groupAtStart_);
     if (repeatWasOn_) {
         XAutoRepeatOn(display_);
     }

@@ -6,7 +6,8 @@
 
 // Sends keys and clicks through XTEST as a keyboard and mouse would, switching the locked XKB
 // group when a character needs another one. Key auto-repeat is off while it lives, so a key held
-// down while the program is busy types once.
+// down while the program is busy types once; at the end the keyboard is left with the repeat
+// and the group it had.
 class KeySender {
   public:
     KeySender(Display* display, Window window);
@@ -30,6 +31,7 @@ class KeySender {
     Window window_;
     KeymapIndex keymap_;
     int group_ = -1;
+    int groupAtStart_ = 0;
     KeyCode shift_;
     bool repeatWasOn_ = true;
 };

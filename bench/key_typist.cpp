@@ -19,7 +19,8 @@
 //     the window has taken the file and answers keys again. Prints that time.
 //
 // Points are window coordinates. The pointer stays over the window: with no window manager the
-// X server gives the keys to the window under it.
+// X server gives the keys to the window under it. KEY_TYPIST_TRACE=1 prints each key's figures
+// on stderr.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,47 +148,54 @@ struct TypeResult {
     std::string mapName;
 };
 
+// One key: press, wait for the window's answer (changed pixels, or with `waitMap` a new
+// window), release. The time to the answer, or nothing when none came in time.
+std::optional<double> Strike(KeySender& keys, WindowWatch& watch, const KeyStroke& stroke,
+                             Clock::duration timeout, bool waitMap, std::string* mapName) {
+    const auto start = Clock::now();
+    keys.Press(stroke.keycode);
+    Clock::time_point seen;
+    Window mapped = 0;
+    const bool answered = waitMap ? watch.WaitMap(start + timeout, &seen, &mapped)
+                                  : watch.WaitDamage(start + timeout, &seen);
+    keys.Release(stroke.keycode);
+    if (stroke.shift) {
+        keys.Release(keys.ShiftKey());
+    }
+    if (!answered) {
+        return std::nullopt;
+    }
+    if (waitMap) {
+        *mapName = WindowName(watch.display(), mapped);
+    }
+    return Ms(seen - start);
+}
+
 TypeResult TypeWaiting(KeySender& keys, WindowWatch& watch, const std::u32string& text,
                        const Options& o) {
     const auto keyTimeout = milliseconds(o.Number("key-timeout", 2000));
     const auto deadline = Clock::now() + std::chrono::seconds(o.Number("deadline", 60));
     const auto pause = milliseconds(o.Number("pause", 0));
+    const bool trace = std::getenv("KEY_TYPIST_TRACE") != nullptr;  // a line per key on stderr
     TypeResult result;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto preparing = Clock::now();
         const KeyStroke stroke = StrokeFor(keys, text[i]);
         Prepare(keys, watch, stroke);
-        const double prepareMs = Ms(Clock::now() - preparing);
         const bool waitMap = o.Has("last-map") && i + 1 == text.size();
-        const auto start = Clock::now();
-        keys.Press(stroke.keycode);
-        Clock::time_point seen;
-        Window mapped = 0;
-        const bool answered = waitMap ? watch.WaitMap(start + keyTimeout, &seen, &mapped)
-                                      : watch.WaitDamage(start + keyTimeout, &seen);
-        keys.Release(stroke.keycode);
-        if (stroke.shift) {
-            keys.Release(keys.ShiftKey());
-        }
-        if (!answered) {
-            result.timedOut = true;
+        const auto latency = Strike(keys, watch, stroke, keyTimeout, waitMap, &result.mapName);
+        if (!latency || waitMap) {
+            result.timedOut = !latency;
+            result.mapMs = latency.value_or(-1);
             break;
         }
-        if (waitMap) {
-            result.mapMs = Ms(seen - start);
-            result.mapName = WindowName(watch.display(), mapped);
-            break;
-        }
-        result.latencies.push_back(Ms(seen - start));
+        result.latencies.push_back(*latency);
         const auto released = Clock::now();
-        const bool rose = watch.WaitDamage(released + milliseconds(100));  // the key cap rising
-        const auto rising = Clock::now();
+        watch.WaitDamage(released + milliseconds(100));  // the key cap rising
         watch.Settle(milliseconds(1), Clock::now() + keyTimeout);
-        if (std::getenv("KEY_TYPIST_TRACE") != nullptr) {
-            std::fprintf(stderr,
-                         "key %zu U+%04x prepare %.3f press %.3f release %s %.3f settle %.3f\n", i,
-                         static_cast<unsigned>(text[i]), prepareMs, result.latencies.back(),
-                         rose ? "seen" : "none", Ms(rising - released), Ms(Clock::now() - rising));
+        if (trace) {
+            std::fprintf(stderr, "key %zu U+%04x group %d shift %d: %.3f ms, released %.3f ms\n", i,
+                         static_cast<unsigned>(text[i]), stroke.group, stroke.shift, *latency,
+                         Ms(Clock::now() - released));
         }
         if (Clock::now() > deadline) {
             result.timedOut = i + 1 < text.size();

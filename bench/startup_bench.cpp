@@ -5,6 +5,7 @@
 // program: the median and spread of the time, the median memory.
 //   usage: startup_bench RUNS NAME=PROGRAM [NAME=PROGRAM...]
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +57,8 @@ bool StartOnce(Display* display, Program& program) {
     bool mapped = false;
     while (!mapped && std::chrono::steady_clock::now() < deadline) {
         if (XPending(display) == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            poll(&fd, 1, 100);
             continue;
         }
         XEvent event;

@@ -5,6 +5,8 @@
 #   RUNS=N     start-ups of each program (default 15)
 #   QUICK=1    fewer keys, starts and loads, shorter time-outs (about a third of the time)
 #   KEYS=N     keys typed per text shape (default 300, quick 100)
+#   PAUSE_MS=N pause after each key has reached the screen (default 50: a fast typist's pace;
+#              back to back, with 0, the caches stay warm and a key costs less)
 #   OFFSCREEN=1  also run the offscreen keystroke micro-benchmark (engine + text area + caps)
 # Progress goes to stderr, the table to stdout.
 set -euo pipefail
@@ -16,11 +18,13 @@ scripts/bootstrap.sh
 quick=${QUICK:-0}
 if [ "$quick" = 1 ]; then
   runs=${RUNS:-5} keys=${KEYS:-100} loads=1 judges=1 speed_keys=1000
-  shape_timeout=15 caption_timeout=30
+  shape_timeout=20 caption_timeout=30
 else
   runs=${RUNS:-15} keys=${KEYS:-300} loads=3 judges=3 speed_keys=3000
-  shape_timeout=30 caption_timeout=90
+  shape_timeout=45 caption_timeout=90
 fi
+pause_ms=${PAUSE_MS:-50}
+shape_timeout=$((shape_timeout + keys * pause_ms / 1000))  # the pauses do not count
 key_timeout_ms=2000  # a key not on screen by then times its text shape out
 load_timeout=30
 pace_ms=3
@@ -141,7 +145,7 @@ type_text() {  # text, group, extra typist options...
   shift 2
   TYPED=$(timeout $((shape_timeout + 60)) "$typist" type --window "$WIN" --text "$texts/$text.txt" \
     --group "$group" --pid "$app_pid" --pointer "$POINTER" --key-timeout "$key_timeout_ms" \
-    --deadline "$shape_timeout" "$@" || true)
+    --deadline "$shape_timeout" --pause "$pause_ms" "$@" || true)
   [ -n "$TYPED" ] || TYPED="status=timeout"
 }
 
@@ -223,7 +227,7 @@ for app in one many; do
   for try in $(seq 1 "$judges"); do
     note "judging, $app profile(s): run $try of $judges"
     start_app "$app" "урок:1"
-    type_text lesson 1 --last-map --key-timeout 10000
+    type_text lesson 1 --last-map --key-timeout 10000 --pause 0
     if [ "$(val status "$TYPED")" = ok ] && [ "${TYPED#*map_name=}" = "Хорошо" ]; then
       maps+=" $(val map_ms "$TYPED")"
     else
@@ -353,7 +357,8 @@ echo "its pop-ups are gone and a Shift key pressed then shows its key cap sunk o
 echo "² From the key that finishes lesson 1 to the mapping of the \"Хорошо\" box, with 10,000"
 echo "profiles in the settings file, minus the same with one profile."
 echo "CPU per keystroke: utime + stime of the program's process (all threads) over the keys typed"
-echo "one at a time, each waiting for its X Damage, after the window had been quiet for 300 ms."
+echo "one at a time, each waiting for its X Damage, then $pause_ms ms, after the window had been quiet"
+echo "for 300 ms."
 echo "Key to screen: from the XTEST key press to the first X Damage event on the program's window."
 
 if [ "${OFFSCREEN:-0}" = 1 ]; then

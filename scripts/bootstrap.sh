@@ -9,7 +9,7 @@ packages=(
   libuchardet-dev libicu-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
-  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm
+  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm libxtst-dev libxdamage-dev
   locales-all libc-l10n
   # the program
   fonts-dejavu-core qt6-translations-l10n
