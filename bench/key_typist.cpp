@@ -143,7 +143,7 @@ void Prepare(KeySender& keys, WindowWatch& watch, const KeyStroke& stroke) {
 
 struct TypeResult {
     std::vector<double> latencies;
-    bool timedOut = false;
+    const char* timeout = nullptr;  // why the typing stopped early: "key" or "deadline"
     double mapMs = -1;
     std::string mapName;
 };
@@ -184,7 +184,7 @@ TypeResult TypeWaiting(KeySender& keys, WindowWatch& watch, const std::u32string
         const bool waitMap = o.Has("last-map") && i + 1 == text.size();
         const auto latency = Strike(keys, watch, stroke, keyTimeout, waitMap, &result.mapName);
         if (!latency || waitMap) {
-            result.timedOut = !latency;
+            result.timeout = latency ? nullptr : "key";
             result.mapMs = latency.value_or(-1);
             break;
         }
@@ -198,7 +198,7 @@ TypeResult TypeWaiting(KeySender& keys, WindowWatch& watch, const std::u32string
                          Ms(Clock::now() - released));
         }
         if (Clock::now() > deadline) {
-            result.timedOut = i + 1 < text.size();
+            result.timeout = i + 1 < text.size() ? "deadline" : nullptr;
             break;
         }
         std::this_thread::sleep_for(pause);
@@ -223,10 +223,11 @@ int Type(Display* display, Window window, const Options& o) {
     const LatencyStats stats = Summarize(result.latencies);
     const auto typed = result.latencies.size() + (result.mapMs >= 0 ? 1 : 0);
     std::printf(
-        "status=%s keys=%zu elapsed_ms=%.0f median_ms=%.3f p99_ms=%.3f max_ms=%.3f "
+        "status=%s reason=%s keys=%zu elapsed_ms=%.0f median_ms=%.3f p99_ms=%.3f max_ms=%.3f "
         "cpu_ms_per_key=%.4f map_ms=%.1f map_name=%s\n",
-        result.timedOut ? "timeout" : "ok", typed, elapsed, stats.median, stats.p99, stats.max,
-        typed > 0 && pid != 0 ? cpu / static_cast<double>(typed) : -1.0, result.mapMs,
+        result.timeout != nullptr ? "timeout" : "ok",
+        result.timeout != nullptr ? result.timeout : "-", typed, elapsed, stats.median, stats.p99,
+        stats.max, typed > 0 && pid != 0 ? cpu / static_cast<double>(typed) : -1.0, result.mapMs,
         result.mapName.c_str());
     return 0;
 }

@@ -48,15 +48,17 @@ stop_app() {
   fi
 }
 trap 'stop_app; stop_x; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_x
 load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
 note() { echo "bench: $*" >&2; }
 
-# Menu items and the left Shift key cap, in window coordinates (the menu bar is 20 pixels high
-# above the 729 x 449 client area; the cap's face turns grey while the key is down).
+# Menu items and the left Shift key cap, in window coordinates (the menu bar lies above the
+# 729 x 449 client area; the cap's face turns grey while the key is down).
 OPENFILE_X=60 STOP_X=320 MENU_Y=9
-SHIFT_CAP=4,376 SUNK=128,128,128
+SHIFT_CAP_IN_CLIENT_Y=356 SUNK=128,128,128
 POINTER=360,100  # over the text area, which takes no clicks and shows no tooltip
 
 # --- The texts and the settings files -------------------------------------------------------
@@ -107,10 +109,10 @@ for app in plain one many; do reset_settings "$app"; done
 # The value of name $1 in a line of name=value pairs $2 ("" when missing).
 val() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
 # Arithmetic and comparisons on decimals.
-calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
+calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }" 2>/dev/null || echo "?"; }
 met() { awk "BEGIN { exit !($1) }" && echo met || echo "not met"; }
-rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
-median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || true; }
+median() { tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 rows=()
 row() { rows+=("| $1 | $2 | $3 | $4 | $5 |"); }
@@ -121,7 +123,9 @@ start_app() {
   reset_settings "$1"
   "$work/$1/tappalundo" 2>>"$work/stderr.log" &
   app_pid=$!
-  WIN=$(wait_window "${2:-TAPPALUNDO 1.0}") || { WIN=0; note "no window from $1"; }
+  WIN=$(wait_window "${2:-TAPPALUNDO 1.0}") || { WIN=0; note "no window from $1"; return 0; }
+  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  SHIFT_CAP="4,$((HEIGHT - 449 + SHIFT_CAP_IN_CLIENT_Y))"
 }
 
 # Opens text $1 through "Печать из файла" and times the load; sets LOAD (the typist's line).
@@ -149,15 +153,18 @@ type_text() {  # text, group, extra typist options...
   [ -n "$TYPED" ] || TYPED="status=timeout"
 }
 
-# "timeout (...)" for a typing run that did not finish, else "".
+# What stopped a typing run that did not finish ("" for one that did).
 typing_timeout() {
-  case $(val status "$1") in
-    ok) return 0 ;;
-    error) echo "error (${1#*message=})"; return 0 ;;
-  esac
   local n
   n=$(val keys "$1")
-  echo "timeout (${n:-0} keys in ${shape_timeout} s, a key may take over ${key_timeout_ms} ms)"
+  case $(val status "$1"),$(val reason "$1") in
+    ok,*) ;;
+    error,*) echo "error (${1#*message=})" ;;
+    *,key) echo "timeout (a key not on screen within $((key_timeout_ms / 1000)) s, after ${n:-0} keys)" ;;
+    *,deadline) echo "timeout (${n:-0} keys in ${shape_timeout} s)" ;;
+    *,load) echo "timeout (the text did not load within ${load_timeout} s)" ;;
+    *) echo "timeout" ;;
+  esac
 }
 
 # --- 5, 6: start-up and memory ----------------------------------------------------------------
@@ -165,13 +172,14 @@ typing_timeout() {
 note "start-up: $runs starts each of the bare window and the program with 0, 1 and 10,000 profiles"
 startup=$("$build/bench/startup_bench" "$runs" "bare=$build/bench/bare_window" \
   "plain=$work/plain/tappalundo" "one=$work/one/tappalundo" "many=$work/many/tappalundo")
-startup_of() { grep "^name=$1 " <<<"$startup"; }
+startup_of() { sed -n "/^name=$1 /p" <<<"$startup"; }
 for app in plain one many; do reset_settings "$app"; done
 
 # --- 1, 2: keystrokes on the lesson -----------------------------------------------------------
 
-declare -A cpu latency
+declare -A cpu
 lesson_length=$(wc -m <"$texts/lesson.txt")
+shape_name[lesson]="lesson 1 ($lesson_length chars, ru group)"
 note "lesson 1: $((keys < lesson_length ? keys : lesson_length - 1)) keys in the ru group"
 start_app one "урок:1"
 type_text lesson 1 --keys $((keys < lesson_length ? keys : lesson_length - 1))
@@ -197,11 +205,13 @@ for shape in p1k p10k p100k n100k p5m l5m; do
   done
   load_ms[$shape]=$(median <<<"$times")
   load_rss[$shape]=$(median <<<"$memories")
-  if [ -n "${load_ms[$shape]}" ]; then
+  if [ -n "${load_ms[$shape]:-}" ]; then
     note "$shape: $keys keys"
     type_text "$shape" 0 --keys "$keys"
+  elif [ "$(val status "$LOAD")" = error ]; then
+    TYPED=$LOAD
   else
-    TYPED="status=timeout keys=0"
+    TYPED="status=timeout reason=load keys=0"
   fi
   stop_app
   cpu[$shape]=$TYPED
@@ -222,16 +232,17 @@ stop_app
 # --- 6: judging a lesson with one and with 10,000 profiles ------------------------------------
 
 declare -A judge_ms
+declare -A profiles=([one]="1 profile" [many]="10,000 profiles")
 for app in one many; do
   maps=""
   for try in $(seq 1 "$judges"); do
-    note "judging, $app profile(s): run $try of $judges"
+    note "judging with ${profiles[$app]}: run $try of $judges"
     start_app "$app" "урок:1"
     type_text lesson 1 --last-map --key-timeout 10000 --pause 0
     if [ "$(val status "$TYPED")" = ok ] && [ "${TYPED#*map_name=}" = "Хорошо" ]; then
       maps+=" $(val map_ms "$TYPED")"
     else
-      note "judging, $app: no \"Хорошо\" box: $TYPED"
+      note "judging with ${profiles[$app]}: no \"Хорошо\" box: $TYPED"
     fi
     stop_app
   done
@@ -244,7 +255,7 @@ done
 cpu_ms() { [ "$(val status "$1")" = ok ] && calc "$(val cpu_ms_per_key "$1")" 3; }
 lesson_cpu=$(cpu_ms "${cpu[lesson]}" || true)
 for shape in lesson p1k p10k p100k n100k p5m l5m; do
-  line=${cpu[$shape]}
+  line=${cpu[$shape]:-status=timeout}
   figure=$(cpu_ms "$line" || typing_timeout "$line")
   case $shape in
     lesson) target="≤ 0.5 ms"; verdict=$( [ -n "$lesson_cpu" ] && met "$figure <= 0.5" || echo timeout) ;;
@@ -265,7 +276,7 @@ for shape in lesson p1k p10k p100k n100k p5m l5m; do
 done
 
 for shape in lesson p1k p10k p100k n100k p5m l5m; do
-  line=${cpu[$shape]}
+  line=${cpu[$shape]:-status=timeout}
   if [ "$(val status "$line")" = ok ]; then
     figure="median $(calc "$(val median_ms "$line")" 2) ms, p99 $(calc "$(val p99_ms "$line")" 2) ms (max $(calc "$(val max_ms "$line")" 1), $(val keys "$line") keys)"
   else
@@ -301,12 +312,12 @@ row "speed shown after $speed_keys keys at $pace_ms ms a key, then СТОП" "${
 
 bare_rss=$(val rss_mib "$(startup_of bare)")
 for shape in p5m l5m; do
-  if [ -n "${load_ms[$shape]}" ]; then
+  if [ -n "${load_ms[$shape]:-}" ]; then
     row "load: Return in the open dialog to an idle window ¹" "${shape_name[$shape]}" \
-      "$(calc "${load_ms[$shape]}" 0) ms (median of $loads)" "≤ 300 ms" "$(met "${load_ms[$shape]} <= 300")"
+      "$(calc "${load_ms[$shape]:-}" 0) ms (median of $loads)" "≤ 300 ms" "$(met "${load_ms[$shape]:-} <= 300")"
     row "resident memory with the text loaded" "${shape_name[$shape]}" \
-      "${load_rss[$shape]} MiB (bare window $bare_rss, +$(calc "${load_rss[$shape]} - $bare_rss" 1))" \
-      "≤ bare + 30 MiB" "$(met "${load_rss[$shape]} - $bare_rss <= 30")"
+      "${load_rss[$shape]:-} MiB (bare window $bare_rss, +$(calc "${load_rss[$shape]:-} - $bare_rss" 1))" \
+      "≤ bare + 30 MiB" "$(met "${load_rss[$shape]:-} - $bare_rss <= 30")"
   else
     row "load: Return in the open dialog to an idle window ¹" "${shape_name[$shape]}" \
       "timeout (${load_timeout} s)" "≤ 300 ms" timeout
@@ -335,10 +346,10 @@ if [ "$(val status "$(startup_of one)")" = ok ] && [ "$(val status "$(startup_of
 else
   row "start-up, lesson 1 signed in" "10,000 profiles" "timeout" "≤ 1.3 × one profile" timeout
 fi
-if [ -n "${judge_ms[one]}" ] && [ -n "${judge_ms[many]}" ]; then
-  extra=$(calc "${judge_ms[many]} - ${judge_ms[one]}" 1)
+if [ -n "${judge_ms[one]:-}" ] && [ -n "${judge_ms[many]:-}" ]; then
+  extra=$(calc "${judge_ms[many]:-} - ${judge_ms[one]:-}" 1)
   row "judging a lesson ² (median of $judges)" "10,000 profiles" \
-    "+$extra ms (${judge_ms[many]} ms; one profile ${judge_ms[one]} ms)" "≤ 50 ms" "$(met "$extra <= 50")"
+    "+$extra ms (${judge_ms[many]:-} ms; one profile ${judge_ms[one]:-} ms)" "≤ 50 ms" "$(met "$extra <= 50")"
 else
   row "judging a lesson ²" "10,000 profiles" "timeout" "≤ 50 ms" timeout
 fi
@@ -365,6 +376,6 @@ if [ "${OFFSCREEN:-0}" = 1 ]; then
   echo
   echo "Offscreen micro-benchmark (engine + text area + key caps, no X):"
   echo '```'
-  QT_QPA_PLATFORM=offscreen "$build/bench/keystroke_bench" 2>/dev/null | grep -E 'Keystroke|Benchmark'
+  QT_QPA_PLATFORM=offscreen "$build/bench/keystroke_bench" 2>/dev/null | sed -n '/Benchmark\|Keystroke/p'
   echo '```'
 fi
