@@ -42,6 +42,7 @@ struct Program {
     std::string path;
     std::vector<double> times;
     std::vector<double> rss;
+    int failures = 0;
 };
 
 // Starts the program once and waits for its window; false when none came within 30 s.
@@ -104,7 +105,9 @@ int main(int argc, char* argv[]) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     for (int run = 0; run < runs; ++run) {
         for (Program& program : programs) {
-            if (!StartOnce(display, program)) {
+            // A program that twice showed no window is not started again.
+            if (program.failures < 2 && !StartOnce(display, program)) {
+                ++program.failures;
                 std::fprintf(stderr, "%s: no window within 30 s\n", program.name.c_str());
             }
         }

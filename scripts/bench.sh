@@ -29,7 +29,7 @@ key_timeout_ms=2000  # a key not on screen by then times its text shape out
 load_timeout=30
 pace_ms=3
 
-build=build-bench
+build="build-bench"
 targets=(tappalundo lesson_text bare_window startup_bench key_typist bench_text)
 [ "${OFFSCREEN:-0}" = 1 ] && targets+=(keystroke_bench)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_BENCH=ON -DTAPPALUNDO_TESTS=ON \
