@@ -3,7 +3,7 @@
 # of figures and targets: CPU per keystroke on texts of every shape, key-to-screen latency,
 # whether the speed shown is true, loading 5 MB texts, start-up and memory, and 10,000 profiles.
 #   RUNS=N     start-ups of each program (default 15)
-#   QUICK=1    fewer keys, starts and loads, shorter time-outs (about a third of the time)
+#   QUICK=1    fewer keys, starts and loads, shorter time-outs (about half the time)
 #   KEYS=N     keys typed per text shape (default 300, quick 100)
 #   PAUSE_MS=N pause after each key has reached the screen (default 50: a fast typist's pace;
 #              back to back, with 0, the caches stay warm and a key costs less)
@@ -61,7 +61,7 @@ OPENFILE_X=60 STOP_X=320 MENU_Y=9
 SHIFT_CAP_IN_CLIENT_Y=356 SUNK=128,128,128
 POINTER=360,100  # over the text area, which takes no clicks and shows no tooltip
 
-# --- The texts and the settings files -------------------------------------------------------
+# --- The texts and the settings files ---------------------------------------------------------
 
 texts="$work/texts"
 mkdir -p "$texts"
@@ -167,7 +167,7 @@ typing_timeout() {
   esac
 }
 
-# --- 5, 6: start-up and memory ----------------------------------------------------------------
+# --- Start-up and memory ----------------------------------------------------------------------
 
 note "start-up: $runs starts each of the bare window and the program with 0, 1 and 10,000 profiles"
 startup=$("$build/bench/startup_bench" "$runs" "bare=$build/bench/bare_window" \
@@ -175,7 +175,7 @@ startup=$("$build/bench/startup_bench" "$runs" "bare=$build/bench/bare_window" \
 startup_of() { sed -n "/^name=$1 /p" <<<"$startup"; }
 for app in plain one many; do reset_settings "$app"; done
 
-# --- 1, 2: keystrokes on the lesson -----------------------------------------------------------
+# --- Keystrokes on the lesson -----------------------------------------------------------------
 
 declare -A cpu
 lesson_length=$(wc -m <"$texts/lesson.txt")
@@ -186,7 +186,7 @@ type_text lesson 1 --keys $((keys < lesson_length ? keys : lesson_length - 1))
 stop_app
 cpu[lesson]=$TYPED
 
-# --- 1, 2, 4: the file shapes -----------------------------------------------------------------
+# --- Loading and typing the file texts --------------------------------------------------------
 
 declare -A load_ms load_rss
 for shape in p1k p10k p100k n100k p5m l5m; do
@@ -217,7 +217,7 @@ for shape in p1k p10k p100k n100k p5m l5m; do
   cpu[$shape]=$TYPED
 done
 
-# --- 3: the speed shown -----------------------------------------------------------------------
+# --- The speed shown --------------------------------------------------------------------------
 
 note "speed: $speed_keys keys at $pace_ms ms a key on the 100,000-char paragraph, then STOP"
 start_app plain
@@ -229,7 +229,7 @@ PACED=$(timeout $((caption_timeout + 60)) "$typist" pace --window "$WIN" --text 
   --caption-timeout "$caption_timeout" || true)
 stop_app
 
-# --- 6: judging a lesson with one and with 10,000 profiles ------------------------------------
+# --- Judging a lesson with one and with 10,000 profiles ---------------------------------------
 
 declare -A judge_ms
 declare -A profiles=([one]="1 profile" [many]="10,000 profiles")
