@@ -210,24 +210,43 @@ void SetIniValue(std::string& content, std::string_view section, std::string_vie
 }
 
 IniIndex::IniIndex(std::string content) : content_(std::move(content)) {
-    std::unordered_map<std::string, std::string_view>* current = nullptr;
+    const std::string_view all(content_);
+    bool isOpen = false;  // a section's lines are being passed over
+    std::string open;
+    std::size_t openFrom = 0;
+    auto close = [&](std::size_t at) {
+        if (isOpen) {
+            sections_.try_emplace(std::move(open), all.substr(openFrom, at - openFrom));
+            isOpen = false;
+        }
+    };
     std::size_t pos = 0;
     LineRef line;
     bool first = true;
-    while (NextLine(content_, pos, line)) {
-        const ParsedLine parsed = Parse(TextOf(content_, line), first);
+    while (NextLine(all, pos, line)) {
+        std::string_view text = TextOf(all, line);
+        const bool isFirst = first;
         first = false;
-        if (parsed.kind == LineKind::kSection) {
-            auto [it, isNew] = sections_.try_emplace(UnescapeIniText(parsed.name));
-            current = isNew ? &it->second : nullptr;  // a later twin of a section is not read
-        } else if (parsed.kind == LineKind::kEntry && current != nullptr) {
-            std::string key = UnescapeIniText(parsed.name);
-            for (char& c : key) {
-                c = AsciiLower(c);
-            }
-            current->try_emplace(std::move(key), parsed.value);
+        // Only a line whose first non-blank byte is "[" can open a section.
+        if (isFirst && text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+            text.remove_prefix(kByteOrderMark.size());
+        }
+        const auto lead = text.find_first_not_of(kBlanks);
+        if (lead == std::string_view::npos || text[lead] != '[') {
+            continue;
+        }
+        const ParsedLine parsed = Parse(TextOf(all, line), isFirst);
+        close(line.start);
+        std::string name = parsed.name.find('%') == std::string_view::npos
+                               ? std::string(parsed.name)
+                               : UnescapeIniText(parsed.name);
+        if (sections_.find(name) == sections_.end()) {  // a later twin is not read
+            open = std::move(name);
+            isOpen = true;
+            openFrom = line.end;
         }
     }
+    close(all.size());
 }
 
 std::optional<std::string_view> IniIndex::Find(std::string_view section,
@@ -236,15 +255,16 @@ std::optional<std::string_view> IniIndex::Find(std::string_view section,
     if (s == sections_.end()) {
         return std::nullopt;
     }
-    std::string lower(key);
-    for (char& c : lower) {
-        c = AsciiLower(c);
+    const std::string_view lines = s->second;
+    std::size_t pos = 0;
+    LineRef line;
+    while (NextLine(lines, pos, line)) {
+        const ParsedLine parsed = Parse(TextOf(lines, line), false);
+        if (parsed.kind == LineKind::kEntry && KeyIs(parsed.name, key)) {
+            return parsed.value;
+        }
     }
-    const auto e = s->second.find(lower);
-    if (e == s->second.end()) {
-        return std::nullopt;
-    }
-    return e->second;
+    return std::nullopt;
 }
 
 std::string EscapeIniText(std::string_view raw) {

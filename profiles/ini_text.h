@@ -20,8 +20,8 @@ std::optional<std::string_view> FindIniValue(std::string_view content, std::stri
 void SetIniValue(std::string& content, std::string_view section, std::string_view key,
                  std::string_view rawValue);
 
-// Every entry of a file, for looking many up: the first section of a name, the first entry of
-// a key in it (key names in ASCII lower case).
+// Where every section of a file stands, for looking many entries up: one quick pass finds the
+// sections (the first of each name), and a lookup reads only its section's lines.
 class IniIndex {
   public:
     explicit IniIndex(std::string content);
@@ -31,7 +31,7 @@ class IniIndex {
 
   private:
     std::string content_;
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string_view>> sections_;
+    std::unordered_map<std::string, std::string_view> sections_;  // name: the lines below it
 };
 
 // Escaping used for section names, keys and text values (see TIniFile).
