@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/platform.h"
 #include "profiles/settings_file.h"
@@ -81,6 +82,8 @@ class TForm1 {
     void FormActivate();
     void FormKeyDown(std::uint16_t key);
     void FormKeyPress(unsigned char key);
+    // A typed character that Windows-1251 cannot hold: a wrong key, whatever the text holds.
+    void FormKeyPressForeign();
     void FormKeyUp(std::uint16_t key);
     void StopClick();
     void openfileClick();
@@ -101,6 +104,9 @@ class TForm1 {
     TColor RestingKeyColor(unsigned char c) const;
     void PressKeyPanel(std::uint16_t key);
     void ReleaseKeyPanel(std::uint16_t key);
+    // The window has the keyboard back (a message box closed): keys released meanwhile sent
+    // their key-up elsewhere, so every sunk cap rises but those of the keys still held.
+    void KeyboardRegained(const std::vector<std::uint16_t>& heldKeys);
 
     // Writes the window position; the Qt layer calls it when the window is destroyed.
     void SaveWindowPosition();
@@ -138,6 +144,7 @@ class TForm1 {
 
   private:
     // Typing run
+    void KeyPress(std::optional<unsigned char> key);
     void startClick();
     unsigned char CharAt() const;
     void AdvanceCursor();

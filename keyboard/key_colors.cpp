@@ -76,3 +76,19 @@ void TForm1::ReleaseKeyPanel(std::uint16_t key) {
         c_.keys.SetLowered(panels.panels[static_cast<std::size_t>(i)], false);
     }
 }
+
+void TForm1::KeyboardRegained(const std::vector<std::uint16_t>& heldKeys) {
+    std::array<bool, kKeyPanelCount> held{};
+    for (const std::uint16_t key : heldKeys) {
+        const PanelsOfKey panels = PanelsForVirtualKey(key);
+        for (int i = 0; i < panels.count; ++i) {
+            held[static_cast<std::size_t>(panels.panels[static_cast<std::size_t>(i)])] = true;
+        }
+    }
+    for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
+        const auto panel = static_cast<KeyPanel>(i);
+        if (!held[i] && c_.keys.Lowered(panel)) {
+            c_.keys.SetLowered(panel, false);
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "keyboard/char_map.h"
 #include "keyboard/virtual_keys.h"
+#include "lessons/cp1251.h"
 #include "qt/text_convert.h"
 
 namespace {
@@ -60,7 +61,7 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
     return VirtualKeyFromQt(event);
 }
 
-std::string TypedBytesOf(const QKeyEvent& event) {
+std::vector<std::optional<unsigned char>> TypedCharsOf(const QKeyEvent& event) {
     QString text = event.text();
     if (text.isEmpty()) {
         // Some platforms leave the text of these keys empty.
@@ -83,5 +84,10 @@ std::string TypedBytesOf(const QKeyEvent& event) {
                 break;
         }
     }
-    return ToCp1251(text);
+    std::vector<std::optional<unsigned char>> typed;
+    for (const char32_t c : text.toUcs4()) {
+        const unsigned char b = UnicodeToCp1251(c);
+        typed.push_back(b != 0 || c == 0 ? std::optional(b) : std::nullopt);
+    }
+    return typed;
 }

@@ -1,6 +1,8 @@
 #include "qt/main_window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
@@ -17,6 +19,7 @@
 
 #include "app/tform1.h"
 #include "app/window_place.h"
+#include "keyboard/virtual_keys.h"
 #include "qt/colors.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
@@ -24,6 +27,7 @@
 #include "qt/menu_bar_style.h"
 #include "qt/scroll_bar_style.h"
 #include "qt/text_convert.h"
+#include "qt/x11_platform.h"
 
 namespace {
 
@@ -127,6 +131,12 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     n4Item_ = std::make_unique<QtMenuItem>(n4_);
     keys_ = std::make_unique<QtKeyPanels>(client_);
     layout_ = std::make_unique<QtKeyboardLayout>();
+    // Qt on X11 sends no keyboard-layout change: the server's own notifications say when the
+    // layout list may be another one.
+    xkbWatch_ = WatchXkbLayouts([this] { layout_->KeymapChanged(); });
+    if (xkbWatch_) {
+        qApp->installNativeEventFilter(xkbWatch_.get());
+    }
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
@@ -189,6 +199,9 @@ MainWindow::MainWindow(const std::string& settingsPath) {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    if (xkbWatch_) {
+        qApp->removeNativeEventFilter(xkbWatch_.get());
+    }
     if (form_) {
         Guarded(this, [this] { form_->SaveWindowPosition(); });
     }
@@ -327,12 +340,16 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
     const bool toScrollBar = scrollKey && (receiver == scrollBar1_ || receiver == scrollBar2_);
     const std::uint16_t vk = VirtualKeyOf(*event);
     if (event->type() == QEvent::KeyPress) {
-        const std::string typed = TypedBytesOf(*event);
-        layout_->Observe(*event, vk, typed.empty() ? 0 : static_cast<unsigned char>(typed[0]));
+        const auto typed = TypedCharsOf(*event);
+        layout_->Observe(*event, vk, typed.empty() ? 0 : typed.front().value_or(0));
         Guarded(this, [&] {
             form_->FormKeyDown(vk);
-            for (const char c : typed) {
-                form_->FormKeyPress(static_cast<unsigned char>(c));
+            for (const auto c : typed) {
+                if (c) {
+                    form_->FormKeyPress(*c);
+                } else {
+                    form_->FormKeyPressForeign();
+                }
             }
         });
     } else if (!event->isAutoRepeat()) {
@@ -346,6 +363,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyboardLayoutChange && layout_) {
         layout_->KeymapChanged();
     }
+    // A dialog or message box closing gives the keyboard back, whether or not the desktop
+    // says the window is active again.
+    if (event->type() == QEvent::Hide && form_ && qobject_cast<QDialog*>(watched) != nullptr) {
+        QTimer::singleShot(0, this, [this] { KeyboardRegained(); });
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->window() == this && form_) {
@@ -355,11 +377,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::KeyboardRegained() {
+    // Where the held keys cannot be asked (no X11), every sunk cap rises.
+    std::vector<std::uint16_t> held;
+    for (const unsigned keycode : HeldX11Keycodes()) {
+        held.push_back(VirtualKeyFromX11Keycode(keycode));
+    }
+    Guarded(this, [&] { form_->KeyboardRegained(held); });
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     // Until the indicator has been painted once its first activation is still to come.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_ &&
-        indicator_->Painted()) {
-        Guarded(this, [this] { form_->FormActivate(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) {
+        KeyboardRegained();
+        if (indicator_->Painted()) {
+            Guarded(this, [this] { form_->FormActivate(); });
+        }
     }
     QMainWindow::changeEvent(event);
 }

@@ -15,6 +15,7 @@
 #include "qt/qt_text_area.h"
 #include "qt/sound.h"
 
+class QAbstractNativeEventFilter;
 class QAction;
 class QFrame;
 class QLabel;
@@ -61,6 +62,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
     void BuildMenu();
     void PlaceIndicator();
     void Settle();
+    void KeyboardRegained();
     QPoint ClientPosition() const;
     bool HandleKey(QObject* receiver, QKeyEvent* event);
 
@@ -87,6 +89,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
     std::unique_ptr<QtTimer> timer1_;
     std::unique_ptr<QtKeyPanels> keys_;
     std::unique_ptr<QtKeyboardLayout> layout_;
+    std::unique_ptr<QAbstractNativeEventFilter> xkbWatch_;
     std::unique_ptr<QtDialogs> dialogs_;
     std::unique_ptr<QtSignInDialog> signIn_;
     QtSound sound_;

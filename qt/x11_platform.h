@@ -1,12 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QAbstractNativeEventFilter;
 
 // The keyboard layouts of the X server's keymap in group order ("us", "ru"), from the root
 // window's XKB rules names. Empty where there is no X11 display or no such names (Wayland
 // without XWayland, the offscreen platform).
 std::vector<std::string> XkbLayoutNames();
+
+// Calls `changed` whenever the X server's keyboard layouts may have changed: a new keymap, new
+// layout names, a group switch, or new rules names on the root window. Install the filter it
+// returns on the application; nothing (no filter) where there is no X11 display.
+std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(std::function<void()> changed);
+
+// The X keycodes of the keys held down right now; empty where there is no X11 display.
+std::vector<unsigned> HeldX11Keycodes();
 
 // Rings the X server's bell under a name, so that a desktop can tell the program's sounds
 // apart, `percent` louder or softer than the base volume (-100..100). Returns false where

@@ -17,7 +17,11 @@ void TForm1::FormKeyDown(std::uint16_t key) {
     PressKeyPanel(key);
 }
 
-void TForm1::FormKeyPress(unsigned char key) {
+void TForm1::FormKeyPress(unsigned char key) { KeyPress(key); }
+
+void TForm1::FormKeyPressForeign() { KeyPress(std::nullopt); }
+
+void TForm1::KeyPress(std::optional<unsigned char> key) {
     if ((userCount == 0 && !fileMode) || !running) {
         return;
     }

@@ -8,12 +8,13 @@ STOP_X=305
 ABOUT_X=395
 EXIT_X=476
 
-# Sets up a test script: PROGRAM [LESSON_TEXT_TOOL]. Copies the program into a scratch folder
+# Sets up a test script: PROGRAM [LESSON_TEXT_TOOL [LOCK_GROUP_TOOL]]. Copies the program into a scratch folder
 # $work (its settings file is $ini), starts an X server, and cleans up at the end.
 setup_e2e() {
   export LC_ALL=C.UTF-8  # character-wise substrings of the Russian texts
   program=$1
   lesson_text=${2:-}
+  lock_group=${3:-}
   work=$(mktemp -d)
   trap 'stop_x; pkill -f "$work/tappalundo" 2>/dev/null || true; rm -rf "$work"' EXIT
   cp "$program" "$work/tappalundo"

@@ -276,6 +276,20 @@ TEST(KeyFeedback, HeldKeysSinkOnlyWhileTypingIsPossible) {
     EXPECT_FALSE(f.keys.Lowered(KeyPanel::Panel15));
 }
 
+TEST(KeyFeedback, KeysReleasedWhileAMessageWasOpenRiseWhenTheWindowHasTheKeyboardBack) {
+    Keys f;
+    f.OpenText("abcdefghijklmnopqrstuvwxyz");
+    f.form->FormKeyDown('X');  // its key-up goes to a message box
+    f.form->FormKeyDown(vk::kShift);
+    f.form->KeyboardRegained({vk::kShift});  // Shift is still held
+    EXPECT_FALSE(f.keys.Lowered(KeyPanel::keyx));
+    EXPECT_TRUE(f.keys.Lowered(KeyPanel::keylsh));
+    EXPECT_TRUE(f.keys.Lowered(KeyPanel::keyrsh));
+    f.form->KeyboardRegained({});
+    EXPECT_FALSE(f.keys.Lowered(KeyPanel::keylsh));
+    EXPECT_FALSE(f.keys.Lowered(KeyPanel::keyrsh));
+}
+
 TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
     Keys f;
     f.layout.layout = Layout::kEnglishUS;

@@ -197,6 +197,19 @@ TEST(RunEngine, WrongKeysInLessonModeCountOnlyUnderAProfileCaption) {
     EXPECT_EQ(f.window.caption, W("------->урок:0"));
 }
 
+TEST(RunEngine, ACharacterWithoutAWindows1251FormIsAlwaysAWrongKey) {
+    FileRun f("a?b and some more text");
+    f.Type('a');
+    f.form->FormKeyDown('X');
+    f.form->FormKeyPressForeign();  // "中" where the text holds "?"
+    EXPECT_EQ(f.form->cursor, 1);
+    EXPECT_EQ(f.form->errorCount, 1.0);
+    EXPECT_EQ(f.sound.beeps, 1);
+    f.Type('?');
+    f.Type('b');
+    EXPECT_EQ(f.form->cursor, 3);
+}
+
 TEST(RunEngine, KeysOutsideARunCountNothing) {
     FileRun f("ab");
     f.form->FormKeyPress('x');

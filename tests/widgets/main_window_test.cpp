@@ -115,6 +115,24 @@ TEST_F(Window, TabBackspaceEnterAndEscapeAreTypedCharacters) {
     EXPECT_TRUE(window.windowTitle().startsWith(QString::fromUtf8("Вы набирали текст")));
 }
 
+TEST_F(Window, TypedCharactersBecomeTheTextsBytesOrWrongKeys) {
+    PutUp(std::string("\xE6?b and enough text to allow a few errors", 42));  // "ж?b ..."
+    window.form().allowedErrors = 10;
+    window.show();
+    QTest::sendKeyEvent(QTest::Press, &window, Qt::Key_unknown, QString::fromUtf8("ж"),
+                        Qt::NoModifier);
+    EXPECT_EQ(window.form().cursor, 1);
+    // "中" has no Windows-1251 form: it never stands for the "?" of the text.
+    QTest::sendKeyEvent(QTest::Press, &window, Qt::Key_unknown, QString::fromUtf8("中"),
+                        Qt::NoModifier);
+    EXPECT_EQ(window.form().cursor, 1);
+    EXPECT_EQ(window.form().errorCount, 1.0);
+    // Nor does a character outside the basic plane, which Qt holds as two halves.
+    QTest::sendKeyEvent(QTest::Press, &window, Qt::Key_unknown, QString::fromUtf8("😀"),
+                        Qt::NoModifier);
+    EXPECT_EQ(window.form().errorCount, 2.0);
+}
+
 TEST_F(Window, KeysReachTheLogicWhicheverControlHasTheFocus) {
     PutUp("xy");
     window.show();

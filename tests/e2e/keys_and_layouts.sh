@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# End to end: what the keys do as the layout list changes under the program, characters that
+# Windows-1251 cannot hold, and keys released while a message box has the keyboard.
+#   usage: keys_and_layouts.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL PATH_TO_LOCK_GROUP_TOOL
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+setup_e2e "$@"
+
+YELLOW="255,255,0"
+HOME_BLUE="170,170,255"
+# The colour of the face of the cap whose top-left corner is $1,$2 in the client area.
+cap_colour() {
+  import -window root "$work/shot.png"
+  pixel $((CLIENT_X + $1 + 20)) $((CLIENT_Y + $2 + 20)) "$work/shot.png"
+}
+
+# The layout list changes while the program runs (us,ru becomes ru,us): the next-key marks
+# follow the new list from the next keystroke.
+marks_follow_a_new_layout_list() {
+  setxkbmap -layout us,ru
+  printf 'фыфыфы' > "$work/fy.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/fy.txt"
+  "$lock_group" 1                         # Russian
+  xte 'key a'                             # ф
+  sleep 0.3
+  [ "$(cap_colour 144 304)" = "$YELLOW" ] || fail "ы is not marked on S"
+  setxkbmap -layout ru,us
+  "$lock_group" 0                         # Russian again, now the first group
+  xte 'key s'                             # ы
+  sleep 0.3
+  [ "$(cap_colour 96 304)" = "$YELLOW" ] || fail "ф is not marked on A after the change"
+  [ "$(cap_colour 144 304)" = "$HOME_BLUE" ] || fail "S stayed marked"
+  setxkbmap -layout us,ru
+}
+
+# A typed character without a Windows-1251 form never stands for the "?" of a text.
+a_foreign_character_is_a_wrong_key() {
+  setxkbmap -layout us,ru
+  printf 'a?b and more text to type' > "$work/q.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/q.txt"
+  xdotool type --delay 80 "a"
+  sleep 0.3
+  [ "$(cap_colour 552 352)" = "$YELLOW" ] || fail "? is not marked"
+  xdotool type --delay 80 "中"
+  sleep 0.3
+  [ "$(cap_colour 552 352)" = "$YELLOW" ] || fail "中 was taken for the ?"
+  [ "$(cap_colour 312 352)" != "$YELLOW" ] || fail "the mark moved on to b"
+}
+
+# A key held while a message box opens sends its key-up to the box; when the window has the
+# keyboard back, its cap rises.
+a_cap_rises_after_a_message_box() {
+  printf 'abcdef' > "$work/six.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
+  xdotool key Home  # no errors allowed: the first wrong key opens the message
+  open_file "$win" "$work/six.txt"
+  xdotool type --delay 50 "a"
+  local before
+  before=$(focus_now)
+  xdotool keydown x
+  wait_focus_change "$before" || fail "no message box"
+  xdotool keyup x
+  sleep 0.3
+  xdotool key Return
+  wait_dialog_closed || fail "the message box did not close"
+  sleep 0.5
+  import -window root "$work/shot.png"
+  [ "$(pixel $((CLIENT_X + 168 + 4)) $((CLIENT_Y + 352 + 4)) "$work/shot.png")" = "255,255,255" ] ||
+    fail "the X cap stayed sunk"
+}
+
+run marks_follow_a_new_layout_list
+run a_foreign_character_is_a_wrong_key
+run a_cap_rises_after_a_message_box
+
+finish_e2e
