@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QMessageBox>
 #include <cstdlib>
 #include <memory>
 
@@ -28,19 +29,33 @@ int main(int argc, char* argv[]) {
 
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
-    const std::string settingsPath =
-        ChooseSettingsPath(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-                           xdg != nullptr ? xdg : "", home != nullptr ? home : "");
+    const SettingsPlace settings = ChooseSettingsPlace(
+        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+        xdg != nullptr ? xdg : "", home != nullptr ? home : "");
 
     std::unique_ptr<MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>(settingsPath);
+        window = std::make_unique<MainWindow>(settings.path);
     } catch (const std::exception& e) {
         ReportError(nullptr, e.what());
         return 1;
     }
     QuitOnTerminationSignals();
     window->show();
+    if (!settings.copiedFrom.empty()) {
+        const QString text = QString::fromUtf8(
+                                 "Папку программы нельзя изменять, поэтому настройки из файла «%1» "
+                                 "перенесены в «%2». Теперь они хранятся там.")
+                                 .arg(QFile::decodeName(settings.copiedFrom.c_str()),
+                                      QFile::decodeName(settings.path.c_str()));
+        QMessageBox box(QMessageBox::Information, QString(kAppTitle), text, QMessageBox::Ok,
+                        window.get());
+        try {
+            RunModal(box);
+        } catch (const ProgramEnds&) {
+            return 0;
+        }
+    }
     const int code = QApplication::exec();
     window.reset();
     return code;

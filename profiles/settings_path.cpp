@@ -1,7 +1,77 @@
 #include "profiles/settings_path.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool MakeFolders(const std::string& folder) {
+    if (Exists(folder)) {
+        return true;
+    }
+    const std::string parent = FolderOf(folder);
+    if (parent != folder && !MakeFolders(parent)) {
+        return false;
+    }
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// Copies a file through a temporary file and a rename, so that a copy cut short is never
+// taken for the settings.
+bool CopyFile(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return false;
+    }
+    std::string temp = to + ".tmp-XXXXXX";
+    const int out = ::mkstemp(temp.data());
+    bool ok = out >= 0;
+    char buffer[65536];
+    while (ok) {
+        const auto n = ::read(in, buffer, sizeof buffer);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
+        std::string_view rest(buffer, static_cast<std::size_t>(n));
+        while (ok && !rest.empty()) {
+            const auto written = ::write(out, rest.data(), rest.size());
+            ok = written > 0;
+            if (ok) {
+                rest.remove_prefix(static_cast<std::size_t>(written));
+            }
+        }
+    }
+    ::close(in);
+    if (out >= 0) {
+        ok = ::fchmod(out, 0644) == 0 && ::fsync(out) == 0 && ok;
+        ok = ::close(out) == 0 && ok;
+        ok = ok && ::rename(temp.c_str(), to.c_str()) == 0;
+        if (!ok) {
+            ::unlink(temp.c_str());
+        }
+    }
+    return ok;
+}
+
+}  // namespace
 
 std::string SettingsPathBeside(const std::string& programPath) {
     const auto slash = programPath.rfind('/');
@@ -11,16 +81,21 @@ std::string SettingsPathBeside(const std::string& programPath) {
     return (hasExtension ? programPath.substr(0, dot) : programPath) + ".ini";
 }
 
-std::string ChooseSettingsPath(const std::string& programPath, const std::string& xdgConfigHome,
-                               const std::string& home) {
+SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::string& xdgConfigHome,
+                                  const std::string& home) {
     const std::string beside = SettingsPathBeside(programPath);
-    const auto slash = beside.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : beside.substr(0, slash);
-    struct stat st {};
-    if (::stat(beside.c_str(), &st) == 0 || ::access(folder.c_str(), W_OK) == 0) {
-        return beside;
+    if (::access(FolderOf(beside).c_str(), W_OK) == 0) {
+        return {beside, {}};
     }
-    const std::string configHome = !xdgConfigHome.empty() ? xdgConfigHome : home + "/.config";
+    const auto slash = beside.rfind('/');
     const std::string fileName = slash == std::string::npos ? beside : beside.substr(slash + 1);
-    return configHome + "/tappalundo/" + fileName;
+    const std::string configHome = !xdgConfigHome.empty() ? xdgConfigHome : home + "/.config";
+    const std::string config = configHome + "/tappalundo/" + fileName;
+    if (Exists(config) || !Exists(beside)) {
+        return {config, {}};
+    }
+    if (MakeFolders(FolderOf(config)) && CopyFile(beside, config)) {
+        return {config, beside};
+    }
+    return {beside, {}};
 }

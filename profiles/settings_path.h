@@ -6,9 +6,19 @@
 // name replaced by ".ini" (dots in folder names do not count).
 std::string SettingsPathBeside(const std::string& programPath);
 
-// Where the settings file is kept. Beside the program when a file stands there or the folder
-// is writable; otherwise (an installed copy, say under /usr/local/bin) the same file name in
+// Where the settings file is kept, and whether it was just taken over from beside the program.
+struct SettingsPlace {
+    std::string path;
+    // Not empty when a settings file beside the program, in a folder that cannot be written,
+    // was copied to `path` just now: the user is told once where the settings live.
+    std::string copiedFrom;
+};
+
+// Beside the program when its folder can be written. Otherwise (an installed copy, say under
+// /usr/local/bin, or a program folder made read-only) the same file name in
 // `configHome`/tappalundo, where configHome is $XDG_CONFIG_HOME or, when that is unset or
-// empty, `home`/.config.
-std::string ChooseSettingsPath(const std::string& programPath, const std::string& xdgConfigHome,
-                               const std::string& home);
+// empty, `home`/.config; a settings file beside the program is copied there first, so that
+// nothing kept in it is lost. If the copy cannot be made, the file beside the program is read
+// as it is (and writes to it fail with their message).
+SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::string& xdgConfigHome,
+                                  const std::string& home);

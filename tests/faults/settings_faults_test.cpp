@@ -14,6 +14,7 @@
 #include "lessons/lesson_texts.h"
 #include "profiles/profile_key.h"
 #include "profiles/settings_file.h"
+#include "profiles/settings_path.h"
 
 namespace {
 
@@ -170,6 +171,45 @@ TEST(SettingsFaults, AFileThatMayNotBeWrittenGivesAClearErrorAndStaysWhole) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadFile(path), "[ROOT]\nfirst=1\n");
+}
+
+TEST(SettingsFaults, AReadOnlyProgramFolderHandsItsSettingsOverToTheConfigFolder) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.path(), open);
+    fs::create_directory(dir / "bin");
+    const std::string kept = "[ROOT]\nfirst=1\nintAllUser=1\n[Anna.]\nLesson=7\n";
+    WriteFile(dir / "bin/tappalundo.ini", kept);
+    fs::permissions(dir / "bin", fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(dir / "home");
+    ASSERT_EQ(::chown((dir / "home").c_str(), 65534, 65534), 0);
+    // Root may write anywhere: an unprivileged child starts the way a user would.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        const SettingsPlace first = ChooseSettingsPlace(dir / "bin/tappalundo", "", dir / "home");
+        if (first.path != dir / "home/.config/tappalundo/tappalundo.ini") ::_exit(4);
+        if (first.copiedFrom != dir / "bin/tappalundo.ini") ::_exit(5);
+        TIniFile ini(first.path);
+        if (ini.ReadInteger("Anna.", "Lesson", 0) != 7) ::_exit(6);
+        ini.WriteInteger("Anna.", "Lesson", 8);
+        // The next start uses the copy and says nothing more.
+        const SettingsPlace next = ChooseSettingsPlace(dir / "bin/tappalundo", "", dir / "home");
+        if (next.path != first.path || !next.copiedFrom.empty()) ::_exit(7);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(dir / "bin/tappalundo.ini"), kept);
+    EXPECT_EQ(
+        TIniFile(dir / "home/.config/tappalundo/tappalundo.ini").ReadInteger("Anna.", "Lesson", 0),
+        8);
 }
 
 TEST(SettingsFaults, OddNamesAndPasswordsAreFoundAgainAfterARestart) {

@@ -299,10 +299,10 @@ TEST(SettingsPath, BesideTheProgramNamedAfterIt) {
 
 TEST(SettingsPath, UnwritableProgramFolderWithoutASettingsFileFallsBackToTheConfigFolder) {
     TempDir dir;
-    EXPECT_EQ(ChooseSettingsPath(dir / "tappalundo", "", "/home/u"), dir / "tappalundo.ini");
-    EXPECT_EQ(ChooseSettingsPath("/nonexistent/bin/tappalundo", "/cfg", "/home/u"),
+    EXPECT_EQ(ChooseSettingsPlace(dir / "tappalundo", "", "/home/u").path, dir / "tappalundo.ini");
+    EXPECT_EQ(ChooseSettingsPlace("/nonexistent/bin/tappalundo", "/cfg", "/home/u").path,
               "/cfg/tappalundo/tappalundo.ini");
-    EXPECT_EQ(ChooseSettingsPath("/nonexistent/bin/tappalundo", "", "/home/u"),
+    EXPECT_EQ(ChooseSettingsPlace("/nonexistent/bin/tappalundo", "", "/home/u").path,
               "/home/u/.config/tappalundo/tappalundo.ini");
 }
 
