@@ -254,6 +254,34 @@ the_pacer_catches_up_while_the_error_message_is_open() {
   kill -0 "$pid" || fail "the program died"
 }
 
+# A few hundred keys typed fast on a 100,000-character paragraph: the speed shown at the stop
+# is the speed typed (a program that fell behind the keys showed a tenth of it).
+the_speed_shown_on_a_long_paragraph_is_true() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  awk 'BEGIN { srand(7); split("the quick brown fox jumps over a lazy dog near river bank", w, " ");
+       while (n < 100000) { s = w[int(rand() * 11) + 1] " "; printf "%s", s; n += length(s) } }' \
+    > "$work/long.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  open_file "$win" "$work/long.txt"
+  local typed t0 t1 t2 caption shown
+  typed=$(head -c 300 "$work/long.txt")
+  t0=$(date +%s%N)
+  xdotool type --delay 3 "$typed"
+  t1=$(date +%s%N)
+  click_at "$win" "$STOP_X" "$MENU_Y"
+  t2=$(date +%s%N)
+  wait_speed_caption "$win" "no speed after the stop"
+  caption=$(xdotool getwindowname "$win")
+  shown=$(grep -o '[0-9][0-9]*\([.,][0-9]*\)\?' <<<"$caption" | head -n 1 | tr , .)
+  # The run began at the first key (after t0) and ended at the click (before t2).
+  awk -v s="$shown" -v a="$t0" -v b="$t1" -v c="$t2" 'BEGIN {
+    low = 300 * 60000 / ((c - a) / 1e6); high = 300 * 60000 / ((b - a) / 1e6 - 50);
+    exit !(s + 0 >= 0.9 * low && s + 0 <= 1.1 * high) }' ||
+    fail "speed shown $shown, typed at $(( 300 * 60000000000 / (t2 - t0) )) to $(( 300 * 60000000000 / (t1 - t0) ))"
+}
+
 run first_start_and_exit
 run second_start_restores_the_position
 run a_text_file_is_typed_to_the_end
@@ -263,5 +291,6 @@ run a_profile_is_registered_and_passes_lesson_one
 run the_pacer_catches_up_while_the_error_message_is_open
 run a_keystroke_storm_loses_no_key
 run a_held_key_repeats_and_rises_once_released
+run the_speed_shown_on_a_long_paragraph_is_true
 
 finish_e2e
