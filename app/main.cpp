@@ -8,6 +8,7 @@
 
 #include "app/tform1.h"
 #include "profiles/settings_path.h"
+#include "qt/app_style.h"
 #include "qt/font_warmup.h"
 #include "qt/guard.h"
 #include "qt/main_window.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    QApplication::setStyle(new AppStyle());
     fonts.Join();
     QApplication::setApplicationName("tappalundo");
     QApplication::setDesktopFileName("tappalundo");

@@ -5,12 +5,10 @@
 #include "keyboard/virtual_keys.h"
 #include "qt/x11_platform.h"
 
+// The layout names are read at the first key, not at start-up: nothing asks for the layout
+// before a key has been typed.
 QtKeyboardLayout::QtKeyboardLayout()
-    : x11_(QGuiApplication::platformName() == QLatin1String("xcb")) {
-    if (x11_ && !Names().empty()) {
-        active_ = FromXkb(Names(), 0);
-    }
-}
+    : x11_(QGuiApplication::platformName() == QLatin1String("xcb")) {}
 
 const std::vector<std::string>& QtKeyboardLayout::Names() {
     if (!names_) {

@@ -132,11 +132,13 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     keys_ = std::make_unique<QtKeyPanels>(client_);
     layout_ = std::make_unique<QtKeyboardLayout>();
     // Qt on X11 sends no keyboard-layout change: the server's own notifications say when the
-    // layout list may be another one.
-    xkbWatch_ = WatchXkbLayouts([this] { layout_->KeymapChanged(); });
-    if (xkbWatch_) {
-        qApp->installNativeEventFilter(xkbWatch_.get());
-    }
+    // layout list may be another one. Asked for once the window is up, off the start-up path.
+    QTimer::singleShot(0, this, [this] {
+        xkbWatch_ = WatchXkbLayouts([this] { layout_->KeymapChanged(); });
+        if (xkbWatch_) {
+            qApp->installNativeEventFilter(xkbWatch_.get());
+        }
+    });
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);

@@ -53,14 +53,21 @@ void TextView::setText(std::string_view bytes) {
 void TextView::setFontPointSize(int points) {
     pointSize_ = points;
     plain_.setPointSize(points);
+    measured_ = false;
+    Relayout();
+    update();
+}
+
+// Loading the monospaced font takes a noticeable part of start-up; an empty text area does
+// without it.
+void TextView::Measure() {
+    measured_ = true;
     const QFontMetricsF metrics(plain_);
     // Measured over a long run, so that cells and drawn runs agree however the font rounds.
     cellWidth_ = metrics.horizontalAdvance(QString(64, QChar(u'0'))) / 64.0;
     lineHeight_ = QFontMetrics(plain_).lineSpacing();
     ascent_ = QFontMetrics(plain_).ascent();
     fits_.fill(-1);
-    Relayout();
-    update();
 }
 
 void TextView::resizeEvent(QResizeEvent*) { Relayout(); }
@@ -68,12 +75,15 @@ void TextView::resizeEvent(QResizeEvent*) { Relayout(); }
 // Finds where every displayed line starts: a paragraph wraps after the last space that fits
 // (spaces at the edge hang beyond it), and a word longer than a line is cut at the edge.
 void TextView::Relayout() {
-    columns_ = std::max(1, static_cast<int>((width() - 2 * kMargin) / cellWidth_));
     lineStarts_.clear();
     const int n = static_cast<int>(bytes_.size());
     if (n == 0) {
         return;
     }
+    if (!measured_) {
+        Measure();
+    }
+    columns_ = std::max(1, static_cast<int>((width() - 2 * kMargin) / cellWidth_));
     const char* b = bytes_.data();
     int p = 0;
     for (;;) {

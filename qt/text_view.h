@@ -52,6 +52,7 @@ class TextView : public QWidget {
 
   private:
     void Relayout();
+    void Measure();
     void ScrollTo(int first);
     QRect CellRect(int position) const;
     QRect CurrentRect(int position) const;
@@ -66,6 +67,7 @@ class TextView : public QWidget {
     int pointSize_ = 12;
     QFont plain_;
     QFont currentFont_;
+    bool measured_ = false;  // the font is measured when a text first needs it
     double cellWidth_ = 10;
     int lineHeight_ = 19;
     int ascent_ = 15;

@@ -28,6 +28,7 @@ struct View : ::testing::Test {
 };
 
 TEST_F(View, ParagraphsWrapAtTheLastSpaceThatFits) {
+    area.SetText("x");
     const int c = view.columns();
     ASSERT_GT(c, 40) << "DejaVu Sans Mono at 12 points fits about 70 cells";
     const std::string word(static_cast<std::size_t>(c - 5), 'w');
