@@ -186,6 +186,16 @@ type_text lesson 1 --keys $((keys < lesson_length ? keys : lesson_length - 1))
 stop_app
 cpu[lesson]=$TYPED
 
+# The floor: the same keys typed into the bare window, which repaints a cell a key.
+note "bare window: the same keys"
+"$build/bench/bare_window" 2>>"$work/stderr.log" &
+app_pid=$!
+WIN=$(wait_window "^bare$") || WIN=0
+type_text lesson 1 --keys $((keys < lesson_length ? keys : lesson_length - 1))
+stop_app
+cpu[bare]=$TYPED
+shape_name[bare]="lesson 1, typed into the bare window (the floor)"
+
 # --- Loading and typing the file texts --------------------------------------------------------
 
 declare -A load_ms load_rss
@@ -274,6 +284,9 @@ for shape in lesson p1k p10k p100k n100k p5m l5m; do
   [[ $figure =~ ^[0-9.]+$ ]] && figure+=" ms"
   row "CPU per correct keystroke, whole process" "${shape_name[$shape]}" "$figure" "$target" "$verdict"
 done
+line=${cpu[bare]:-status=timeout}
+row "CPU per keystroke, whole process" "${shape_name[bare]}" \
+  "$(cpu_ms "$line" || typing_timeout "$line")$([ "$(val status "$line")" = ok ] && echo " ms")" "—" "—"
 
 for shape in lesson p1k p10k p100k n100k p5m l5m; do
   line=${cpu[$shape]:-status=timeout}
