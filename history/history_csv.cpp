@@ -1,0 +1,102 @@
+#include "history/history_csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "history/utc_time.h"
+#include "lessons/cp1251.h"
+#include "profiles/profile_key.h"
+
+namespace {
+
+// A CSV record being built: fields separated by commas, quoted where they must be.
+class CsvLine {
+  public:
+    void Add(std::string_view field) {
+        if (fields_++ > 0) text_ += ',';
+        if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+            text_ += field;
+            return;
+        }
+        text_ += '"';
+        for (const char c : field) {
+            if (c == '"') text_ += '"';
+            text_ += c;
+        }
+        text_ += '"';
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+    int fields_ = 0;
+};
+
+std::string OneDecimal(double value) {
+    char text[64];
+    const auto [end, error] =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 1);
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+// Tenths of a second, rounded half up, from milliseconds, without floating point.
+std::string Seconds(std::int64_t ms) {
+    const std::int64_t tenths = (ms + 50) / 100;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string Iso8601(std::int64_t utcSeconds) {
+    const UtcTime t = UtcTimeOf(utcSeconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    return text;
+}
+
+// File names are file-system bytes: UTF-8 here, but a name from elsewhere may not be.
+std::string FileNameUtf8(const std::string& name) {
+    return IsValidUtf8(name) ? name : Cp1251ToUtf8(name);
+}
+
+std::string Row(const RunRecord& run) {
+    const bool imported = run.outcome == RunOutcome::kImported;
+    CsvLine line;
+    line.Add(run.finishedAt ? Iso8601(*run.finishedAt) : std::string());
+    line.Add(Cp1251ToUtf8(DisplayName(run.profileKey)));
+    line.Add(WordOf(run.source.kind));
+    switch (run.source.kind) {
+        case SourceKind::kLesson:
+            line.Add(std::to_string(run.source.lesson));
+            break;
+        case SourceKind::kFile:
+            line.Add(FileNameUtf8(run.source.fileName));
+            break;
+        case SourceKind::kDrill:
+            line.Add("");
+            break;
+    }
+    line.Add(imported ? std::string() : std::to_string(run.characters));
+    line.Add(imported ? std::string() : std::to_string(run.errors));
+    line.Add(imported ? std::string() : Seconds(run.durationMs));
+    line.Add(OneDecimal(run.speedCpm));
+    line.Add(OneDecimal(run.errorPercent));
+    line.Add(WordOf(run.outcome));
+    line.Add(WordOf(run.layout));
+    return line.text();
+}
+
+}  // namespace
+
+std::string HistoryCsv(std::vector<RunRecord> runs) {
+    std::stable_sort(runs.begin(), runs.end(), [](const RunRecord& a, const RunRecord& b) {
+        return a.finishedAt < b.finishedAt;  // no time sorts first
+    });
+    std::string csv(kHistoryCsvHeader);
+    csv += "\r\n";
+    for (const RunRecord& run : runs) {
+        csv += Row(run);
+        csv += "\r\n";
+    }
+    return csv;
+}

@@ -1,0 +1,144 @@
+#include "history/history_schema.h"
+
+#include <string>
+
+#include "history/sqlite_db.h"
+
+namespace {
+
+// Version 1: runs named their profile directly, knew no layout and no letter pairs.
+constexpr const char* kToVersion1 = R"sql(
+CREATE TABLE runs(
+    id INTEGER PRIMARY KEY,
+    profile BLOB NOT NULL,
+    finished_at INTEGER,
+    source TEXT NOT NULL,
+    course BLOB,
+    lesson INTEGER,
+    file_name BLOB,
+    characters INTEGER NOT NULL,
+    errors INTEGER NOT NULL,
+    duration_ms INTEGER NOT NULL,
+    speed_cpm REAL NOT NULL,
+    error_percent REAL NOT NULL,
+    outcome TEXT NOT NULL
+);
+CREATE INDEX runs_by_profile ON runs(profile, finished_at);
+CREATE TABLE run_keys(
+    run_id INTEGER NOT NULL,
+    ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL,
+    misses INTEGER NOT NULL,
+    time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(run_id, ch)
+) WITHOUT ROWID;
+CREATE TABLE run_typos(
+    run_id INTEGER NOT NULL,
+    ch INTEGER NOT NULL,
+    typed INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY(run_id, ch, typed)
+) WITHOUT ROWID;
+)sql";
+
+// Version 2: profiles in a table of their own (with the mark of the old results' import), the
+// layout of each run, letter pairs, and the per-day and per-block sums. Runs of version 1 were
+// typed in the Russian layout, the only one it knew.
+constexpr const char* kToVersion2 = R"sql(
+CREATE TABLE profiles(
+    id INTEGER PRIMARY KEY,
+    key BLOB NOT NULL UNIQUE,
+    imported INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO profiles(key) SELECT DISTINCT profile FROM runs ORDER BY profile;
+
+CREATE TABLE runs2(
+    id INTEGER PRIMARY KEY,
+    profile_id INTEGER NOT NULL REFERENCES profiles(id),
+    finished_at INTEGER,
+    source TEXT NOT NULL,
+    course BLOB,
+    lesson INTEGER,
+    file_name BLOB,
+    characters INTEGER NOT NULL,
+    errors INTEGER NOT NULL,
+    duration_ms INTEGER NOT NULL,
+    speed_cpm REAL NOT NULL,
+    error_percent REAL NOT NULL,
+    outcome TEXT NOT NULL,
+    layout TEXT NOT NULL
+);
+INSERT INTO runs2
+    SELECT r.id, p.id, r.finished_at, r.source, r.course, r.lesson, r.file_name, r.characters,
+           r.errors, r.duration_ms, r.speed_cpm, r.error_percent, r.outcome, 'ru'
+    FROM runs r JOIN profiles p ON p.key = r.profile;
+DROP TABLE runs;
+ALTER TABLE runs2 RENAME TO runs;
+CREATE INDEX runs_by_time ON runs(profile_id, finished_at);
+CREATE INDEX runs_by_lesson ON runs(profile_id, source, lesson);
+
+CREATE TABLE run_pairs(
+    run_id INTEGER NOT NULL,
+    prev INTEGER NOT NULL,
+    ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL,
+    misses INTEGER NOT NULL,
+    time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(run_id, prev, ch)
+) WITHOUT ROWID;
+
+CREATE TABLE key_days(
+    profile_id INTEGER NOT NULL, layout TEXT NOT NULL, day INTEGER NOT NULL, ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL, misses INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(profile_id, layout, day, ch)
+) WITHOUT ROWID;
+CREATE TABLE key_blocks(
+    profile_id INTEGER NOT NULL, layout TEXT NOT NULL, block INTEGER NOT NULL,
+    ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL, misses INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(profile_id, layout, block, ch)
+) WITHOUT ROWID;
+CREATE TABLE pair_days(
+    profile_id INTEGER NOT NULL, layout TEXT NOT NULL, day INTEGER NOT NULL,
+    prev INTEGER NOT NULL, ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL, misses INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(profile_id, layout, day, prev, ch)
+) WITHOUT ROWID;
+CREATE TABLE pair_blocks(
+    profile_id INTEGER NOT NULL, layout TEXT NOT NULL, block INTEGER NOT NULL,
+    prev INTEGER NOT NULL, ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL, misses INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(profile_id, layout, block, prev, ch)
+) WITHOUT ROWID;
+
+-- Version 1 times are positive, so SQLite's truncating division is the floor here.
+INSERT INTO key_days
+    SELECT r.profile_id, r.layout, r.finished_at / 86400, k.ch, SUM(k.hits), SUM(k.misses),
+           SUM(k.time_ms), SUM(k.timed_hits)
+    FROM runs r JOIN run_keys k ON k.run_id = r.id
+    WHERE r.finished_at IS NOT NULL
+    GROUP BY 1, 2, 3, 4;
+INSERT INTO key_blocks
+    SELECT profile_id, layout, day / 32, ch, SUM(hits), SUM(misses), SUM(time_ms),
+           SUM(timed_hits)
+    FROM key_days GROUP BY 1, 2, 3, 4;
+)sql";
+
+constexpr const char* kSteps[] = {kToVersion1, kToVersion2};
+static_assert(std::size(kSteps) == kHistorySchemaVersion);
+
+}  // namespace
+
+void MigrateHistorySchema(SqliteDb& db, int target) {
+    int version = static_cast<int>(db.QueryInt("PRAGMA user_version"));
+    for (; version < target; ++version) {
+        db.Exec(kSteps[version]);
+        db.Exec(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
+    }
+}

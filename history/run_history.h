@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/key_tally.h"
+#include "history/run_figures.h"
+#include "history/run_record.h"
+#include "keyboard/char_map.h"
+
+// Which of a profile's runs to list.
+struct RunFilter {
+    enum class Kind { kAll, kLessons, kOneLesson, kFiles, kDrills };
+    Kind kind = Kind::kAll;
+    int lesson = 0;  // kOneLesson: its number (in any course)
+};
+
+// A result the program stored before it kept a history: one per lesson.
+struct ImportedResult {
+    int lesson = 0;
+    double speedCpm = 0;
+    double errorPercent = 0;
+};
+
+// One expected character's figures summed over runs.
+struct KeyStats {
+    unsigned char ch = 0;
+    KeyTally tally;
+    bool operator==(const KeyStats&) const = default;
+};
+
+// One pair's figures summed over runs: `ch` typed right after `previous`.
+struct PairStats {
+    unsigned char previous = 0;
+    unsigned char ch = 0;
+    KeyTally tally;
+    bool operator==(const PairStats&) const = default;
+};
+
+// A run's result as the course table shows it.
+struct LessonResult {
+    double speedCpm = 0;
+    double errorPercent = 0;
+    RunOutcome outcome = RunOutcome::kStopped;
+    bool operator==(const LessonResult&) const = default;
+};
+
+// One lesson of a course as a profile has typed it.
+struct CourseRow {
+    int lesson = 0;
+    int attempts = 0;  // every run of the lesson, imported results included
+    // The fastest run typed to its end (passed, failed or imported), fewer errors first
+    // among equals; none when every attempt was cut short.
+    std::optional<LessonResult> best;
+    LessonResult last;                        // the latest attempt, whatever its outcome
+    std::optional<std::int64_t> firstPassed;  // when the lesson was first passed
+    bool operator==(const CourseRow&) const = default;
+};
+
+// Raised when the history cannot be read or written (the disk is full, another copy holds
+// the file too long, the file was damaged while open). what() is a message for the user, in
+// Russian, UTF-8.
+class HistoryError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The history of finished runs. Profile keys and course names are Windows-1251, as the
+// program holds them; times are UTC seconds since the epoch.
+class RunHistory {
+  public:
+    virtual ~RunHistory() = default;
+
+    // Stores a finished run (it must have its time) with its figures, all or nothing.
+    virtual void Record(const RunRecord& run, const RunFigures& figures) = 0;
+
+    // Adds a profile's results from before the history as undated runs marked imported,
+    // once per profile: true when they were added now, false when the import had been done.
+    virtual bool ImportOldResults(std::string_view profileKey, std::string_view course,
+                                  Layout layout, const std::vector<ImportedResult>& results) = 0;
+
+    // The profile's runs, oldest first, imported ones (undated) before all others.
+    virtual std::vector<RunRecord> Runs(std::string_view profileKey,
+                                        const RunFilter& filter) const = 0;
+
+    // Per expected character, over the profile's runs in `layout` finished at or after
+    // `since` (all runs when none); ordered by character.
+    virtual std::vector<KeyStats> KeyStatistics(std::string_view profileKey, Layout layout,
+                                                std::optional<std::int64_t> since) const = 0;
+    // The same per pair of characters; ordered by (previous, ch).
+    virtual std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
+                                                  std::optional<std::int64_t> since) const = 0;
+
+    // The lessons of `course` the profile has typed, by number.
+    virtual std::vector<CourseRow> CourseTable(std::string_view profileKey,
+                                               std::string_view course) const = 0;
+
+    // The layout of the profile's latest dated run; none before its first run.
+    virtual std::optional<Layout> LastLayout(std::string_view profileKey) const = 0;
+};

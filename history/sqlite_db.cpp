@@ -1,0 +1,137 @@
+#include "history/sqlite_db.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, int code) {
+    const char* detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw SqliteError(code & 0xFF, std::string("Ошибка файла истории: ") + detail);
+}
+
+void Check(sqlite3* db, int code) {
+    if (code != SQLITE_OK) Fail(db, code);
+}
+
+// Long enough for another copy to finish recording a run, short enough not to hang the window.
+constexpr int kBusyTimeoutMs = 5000;
+
+}  // namespace
+
+bool SqliteError::damaged() const { return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT; }
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::int64_t value) {
+    Check(sqlite3_db_handle(statement_), sqlite3_bind_int64(statement_, index, value));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, double value) {
+    Check(sqlite3_db_handle(statement_), sqlite3_bind_double(statement_, index, value));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindBlob(int index, std::string_view bytes) {
+    // A zero-length blob, not NULL, for an empty string.
+    Check(sqlite3_db_handle(statement_),
+          sqlite3_bind_blob64(statement_, index, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                              SQLITE_TRANSIENT));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindText(int index, std::string_view utf8) {
+    Check(sqlite3_db_handle(statement_),
+          sqlite3_bind_text64(statement_, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindNull(int index) {
+    Check(sqlite3_db_handle(statement_), sqlite3_bind_null(statement_, index));
+    return *this;
+}
+
+bool SqliteStatement::Step() {
+    const int code = sqlite3_step(statement_);
+    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE) return false;
+    Fail(sqlite3_db_handle(statement_), code);
+}
+
+bool SqliteStatement::IsNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+std::int64_t SqliteStatement::Int(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+
+double SqliteStatement::Double(int column) const {
+    return sqlite3_column_double(statement_, column);
+}
+
+std::string SqliteStatement::Bytes(int column) const {
+    const void* data = sqlite3_column_blob(statement_, column);
+    const int size = sqlite3_column_bytes(statement_, column);
+    return data == nullptr ? std::string() : std::string(static_cast<const char*>(data), size);
+}
+
+SqliteDb::SqliteDb(const std::string& path) {
+    const int code =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        const std::string detail = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        sqlite3_close(db_);
+        throw SqliteError(code & 0xFF, "Не удалось открыть файл истории " + path + ": " + detail);
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+}
+
+SqliteDb::~SqliteDb() {
+    for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+SqliteStatement SqliteDb::Prepare(const char* sql) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        Check(db_,
+              sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        found = statements_.emplace(sql, statement).first;
+    }
+    return SqliteStatement(found->second);
+}
+
+void SqliteDb::Exec(const char* sql) {
+    Check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
+}
+
+std::int64_t SqliteDb::QueryInt(const char* sql) {
+    SqliteStatement statement = Prepare(sql);
+    return statement.Step() ? statement.Int(0) : 0;
+}
+
+std::string SqliteDb::QueryText(const char* sql) {
+    SqliteStatement statement = Prepare(sql);
+    return statement.Step() ? statement.Bytes(0) : std::string();
+}
+
+std::int64_t SqliteDb::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+SqliteWriteTransaction::SqliteWriteTransaction(SqliteDb& db) : db_(db) {
+    db_.Exec("BEGIN IMMEDIATE");
+}
+
+SqliteWriteTransaction::~SqliteWriteTransaction() {
+    if (open_) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteWriteTransaction::Commit() {
+    db_.Exec("COMMIT");
+    open_ = false;
+}

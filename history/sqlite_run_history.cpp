@@ -1,0 +1,245 @@
+#include "history/sqlite_run_history.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "history/history_schema.h"
+#include "history/utc_time.h"
+
+namespace {
+
+void OpenChecked(SqliteDb& db) {
+    // The first read of the file: a file that is not a database, or whose header promises more
+    // pages than it has, fails here.
+    const auto version = static_cast<int>(db.QueryInt("PRAGMA user_version"));
+    if (version > kHistorySchemaVersion) {
+        throw HistoryError(
+            "Файл истории записан более новой версией программы; история не ведётся.");
+    }
+    if (version == 0 && db.QueryInt("SELECT count(*) FROM sqlite_schema") != 0) {
+        throw SqliteError(SQLITE_NOTADB, "Файл истории принадлежит другой программе.");
+    }
+    // WAL lets two copies record at once; the mode stays with the file, so it is set only once.
+    const std::string mode = db.QueryText("PRAGMA journal_mode");
+    if (mode != "wal" && mode != "memory") db.Exec("PRAGMA journal_mode = WAL");
+    // With WAL a commit is atomic without a sync; a power cut may lose the latest runs only.
+    db.Exec("PRAGMA synchronous = NORMAL");
+    if (version < kHistorySchemaVersion) {
+        SqliteWriteTransaction transaction(db);
+        MigrateHistorySchema(db);  // from the version found under the lock: another copy may
+        transaction.Commit();      // have migrated meanwhile
+    }
+}
+
+}  // namespace
+
+SqliteRunHistory::SqliteRunHistory(const std::string& path) : db_(path) { OpenChecked(db_); }
+
+std::int64_t SqliteRunHistory::ProfileIdForWriting(std::string_view profileKey) {
+    db_.Prepare("INSERT INTO profiles(key) VALUES(?1) ON CONFLICT(key) DO NOTHING")
+        .BindBlob(1, profileKey)
+        .Run();
+    return ProfileId(profileKey).value();
+}
+
+std::optional<std::int64_t> SqliteRunHistory::ProfileId(std::string_view profileKey) const {
+    SqliteStatement find = db_.Prepare("SELECT id FROM profiles WHERE key = ?1");
+    find.BindBlob(1, profileKey);
+    if (!find.Step()) return std::nullopt;
+    return find.Int(0);
+}
+
+std::int64_t SqliteRunHistory::InsertRun(std::int64_t profileId, const RunRecord& run) {
+    SqliteStatement insert = db_.Prepare(
+        "INSERT INTO runs(profile_id, finished_at, source, course, lesson, file_name, "
+        "characters, errors, duration_ms, speed_cpm, error_percent, outcome, layout) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+    insert.Bind(1, profileId);
+    if (run.finishedAt) {
+        insert.Bind(2, *run.finishedAt);
+    } else {
+        insert.BindNull(2);
+    }
+    insert.BindText(3, WordOf(run.source.kind));
+    switch (run.source.kind) {
+        case SourceKind::kLesson:
+            insert.BindBlob(4, run.source.course).Bind(5, std::int64_t{run.source.lesson});
+            break;
+        case SourceKind::kFile:
+            insert.BindBlob(6, run.source.fileName);
+            break;
+        case SourceKind::kDrill:
+            break;
+    }
+    insert.Bind(7, std::int64_t{run.characters})
+        .Bind(8, std::int64_t{run.errors})
+        .Bind(9, run.durationMs)
+        .Bind(10, run.speedCpm)
+        .Bind(11, run.errorPercent)
+        .BindText(12, WordOf(run.outcome))
+        .BindText(13, WordOf(run.layout));
+    insert.Run();
+    return db_.LastInsertRowId();
+}
+
+namespace {
+
+// Binds a tally to four consecutive parameters from `first`.
+void BindTally(SqliteStatement& statement, int first, const KeyTally& tally) {
+    statement.Bind(first, static_cast<std::int64_t>(tally.hits))
+        .Bind(first + 1, static_cast<std::int64_t>(tally.misses))
+        .Bind(first + 2, static_cast<std::int64_t>(tally.timeMs))
+        .Bind(first + 3, static_cast<std::int64_t>(tally.timedHits));
+}
+
+#define TAPPALUNDO_ADD_TALLY                                                                     \
+    " ON CONFLICT DO UPDATE SET hits = hits + excluded.hits, misses = misses + excluded.misses," \
+    " time_ms = time_ms + excluded.time_ms, timed_hits = timed_hits + excluded.timed_hits"
+
+constexpr const char* kInsertKey = "INSERT INTO run_keys VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
+constexpr const char* kInsertTypo = "INSERT INTO run_typos VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* kInsertPair = "INSERT INTO run_pairs VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+constexpr const char* kAddKeyDay =
+    "INSERT INTO key_days VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)" TAPPALUNDO_ADD_TALLY;
+constexpr const char* kAddKeyBlock =
+    "INSERT INTO key_blocks VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)" TAPPALUNDO_ADD_TALLY;
+constexpr const char* kAddPairDay =
+    "INSERT INTO pair_days VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)" TAPPALUNDO_ADD_TALLY;
+constexpr const char* kAddPairBlock =
+    "INSERT INTO pair_blocks VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)" TAPPALUNDO_ADD_TALLY;
+
+#undef TAPPALUNDO_ADD_TALLY
+
+}  // namespace
+
+void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
+                                     const RunRecord& run, const RunFigures& figures) {
+    const std::string_view layout = WordOf(run.layout);
+    const std::int64_t day = DayOf(*run.finishedAt);
+    const std::pair<const char*, std::int64_t> sums[] = {{kAddKeyDay, day},
+                                                         {kAddKeyBlock, BlockOf(day)}};
+    const std::pair<const char*, std::int64_t> pairSums[] = {{kAddPairDay, day},
+                                                             {kAddPairBlock, BlockOf(day)}};
+    for (const CharFigures& c : figures.chars) {
+        SqliteStatement key = db_.Prepare(kInsertKey);
+        key.Bind(1, runId).Bind(2, std::int64_t{c.expected});
+        BindTally(key, 3, c.tally);
+        key.Run();
+        for (const auto& [typed, count] : c.typedInstead) {
+            db_.Prepare(kInsertTypo)
+                .Bind(1, runId)
+                .Bind(2, std::int64_t{c.expected})
+                .Bind(3, std::int64_t{typed})
+                .Bind(4, std::int64_t{count})
+                .Run();
+        }
+        for (const auto& [sql, bucket] : sums) {
+            SqliteStatement sum = db_.Prepare(sql);
+            sum.Bind(1, profileId).BindText(2, layout).Bind(3, bucket);
+            sum.Bind(4, std::int64_t{c.expected});
+            BindTally(sum, 5, c.tally);
+            sum.Run();
+        }
+    }
+    for (const PairFigures& p : figures.pairs) {
+        SqliteStatement pair = db_.Prepare(kInsertPair);
+        pair.Bind(1, runId).Bind(2, std::int64_t{p.previous}).Bind(3, std::int64_t{p.expected});
+        BindTally(pair, 4, p.tally);
+        pair.Run();
+        for (const auto& [sql, bucket] : pairSums) {
+            SqliteStatement sum = db_.Prepare(sql);
+            sum.Bind(1, profileId).BindText(2, layout).Bind(3, bucket);
+            sum.Bind(4, std::int64_t{p.previous}).Bind(5, std::int64_t{p.expected});
+            BindTally(sum, 6, p.tally);
+            sum.Run();
+        }
+    }
+}
+
+void SqliteRunHistory::Record(const RunRecord& run, const RunFigures& figures) {
+    if (!run.finishedAt) throw std::invalid_argument("a recorded run has its time");
+    SqliteWriteTransaction transaction(db_);
+    const std::int64_t profileId = ProfileIdForWriting(run.profileKey);
+    const std::int64_t runId = InsertRun(profileId, run);
+    InsertFigures(profileId, runId, run, figures);
+    transaction.Commit();
+}
+
+bool SqliteRunHistory::ImportOldResults(std::string_view profileKey, std::string_view course,
+                                        Layout layout, const std::vector<ImportedResult>& results) {
+    SqliteWriteTransaction transaction(db_);
+    const std::int64_t profileId = ProfileIdForWriting(profileKey);
+    {
+        SqliteStatement done = db_.Prepare("SELECT imported FROM profiles WHERE id = ?1");
+        done.Bind(1, profileId);
+        if (done.Step() && done.Int(0) != 0) return false;
+    }
+    for (const ImportedResult& result : results) {
+        RunRecord run;
+        run.source = {SourceKind::kLesson, std::string(course), result.lesson, {}};
+        run.speedCpm = result.speedCpm;
+        run.errorPercent = result.errorPercent;
+        run.outcome = RunOutcome::kImported;
+        run.layout = layout;
+        InsertRun(profileId, run);
+    }
+    db_.Prepare("UPDATE profiles SET imported = 1 WHERE id = ?1").Bind(1, profileId).Run();
+    transaction.Commit();
+    return true;
+}
+
+namespace {
+
+std::string AsideName(const std::string& path, std::int64_t now) {
+    const UtcTime t = UtcTimeOf(now);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    const std::string base = path + ".damaged-" + stamp;
+    std::string name = base;
+    for (int n = 2; std::filesystem::exists(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Renames the damaged file and its write-ahead log (kept beside it under the same name) and
+// drops its shared-memory index, which describes only that log.
+std::string MoveAside(const std::string& path, std::int64_t now) {
+    const std::string aside = AsideName(path, now);
+    std::filesystem::rename(path, aside);
+    std::error_code ignored;
+    if (std::filesystem::exists(path + "-wal")) {
+        std::filesystem::rename(path + "-wal", aside + "-wal", ignored);
+    }
+    std::filesystem::remove(path + "-shm", ignored);
+    return aside;
+}
+
+}  // namespace
+
+OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now) {
+    try {
+        return {std::make_unique<SqliteRunHistory>(path), {}};
+    } catch (const SqliteError& e) {
+        if (!e.damaged()) return {nullptr, e.what()};
+    } catch (const HistoryError& e) {
+        return {nullptr, e.what()};
+    }
+    std::string aside;
+    try {
+        aside = MoveAside(path, now);
+    } catch (const std::filesystem::filesystem_error& e) {
+        return {nullptr,
+                "Файл истории повреждён, и его не удалось переименовать: " + std::string(e.what())};
+    }
+    const std::string message =
+        "Файл истории повреждён; он сохранён как " + aside + " и начат новый.";
+    try {
+        return {std::make_unique<SqliteRunHistory>(path), message};
+    } catch (const HistoryError& e) {
+        return {nullptr, message + " " + e.what()};
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "history/run_history.h"
+#include "history/sqlite_db.h"
+
+// The run history in an SQLite file, in WAL mode so two running copies can record at once.
+// Opening reads the schema version and migrates an older file; a file already current is not
+// written. Every run is stored in one transaction: its row, its per-key and per-pair rows and
+// the sums by day and by block of days.
+class SqliteRunHistory : public RunHistory {
+  public:
+    // Opens or makes the file (":memory:" for a database of one's own). Throws SqliteError
+    // (damaged() for a file that is not a database, a damaged one, or another program's
+    // database) or HistoryError (a file written by a newer version of the program).
+    explicit SqliteRunHistory(const std::string& path);
+
+    void Record(const RunRecord& run, const RunFigures& figures) override;
+    bool ImportOldResults(std::string_view profileKey, std::string_view course, Layout layout,
+                          const std::vector<ImportedResult>& results) override;
+    std::vector<RunRecord> Runs(std::string_view profileKey,
+                                const RunFilter& filter) const override;
+    std::vector<KeyStats> KeyStatistics(std::string_view profileKey, Layout layout,
+                                        std::optional<std::int64_t> since) const override;
+    std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
+                                          std::optional<std::int64_t> since) const override;
+    std::vector<CourseRow> CourseTable(std::string_view profileKey,
+                                       std::string_view course) const override;
+    std::optional<Layout> LastLayout(std::string_view profileKey) const override;
+
+  private:
+    std::int64_t ProfileIdForWriting(std::string_view profileKey);
+    std::optional<std::int64_t> ProfileId(std::string_view profileKey) const;
+    std::int64_t InsertRun(std::int64_t profileId, const RunRecord& run);
+    void InsertFigures(std::int64_t profileId, std::int64_t runId, const RunRecord& run,
+                       const RunFigures& figures);
+
+    // Queries prepare and reset statements: the connection changes, the history does not.
+    mutable SqliteDb db_;
+};
+
+// An opened history, or why there is none.
+struct OpenedHistory {
+    std::unique_ptr<RunHistory> history;  // none when no history can be kept
+    std::string message;                  // for the user (UTF-8); empty when all went well
+};
+
+// Opens the history file at `path`. A damaged file is renamed to
+// "<path>.damaged-YYYYMMDD-HHMMSS" (`now`, UTC seconds, gives the time) and a new history is
+// started; the message then says so.
+OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now);

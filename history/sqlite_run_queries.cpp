@@ -1,0 +1,190 @@
+// The questions the statistics window and the drill maker ask of the history.
+#include <limits>
+
+#include "history/history_schema.h"
+#include "history/sqlite_run_history.h"
+
+namespace {
+
+RunRecord RunOf(const SqliteStatement& row, std::string_view profileKey) {
+    RunRecord run;
+    if (!row.IsNull(0)) run.finishedAt = row.Int(0);
+    run.profileKey = profileKey;
+    run.source.kind = SourceKindOf(row.Bytes(1)).value_or(SourceKind::kLesson);
+    run.source.course = row.Bytes(2);
+    run.source.lesson = static_cast<int>(row.Int(3));
+    run.source.fileName = row.Bytes(4);
+    run.characters = static_cast<int>(row.Int(5));
+    run.errors = static_cast<int>(row.Int(6));
+    run.durationMs = row.Int(7);
+    run.speedCpm = row.Double(8);
+    run.errorPercent = row.Double(9);
+    run.outcome = OutcomeOf(row.Bytes(10)).value_or(RunOutcome::kStopped);
+    run.layout = LayoutOf(row.Bytes(11)).value_or(Layout::kRussian);
+    return run;
+}
+
+KeyTally TallyOf(const SqliteStatement& row, int first) {
+    return {static_cast<std::uint64_t>(row.Int(first)),
+            static_cast<std::uint64_t>(row.Int(first + 1)),
+            static_cast<std::uint64_t>(row.Int(first + 2)),
+            static_cast<std::uint64_t>(row.Int(first + 3))};
+}
+
+// A period from `since` on is read as whole blocks after since's block, whole days after its
+// day up to the end of that block, and the single runs of since's own day (?6 up to ?7).
+// With no `since`, every block and nothing else.
+void BindPeriod(SqliteStatement& query, std::optional<std::int64_t> since) {
+    if (!since) {
+        query.Bind(3, std::numeric_limits<std::int64_t>::min());
+        query.Bind(4, std::int64_t{0}).Bind(5, std::int64_t{0});
+        query.Bind(6, std::int64_t{0}).Bind(7, std::int64_t{0});
+        return;
+    }
+    const std::int64_t day = DayOf(*since);
+    const std::int64_t block = BlockOf(day);
+    query.Bind(3, block);
+    query.Bind(4, day).Bind(5, (block + 1) * kDaysPerBlock);
+    query.Bind(6, *since).Bind(7, (day + 1) * kSecondsPerDay);
+}
+
+#define TAPPALUNDO_TALLY_COLUMNS "hits, misses, time_ms, timed_hits"
+#define TAPPALUNDO_TALLY_SUMS "SUM(hits), SUM(misses), SUM(time_ms), SUM(timed_hits)"
+
+constexpr const char* kKeyStatistics =
+    "SELECT ch, " TAPPALUNDO_TALLY_SUMS
+    " FROM ("
+    " SELECT ch, " TAPPALUNDO_TALLY_COLUMNS
+    " FROM key_blocks WHERE profile_id = ?1 AND layout = ?2 AND block > ?3"
+    " UNION ALL SELECT ch, " TAPPALUNDO_TALLY_COLUMNS
+    " FROM key_days WHERE profile_id = ?1 AND layout = ?2 AND day > ?4 AND day < ?5"
+    " UNION ALL SELECT k.ch, k.hits, k.misses, k.time_ms, k.timed_hits"
+    " FROM runs r JOIN run_keys k ON k.run_id = r.id"
+    " WHERE r.profile_id = ?1 AND r.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7"
+    ") GROUP BY ch ORDER BY ch";
+
+constexpr const char* kPairStatistics =
+    "SELECT prev, ch, " TAPPALUNDO_TALLY_SUMS
+    " FROM ("
+    " SELECT prev, ch, " TAPPALUNDO_TALLY_COLUMNS
+    " FROM pair_blocks WHERE profile_id = ?1 AND layout = ?2 AND block > ?3"
+    " UNION ALL SELECT prev, ch, " TAPPALUNDO_TALLY_COLUMNS
+    " FROM pair_days WHERE profile_id = ?1 AND layout = ?2 AND day > ?4 AND day < ?5"
+    " UNION ALL SELECT p.prev, p.ch, p.hits, p.misses, p.time_ms, p.timed_hits"
+    " FROM runs r JOIN run_pairs p ON p.run_id = r.id"
+    " WHERE r.profile_id = ?1 AND r.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7"
+    ") GROUP BY prev, ch ORDER BY prev, ch";
+
+#undef TAPPALUNDO_TALLY_COLUMNS
+#undef TAPPALUNDO_TALLY_SUMS
+
+bool TypedToItsEnd(RunOutcome outcome) {
+    return outcome == RunOutcome::kPassed || outcome == RunOutcome::kFailed ||
+           outcome == RunOutcome::kImported;
+}
+
+bool Better(const LessonResult& a, const LessonResult& b) {
+    return a.speedCpm > b.speedCpm || (a.speedCpm == b.speedCpm && a.errorPercent < b.errorPercent);
+}
+
+}  // namespace
+
+std::vector<RunRecord> SqliteRunHistory::Runs(std::string_view profileKey,
+                                              const RunFilter& filter) const {
+    std::vector<RunRecord> runs;
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return runs;
+    // NULL sorts first: imported runs lead. Ties keep the order of recording.
+    SqliteStatement query = db_.Prepare(
+        "SELECT finished_at, source, course, lesson, file_name, characters, errors, "
+        "duration_ms, speed_cpm, error_percent, outcome, layout FROM runs "
+        "WHERE profile_id = ?1 AND (?2 IS NULL OR source = ?2) AND (?3 IS NULL OR lesson = ?3) "
+        "ORDER BY finished_at, id");
+    query.Bind(1, *profileId);
+    switch (filter.kind) {
+        case RunFilter::Kind::kAll:
+            break;
+        case RunFilter::Kind::kOneLesson:
+            query.Bind(3, std::int64_t{filter.lesson});
+            [[fallthrough]];
+        case RunFilter::Kind::kLessons:
+            query.BindText(2, WordOf(SourceKind::kLesson));
+            break;
+        case RunFilter::Kind::kFiles:
+            query.BindText(2, WordOf(SourceKind::kFile));
+            break;
+        case RunFilter::Kind::kDrills:
+            query.BindText(2, WordOf(SourceKind::kDrill));
+            break;
+    }
+    while (query.Step()) runs.push_back(RunOf(query, profileKey));
+    return runs;
+}
+
+std::vector<KeyStats> SqliteRunHistory::KeyStatistics(std::string_view profileKey, Layout layout,
+                                                      std::optional<std::int64_t> since) const {
+    std::vector<KeyStats> stats;
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return stats;
+    SqliteStatement query = db_.Prepare(kKeyStatistics);
+    query.Bind(1, *profileId).BindText(2, WordOf(layout));
+    BindPeriod(query, since);
+    while (query.Step()) {
+        stats.push_back({static_cast<unsigned char>(query.Int(0)), TallyOf(query, 1)});
+    }
+    return stats;
+}
+
+std::vector<PairStats> SqliteRunHistory::PairStatistics(std::string_view profileKey, Layout layout,
+                                                        std::optional<std::int64_t> since) const {
+    std::vector<PairStats> stats;
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return stats;
+    SqliteStatement query = db_.Prepare(kPairStatistics);
+    query.Bind(1, *profileId).BindText(2, WordOf(layout));
+    BindPeriod(query, since);
+    while (query.Step()) {
+        stats.push_back({static_cast<unsigned char>(query.Int(0)),
+                         static_cast<unsigned char>(query.Int(1)), TallyOf(query, 2)});
+    }
+    return stats;
+}
+
+std::vector<CourseRow> SqliteRunHistory::CourseTable(std::string_view profileKey,
+                                                     std::string_view course) const {
+    std::vector<CourseRow> rows;
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return rows;
+    SqliteStatement query = db_.Prepare(
+        "SELECT lesson, finished_at, speed_cpm, error_percent, outcome FROM runs "
+        "WHERE profile_id = ?1 AND source = 'lesson' AND course = ?2 "
+        "ORDER BY lesson, finished_at, id");
+    query.Bind(1, *profileId).BindBlob(2, course);
+    while (query.Step()) {
+        const int lesson = static_cast<int>(query.Int(0));
+        const LessonResult result{query.Double(2), query.Double(3),
+                                  OutcomeOf(query.Bytes(4)).value_or(RunOutcome::kStopped)};
+        if (rows.empty() || rows.back().lesson != lesson) rows.push_back({lesson, 0, {}, {}, {}});
+        CourseRow& row = rows.back();
+        ++row.attempts;
+        row.last = result;
+        if (TypedToItsEnd(result.outcome) && (!row.best || Better(result, *row.best))) {
+            row.best = result;
+        }
+        if (result.outcome == RunOutcome::kPassed && !row.firstPassed) {
+            row.firstPassed = query.Int(1);
+        }
+    }
+    return rows;
+}
+
+std::optional<Layout> SqliteRunHistory::LastLayout(std::string_view profileKey) const {
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return std::nullopt;
+    SqliteStatement query = db_.Prepare(
+        "SELECT layout FROM runs WHERE profile_id = ?1 AND finished_at IS NOT NULL "
+        "ORDER BY finished_at DESC, id DESC LIMIT 1");
+    query.Bind(1, *profileId);
+    if (!query.Step()) return std::nullopt;
+    return LayoutOf(query.Bytes(0));
+}

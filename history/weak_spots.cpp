@@ -1,0 +1,70 @@
+#include "history/weak_spots.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsBlank(unsigned char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// Keeps the entries that `eligible` accepts and returns the first `count` by `worse`; the
+// input is ordered by character, and the stable sort keeps that order among equals.
+template <typename T, typename Eligible, typename Worse>
+std::vector<T> Worst(const std::vector<T>& all, std::size_t count, Eligible eligible, Worse worse) {
+    std::vector<T> kept;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(kept), eligible);
+    std::stable_sort(kept.begin(), kept.end(), worse);
+    if (kept.size() > count) kept.resize(count);
+    return kept;
+}
+
+// By mean time per timed hit, compared without rounding.
+bool Slower(const KeyTally& a, const KeyTally& b) {
+    return a.timeMs * b.timedHits > b.timeMs * a.timedHits;
+}
+
+// By miss rate, compared without rounding, then by the number of misses.
+bool MissedMore(const KeyTally& a, const KeyTally& b) {
+    const auto left = a.misses * b.Typings();
+    const auto right = b.misses * a.Typings();
+    return left != right ? left > right : a.misses > b.misses;
+}
+
+}  // namespace
+
+std::vector<KeyStats> SlowestKeys(const std::vector<KeyStats>& keys, std::size_t count,
+                                  std::uint64_t minSamples) {
+    return Worst(
+        keys, count,
+        [&](const KeyStats& k) { return k.tally.timedHits > 0 && k.tally.timedHits >= minSamples; },
+        [](const KeyStats& a, const KeyStats& b) { return Slower(a.tally, b.tally); });
+}
+
+std::vector<KeyStats> MostMissedKeys(const std::vector<KeyStats>& keys, std::size_t count,
+                                     std::uint64_t minSamples) {
+    return Worst(
+        keys, count,
+        [&](const KeyStats& k) { return k.tally.misses > 0 && k.tally.Typings() >= minSamples; },
+        [](const KeyStats& a, const KeyStats& b) { return MissedMore(a.tally, b.tally); });
+}
+
+std::vector<PairStats> SlowestPairs(const std::vector<PairStats>& pairs, std::size_t count,
+                                    std::uint64_t minSamples) {
+    return Worst(
+        pairs, count,
+        [&](const PairStats& p) {
+            return !IsBlank(p.previous) && !IsBlank(p.ch) && p.tally.timedHits > 0 &&
+                   p.tally.timedHits >= minSamples;
+        },
+        [](const PairStats& a, const PairStats& b) { return Slower(a.tally, b.tally); });
+}
+
+std::vector<PairStats> MostMissedPairs(const std::vector<PairStats>& pairs, std::size_t count,
+                                       std::uint64_t minSamples) {
+    return Worst(
+        pairs, count,
+        [&](const PairStats& p) {
+            return !IsBlank(p.previous) && !IsBlank(p.ch) && p.tally.misses > 0 &&
+                   p.tally.Typings() >= minSamples;
+        },
+        [](const PairStats& a, const PairStats& b) { return MissedMore(a.tally, b.tally); });
+}

@@ -1,0 +1,201 @@
+// The history store on a database in memory: what goes in comes out, sums add up, the
+// periods, filters and tables the statistics window asks for.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "history/sqlite_run_history.h"
+#include "history_builders.h"
+
+namespace {
+
+const std::string kAnna = "\xC0\xED\xED\xE0.5e884898da";  // "Анна" with a digest
+const std::string kBoris = "Boris.";
+constexpr std::int64_t kDay = 86'400;
+constexpr std::int64_t kT0 = 1'796'000'000;  // 2026-11-30, a block of days begins the next day
+
+class RunHistoryTest : public ::testing::Test {
+  protected:
+    SqliteRunHistory history{":memory:"};
+};
+
+TEST_F(RunHistoryTest, ARecordedRunReadsBackWhole) {
+    const RunRecord runs[] = {
+        LessonRun(kAnna, 7, kT0, 187.5, 1.25, RunOutcome::kPassed),
+        FileRun(kAnna, "\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE, \"2\"\n.txt", kT0 + 60),
+        DrillRun(kAnna, kT0 + 120),
+        LessonRun(kAnna, 8, kT0 + 180, 99.9, 30, RunOutcome::kErrorLimit, Layout::kEnglishUS),
+    };
+    for (const RunRecord& run : runs) history.Record(run, Typing("abc", 100));
+    history.Record(LessonRun(kBoris, 1, kT0, 50, 0, RunOutcome::kPacer), {});
+
+    EXPECT_EQ(history.Runs(kAnna, {}), std::vector<RunRecord>(std::begin(runs), std::end(runs)));
+    EXPECT_EQ(history.Runs(kBoris, {}).size(), 1u);
+    EXPECT_TRUE(history.Runs("nobody.", {}).empty());
+    EXPECT_TRUE(history.KeyStatistics("nobody.", Layout::kRussian, {}).empty());
+}
+
+TEST_F(RunHistoryTest, RunsAreListedOldestFirstImportedFirstAndFiltered) {
+    history.Record(LessonRun(kAnna, 2, kT0 + 50, 100, 1, RunOutcome::kPassed), {});
+    history.Record(FileRun(kAnna, "a.txt", kT0 + 10), {});
+    history.Record(LessonRun(kAnna, 3, kT0 + 30, 100, 1, RunOutcome::kFailed), {});
+    history.Record(DrillRun(kAnna, kT0 + 20), {});
+    history.Record(LessonRun(kAnna, 2, kT0 + 20, 100, 1, RunOutcome::kStopped), {});
+    history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 80, 2}, {2, 90, 3}});
+
+    // Each run named by its source and lesson, in the order listed.
+    const auto listed = [&](RunFilter filter) {
+        std::vector<std::string> names;
+        for (const RunRecord& run : history.Runs(kAnna, filter)) {
+            names.push_back(std::string(WordOf(run.source.kind)) +
+                            std::to_string(run.source.lesson) +
+                            (run.finishedAt ? "" : "(imported)"));
+        }
+        return names;
+    };
+    using K = RunFilter::Kind;
+    EXPECT_EQ(listed({K::kAll, 0}),
+              (std::vector<std::string>{"lesson1(imported)", "lesson2(imported)", "file0", "drill0",
+                                        "lesson2", "lesson3", "lesson2"}));
+    EXPECT_EQ(listed({K::kLessons, 0}),
+              (std::vector<std::string>{"lesson1(imported)", "lesson2(imported)", "lesson2",
+                                        "lesson3", "lesson2"}));
+    EXPECT_EQ(listed({K::kOneLesson, 2}),
+              (std::vector<std::string>{"lesson2(imported)", "lesson2", "lesson2"}));
+    EXPECT_EQ(listed({K::kFiles, 0}), (std::vector<std::string>{"file0"}));
+    EXPECT_EQ(listed({K::kDrills, 0}), (std::vector<std::string>{"drill0"}));
+}
+
+TEST_F(RunHistoryTest, KeyAndPairFiguresAddUpOverRunsOfOneLayout) {
+    history.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), Typing("abab", 100, {1}));
+    history.Record(LessonRun(kAnna, 1, kT0 + 3 * kDay, 100, 1, RunOutcome::kPassed),
+                   Typing("ba", 300, {0, 1}));
+    history.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed, Layout::kEnglishUS),
+                   Typing("zz", 100));
+    history.Record(LessonRun(kBoris, 1, kT0, 100, 1, RunOutcome::kPassed), Typing("aaa", 5));
+
+    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, {}),
+              (std::vector<KeyStats>{{'a', {3, 1, 400, 2}}, {'b', {3, 2, 200, 2}}}));
+    EXPECT_EQ(history.PairStatistics(kAnna, Layout::kRussian, {}),
+              (std::vector<PairStats>{{'a', 'b', {2, 1, 200, 2}}, {'b', 'a', {2, 1, 400, 2}}}));
+    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kEnglishUS, {}),
+              (std::vector<KeyStats>{{'z', {2, 0, 100, 1}}}));
+    EXPECT_EQ(history.PairStatistics(kBoris, Layout::kRussian, {}),
+              (std::vector<PairStats>{{'a', 'a', {2, 0, 10, 2}}}));
+}
+
+// Runs spread over days and blocks of days: figures from any moment on are those of the runs
+// finished at or after it, summed the slow way here.
+TEST_F(RunHistoryTest, FiguresSinceAMomentCountExactlyTheRunsFromThen) {
+    const std::int64_t times[] = {kT0 - 40 * kDay,
+                                  kT0 - 1,
+                                  kT0,
+                                  kT0 + 1,
+                                  kT0 + kDay - 1,
+                                  kT0 + kDay,
+                                  kT0 + 2 * kDay + 5,
+                                  kT0 + 31 * kDay,
+                                  kT0 + 33 * kDay,
+                                  kT0 + 70 * kDay};
+    std::vector<std::pair<std::int64_t, RunFigures>> recorded;
+    int n = 0;
+    for (const std::int64_t t : times) {
+        const std::string text = std::string("abc").substr(0, 1 + n % 3) + "ca";
+        RunFigures figures = Typing(text, 100 + 10 * n, {static_cast<std::size_t>(n % 4)});
+        history.Record(LessonRun(kAnna, 1, t, 100, 1, RunOutcome::kPassed), figures);
+        recorded.emplace_back(t, std::move(figures));
+        ++n;
+    }
+    const std::optional<std::int64_t> sinces[] = {std::nullopt,    kT0 - 100 * kDay,
+                                                  kT0 - 40 * kDay, kT0 - 40 * kDay + 1,
+                                                  kT0 - 1,         kT0,
+                                                  kT0 + 1,         kT0 + 2,
+                                                  kT0 + kDay,      kT0 + kDay - 1,
+                                                  kT0 + 32 * kDay, kT0 + 33 * kDay,
+                                                  kT0 + 70 * kDay, kT0 + 71 * kDay};
+    for (const auto since : sinces) {
+        std::map<unsigned char, KeyTally> keys;
+        std::map<std::pair<unsigned char, unsigned char>, KeyTally> pairs;
+        for (const auto& [t, figures] : recorded) {
+            if (since && t < *since) continue;
+            for (const CharFigures& c : figures.chars) keys[c.expected] += c.tally;
+            for (const PairFigures& p : figures.pairs) pairs[{p.previous, p.expected}] += p.tally;
+        }
+        std::vector<KeyStats> expectedKeys;
+        for (const auto& [ch, tally] : keys) expectedKeys.push_back({ch, tally});
+        std::vector<PairStats> expectedPairs;
+        for (const auto& [pair, tally] : pairs) {
+            expectedPairs.push_back({pair.first, pair.second, tally});
+        }
+        const std::int64_t shown = since.value_or(-1);
+        EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, since), expectedKeys) << shown;
+        EXPECT_EQ(history.PairStatistics(kAnna, Layout::kRussian, since), expectedPairs) << shown;
+    }
+}
+
+TEST_F(RunHistoryTest, TheCourseTableHasAttemptsBestLastAndFirstPass) {
+    history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 120, 4}});
+    history.Record(LessonRun(kAnna, 1, kT0 + 10, 300, 9, RunOutcome::kStopped), {});
+    history.Record(LessonRun(kAnna, 1, kT0 + 20, 150, 2, RunOutcome::kPassed), {});
+    history.Record(LessonRun(kAnna, 1, kT0 + 30, 150, 1, RunOutcome::kFailed), {});
+    history.Record(LessonRun(kAnna, 1, kT0 + 40, 160, 2, RunOutcome::kPassed), {});
+    history.Record(LessonRun(kAnna, 1, kT0 + 50, 80, 2, RunOutcome::kPacer), {});
+    history.Record(LessonRun(kAnna, 3, kT0 + 5, 200, 50, RunOutcome::kErrorLimit), {});
+    RunRecord otherCourse = LessonRun(kAnna, 2, kT0, 100, 0, RunOutcome::kPassed);
+    otherCourse.source.course = "English";
+    history.Record(otherCourse, {});
+    history.Record(LessonRun(kBoris, 2, kT0, 100, 0, RunOutcome::kPassed), {});
+
+    EXPECT_EQ(
+        history.CourseTable(kAnna, kCourse),
+        (std::vector<CourseRow>{
+            {1, 6, LessonResult{160, 2, RunOutcome::kPassed},
+             LessonResult{80, 2, RunOutcome::kPacer}, kT0 + 20},
+            {3, 1, std::nullopt, LessonResult{200, 50, RunOutcome::kErrorLimit}, std::nullopt},
+        }));
+    EXPECT_EQ(history.CourseTable(kAnna, "English").size(), 1u);
+}
+
+TEST_F(RunHistoryTest, OldResultsAreImportedOncePerProfile) {
+    EXPECT_TRUE(
+        history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 101.5, 2.25}, {2, 99, 0}}));
+    EXPECT_FALSE(history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 500, 0}}));
+    EXPECT_TRUE(history.ImportOldResults(kBoris, kCourse, Layout::kRussian, {}));
+    EXPECT_FALSE(history.ImportOldResults(kBoris, kCourse, Layout::kRussian, {{1, 1, 1}}));
+
+    RunRecord first = LessonRun(kAnna, 1, std::nullopt, 101.5, 2.25, RunOutcome::kImported);
+    first.characters = first.errors = 0;
+    first.durationMs = 0;
+    RunRecord second = LessonRun(kAnna, 2, std::nullopt, 99, 0, RunOutcome::kImported);
+    second.characters = second.errors = 0;
+    second.durationMs = 0;
+    EXPECT_EQ(history.Runs(kAnna, {}), (std::vector<RunRecord>{first, second}));
+    EXPECT_TRUE(history.Runs(kBoris, {}).empty());
+    EXPECT_EQ(history.LastLayout(kAnna), std::nullopt) << "imported runs were never typed here";
+}
+
+TEST_F(RunHistoryTest, TheLastLayoutIsThatOfTheLatestRun) {
+    EXPECT_EQ(history.LastLayout(kAnna), std::nullopt);
+    history.Record(LessonRun(kAnna, 1, kT0 + 10, 1, 1, RunOutcome::kPassed, Layout::kEnglishUS),
+                   {});
+    history.Record(LessonRun(kAnna, 1, kT0, 1, 1, RunOutcome::kPassed, Layout::kRussian), {});
+    EXPECT_EQ(history.LastLayout(kAnna), Layout::kEnglishUS) << "recorded later, finished earlier";
+    history.Record(LessonRun(kAnna, 1, kT0 + 10, 1, 1, RunOutcome::kPassed, Layout::kRussian), {});
+    EXPECT_EQ(history.LastLayout(kAnna), Layout::kRussian) << "same second: the later record";
+}
+
+TEST_F(RunHistoryTest, ARunThatCannotBeStoredWholeLeavesNothing) {
+    RunFigures broken = Typing("ab", 100);
+    broken.chars.push_back(broken.chars.front());  // the same character twice
+    EXPECT_THROW(history.Record(LessonRun(kAnna, 1, kT0, 1, 1, RunOutcome::kPassed), broken),
+                 HistoryError);
+    EXPECT_THROW(history.Record(LessonRun(kAnna, 1, std::nullopt, 1, 1, RunOutcome::kPassed), {}),
+                 std::invalid_argument);
+    EXPECT_TRUE(history.Runs(kAnna, {}).empty());
+    EXPECT_TRUE(history.KeyStatistics(kAnna, Layout::kRussian, {}).empty());
+    history.Record(LessonRun(kAnna, 1, kT0, 1, 1, RunOutcome::kPassed), Typing("ab", 100));
+    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, {}).size(), 2u);
+}
+
+}  // namespace
