@@ -1,0 +1,190 @@
+// The history file itself: its journal mode, migrations from older versions, and what happens
+// to files that are damaged, another program's or from a newer version.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <random>
+
+#include "fakes/temp_dir.h"
+#include "history/history_schema.h"
+#include "history/sqlite_db.h"
+#include "history/sqlite_run_history.h"
+#include "history_builders.h"
+
+namespace {
+
+const std::string kAnna = "Anna.";
+constexpr std::int64_t kT0 = 1'796'000'000;
+constexpr std::int64_t kNow = 1'797'330'030;  // 2026-12-15 10:20:30 UTC
+
+std::string Pragma(const std::string& path, const char* pragma) {
+    SqliteDb db(path);
+    return db.QueryText(pragma);
+}
+
+TEST(HistoryFile, ANewFileIsCurrentInWalModeAndOpeningItAgainWritesNothing) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    {
+        const OpenedHistory opened = OpenRunHistory(path, kNow);
+        ASSERT_NE(opened.history, nullptr);
+        EXPECT_EQ(opened.message, "");
+        opened.history->Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed),
+                               Typing("abc", 100));
+    }
+    EXPECT_EQ(Pragma(path, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(Pragma(path, "PRAGMA user_version"), std::to_string(kHistorySchemaVersion));
+
+    const std::string before = ReadFile(path);
+    const auto modified = std::filesystem::last_write_time(path);
+    {
+        const OpenedHistory opened = OpenRunHistory(path, kNow);
+        ASSERT_NE(opened.history, nullptr);
+        EXPECT_EQ(opened.history->Runs(kAnna, {}).size(), 1u);
+        EXPECT_EQ(opened.history->KeyStatistics(kAnna, Layout::kRussian, {}).size(), 3u);
+    }
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(std::filesystem::last_write_time(path), modified);
+}
+
+// A file as the first version of the history left it: runs named their profile, no layout,
+// no pairs, no sums.
+TEST(HistoryFile, AVersionOneFileIsMigratedWithItsRunsAndFigures) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    {
+        SqliteDb db(path);
+        MigrateHistorySchema(db, 1);
+        db.Exec(
+            "INSERT INTO runs VALUES(1, CAST('Anna.' AS BLOB), NULL, 'lesson', "
+            "CAST(X'D0F3F1F1EAE8E9' AS BLOB), 4, NULL, 0, 0, 0, 95.5, 3.0, 'imported');"
+            "INSERT INTO runs VALUES(2, CAST('Anna.' AS BLOB), 1796000000, 'lesson', "
+            "CAST(X'D0F3F1F1EAE8E9' AS BLOB), 4, NULL, 300, 2, 60000, 300.0, 0.7, 'passed');"
+            "INSERT INTO runs VALUES(3, CAST('Boris.' AS BLOB), 1796000100, 'file', NULL, NULL, "
+            "CAST('a.txt' AS BLOB), 10, 0, 5000, 120.0, 0.0, 'finished');"
+            "INSERT INTO run_keys VALUES(2, 97, 10, 2, 900, 9), (2, 98, 5, 0, 500, 5),"
+            " (3, 97, 1, 1, 0, 0);"
+            "INSERT INTO run_typos VALUES(2, 97, 115, 2);");
+    }
+    const OpenedHistory opened = OpenRunHistory(path, kNow);
+    ASSERT_NE(opened.history, nullptr);
+    EXPECT_EQ(opened.message, "");
+    RunHistory& history = *opened.history;
+
+    RunRecord imported = LessonRun(kAnna, 4, std::nullopt, 95.5, 3, RunOutcome::kImported);
+    imported.characters = imported.errors = 0;
+    imported.durationMs = 0;
+    RunRecord passed = LessonRun(kAnna, 4, kT0, 300, 0.7, RunOutcome::kPassed);
+    passed.characters = 300;
+    passed.errors = 2;
+    passed.durationMs = 60'000;
+    EXPECT_EQ(history.Runs(kAnna, {}), (std::vector<RunRecord>{imported, passed}));
+    EXPECT_EQ(history.Runs("Boris.", {}).front().source.fileName, "a.txt");
+    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, {}),
+              (std::vector<KeyStats>{{'a', {10, 2, 900, 9}}, {'b', {5, 0, 500, 5}}}));
+    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, kT0 + 1).size(), 0u);
+    EXPECT_EQ(history.CourseTable(kAnna, kCourse).front().attempts, 2);
+    EXPECT_EQ(history.LastLayout(kAnna), Layout::kRussian);
+
+    // The migrated file takes new runs with pairs, and its old runs keep their numbers.
+    history.Record(LessonRun(kAnna, 5, kT0 + 10, 200, 1, RunOutcome::kFailed, Layout::kEnglishUS),
+                   Typing("ab", 100));
+    EXPECT_EQ(history.PairStatistics(kAnna, Layout::kEnglishUS, {}),
+              (std::vector<PairStats>{{'a', 'b', {1, 0, 100, 1}}}));
+    EXPECT_EQ(history.Runs(kAnna, {}).size(), 3u);
+    EXPECT_EQ(Pragma(path, "PRAGMA user_version"), std::to_string(kHistorySchemaVersion));
+    EXPECT_EQ(Pragma(path, "SELECT group_concat(id) FROM (SELECT id FROM runs ORDER BY id)"),
+              "1,2,3,4");
+}
+
+// A history whose file holds `runs` runs of a 60-character lesson.
+std::string MakeHistoryFile(const TempDir& dir, int runs) {
+    const std::string path = dir / "made.sqlite";
+    SqliteRunHistory history(path);
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += static_cast<char>(0xC0 + i % 64);
+    for (int i = 0; i < runs; ++i) {
+        history.Record(LessonRun(kAnna, 1, kT0 + 60 * i, 100, 1, RunOutcome::kPassed),
+                       Typing(text, 100, {static_cast<std::size_t>(i % 60)}));
+    }
+    return path;
+}
+
+TEST(HistoryFile, ADamagedFileIsMovedAsideAndANewHistoryStarted) {
+    TempDir made;
+    const std::string whole = ReadFile(MakeHistoryFile(made, 200));
+    ASSERT_GT(whole.size(), 100'000u);
+    std::string garbage(8192, '\0');
+    std::mt19937 random(17);
+    for (char& c : garbage) c = static_cast<char>(random());
+    std::string otherProgram;
+    {
+        const std::string path = made / "other.sqlite";
+        SqliteDb(path).Exec("CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x');");
+        otherProgram = ReadFile(path);
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"garbage", garbage},
+        {"text", "runs,lesson\n1,2\n"},
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"header only", whole.substr(0, 100)},
+        {"another program's database", otherProgram},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir / "history.sqlite";
+        WriteFile(path, c.bytes);
+        const OpenedHistory opened = OpenRunHistory(path, kNow);
+        ASSERT_NE(opened.history, nullptr) << c.name << ": " << opened.message;
+        const std::string aside = path + ".damaged-20261215-102030";
+        EXPECT_EQ(opened.message,
+                  "Файл истории повреждён; он сохранён как " + aside + " и начат новый.")
+            << c.name;
+        EXPECT_EQ(ReadFile(aside), c.bytes) << c.name;
+
+        opened.history->Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed),
+                               Typing("ab", 100));
+        EXPECT_EQ(opened.history->Runs(kAnna, {}).size(), 1u) << c.name;
+        EXPECT_EQ(opened.history->KeyStatistics(kAnna, Layout::kRussian, {}).size(), 2u);
+    }
+}
+
+TEST(HistoryFile, ASecondDamagedFileInTheSameSecondGetsItsOwnName) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    for (const char* suffix : {"", "-2", "-3"}) {
+        WriteFile(path, std::string(5000, 'x'));
+        const OpenedHistory opened = OpenRunHistory(path, kNow);
+        ASSERT_NE(opened.history, nullptr);
+        EXPECT_NE(opened.message.find(path + ".damaged-20261215-102030" + suffix + " "),
+                  std::string::npos)
+            << opened.message;
+    }
+}
+
+TEST(HistoryFile, AFileFromANewerVersionIsLeftAloneAndNoHistoryKept) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    SqliteDb(path).Exec("PRAGMA user_version = 99; CREATE TABLE future(x);");
+    const std::string bytes = ReadFile(path);
+    const OpenedHistory opened = OpenRunHistory(path, kNow);
+    EXPECT_EQ(opened.history, nullptr);
+    EXPECT_EQ(opened.message,
+              "Файл истории записан более новой версией программы; история не ведётся.");
+    EXPECT_EQ(ReadFile(path), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(HistoryFile, AFileThatCannotBeMadeGivesAMessageAndNoHistory) {
+    TempDir dir;
+    const OpenedHistory opened = OpenRunHistory(dir / "missing/history.sqlite", kNow);
+    EXPECT_EQ(opened.history, nullptr);
+    EXPECT_EQ(opened.message.rfind("Не удалось открыть файл истории " + dir.path(), 0), 0u)
+        << opened.message;
+}
+
+}  // namespace

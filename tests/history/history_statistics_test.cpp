@@ -1,0 +1,90 @@
+// What the statistics window and the drill maker compute from summed figures: fingers and the
+// weakest keys and pairs.
+#include <gtest/gtest.h>
+
+#include "history/finger_rates.h"
+#include "history/weak_spots.h"
+#include "history_builders.h"
+
+namespace {
+
+TEST(Fingers, EachKeyHasItsTouchTypingFinger) {
+    using F = Finger;
+    const std::pair<KeyPanel, Finger> cases[] = {
+        {KeyPanel::keyopostrof, F::kLeftLittle}, {KeyPanel::key1, F::kLeftLittle},
+        {KeyPanel::keyq, F::kLeftLittle},        {KeyPanel::keya, F::kLeftLittle},
+        {KeyPanel::keyz, F::kLeftLittle},        {KeyPanel::keylsh, F::kLeftLittle},
+        {KeyPanel::keylcntrl, F::kLeftLittle},   {KeyPanel::key2, F::kLeftRing},
+        {KeyPanel::keyx, F::kLeftRing},          {KeyPanel::key3, F::kLeftMiddle},
+        {KeyPanel::keyc, F::kLeftMiddle},        {KeyPanel::key5, F::kLeftIndex},
+        {KeyPanel::keyg, F::kLeftIndex},         {KeyPanel::keyb, F::kLeftIndex},
+        {KeyPanel::keyprb, F::kThumb},           {KeyPanel::key6, F::kRightIndex},
+        {KeyPanel::keym, F::kRightIndex},        {KeyPanel::key8, F::kRightMiddle},
+        {KeyPanel::keyzpt, F::kRightMiddle},     {KeyPanel::key9, F::kRightRing},
+        {KeyPanel::keytchk, F::kRightRing},      {KeyPanel::key0, F::kRightLittle},
+        {KeyPanel::keyplus, F::kRightLittle},    {KeyPanel::keyls, F::kRightLittle},
+        {KeyPanel::keykv, F::kRightLittle},      {KeyPanel::keyrn, F::kRightLittle},
+        {KeyPanel::keyenter, F::kRightLittle},   {KeyPanel::keybackspase, F::kRightLittle},
+        {KeyPanel::keyrsh, F::kRightLittle},
+    };
+    for (const auto& [key, finger] : cases) {
+        EXPECT_EQ(FingerOf(key), finger) << InfoOf(key).name;
+    }
+}
+
+TEST(Fingers, TalliesGoToTheFingerOfEachCharactersKeyInTheLayout) {
+    const std::vector<KeyStats> keys = {
+        {'a', {10, 2, 0, 0}},  // A: left little in English; in Russian no key types it
+        {'A', {1, 1, 0, 0}},   // shifted, still the A key
+        {' ', {30, 0, 0, 0}}, {0xF4, {8, 4, 0, 0}},  // "ф", the A key in Russian
+        {'.', {5, 1, 0, 0}},  // period: right ring in English, right little (slash) in Russian
+    };
+    const auto english = FingerTallies(keys, Layout::kEnglishUS);
+    EXPECT_EQ(english[size_t(Finger::kLeftLittle)], (KeyTally{11, 3, 0, 0}));
+    EXPECT_EQ(english[size_t(Finger::kThumb)], (KeyTally{30, 0, 0, 0}));
+    EXPECT_EQ(english[size_t(Finger::kRightRing)], (KeyTally{5, 1, 0, 0}));
+    EXPECT_EQ(english[size_t(Finger::kRightLittle)], KeyTally{});
+    const auto russian = FingerTallies(keys, Layout::kRussian);
+    EXPECT_EQ(russian[size_t(Finger::kLeftLittle)], (KeyTally{8, 4, 0, 0}));
+    EXPECT_EQ(russian[size_t(Finger::kRightLittle)], (KeyTally{5, 1, 0, 0}));
+    EXPECT_DOUBLE_EQ(russian[size_t(Finger::kLeftLittle)].MissRate(), 1.0 / 3.0);
+}
+
+TEST(WeakSpots, KeysAreRankedBySpeedAndByMissRateAmongThoseWithEnoughSamples) {
+    const std::vector<KeyStats> keys = {
+        {'a', {20, 5, 6000, 20}},   // 300 ms, misses 5 of 25
+        {'b', {20, 0, 8000, 20}},   // 400 ms, never missed
+        {'c', {3, 3, 3000, 2}},     // 1500 ms and half missed, but only 2 timed hits, 6 typings
+        {'d', {30, 10, 9000, 30}},  // 300 ms, misses 10 of 40
+        {'e', {15, 5, 4500, 15}},   // 300 ms, misses 5 of 20
+    };
+    const auto chars = [](const std::vector<KeyStats>& ranked) {
+        std::string s;
+        for (const KeyStats& k : ranked) s += static_cast<char>(k.ch);
+        return s;
+    };
+    EXPECT_EQ(chars(SlowestKeys(keys, 10, 10)), "bade");
+    EXPECT_EQ(chars(SlowestKeys(keys, 2, 2)), "cb");
+    EXPECT_EQ(chars(MostMissedKeys(keys, 10, 10)), "dea");
+    EXPECT_EQ(chars(MostMissedKeys(keys, 10, 6)), "cdea");
+    EXPECT_EQ(chars(MostMissedKeys(keys, 10, 7)), "dea");
+    EXPECT_TRUE(SlowestKeys({}, 5, 0).empty());
+}
+
+TEST(WeakSpots, PairsAreRankedLeavingOutThoseWithABlank) {
+    const std::vector<PairStats> pairs = {
+        {' ', 'a', {50, 20, 50'000, 50}},
+        {'a', 'b', {10, 1, 2000, 10}},
+        {'b', '\r', {10, 9, 9000, 10}},
+        {'c', 'd', {10, 3, 3000, 10}},
+    };
+    const auto names = [](const std::vector<PairStats>& ranked) {
+        std::string s;
+        for (const PairStats& p : ranked) s += std::string{char(p.previous), char(p.ch), ' '};
+        return s;
+    };
+    EXPECT_EQ(names(SlowestPairs(pairs, 5, 5)), "cd ab ");
+    EXPECT_EQ(names(MostMissedPairs(pairs, 1, 5)), "cd ");
+}
+
+}  // namespace
