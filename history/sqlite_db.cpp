@@ -62,6 +62,8 @@ bool SqliteStatement::Step() {
     Fail(sqlite3_db_handle(statement_), code);
 }
 
+void SqliteStatement::Reset() { sqlite3_reset(statement_); }
+
 bool SqliteStatement::IsNull(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }

@@ -45,6 +45,9 @@ class SqliteStatement {
         }
     }
 
+    // Ends the statement's use early, releasing its read snapshot.
+    void Reset();
+
     bool IsNull(int column) const;
     std::int64_t Int(int column) const;
     double Double(int column) const;

@@ -15,12 +15,19 @@ namespace {
 void OpenChecked(SqliteDb& db) {
     // The first read of the file: a file that is not a database, or whose header promises more
     // pages than it has, fails here.
-    const auto version = static_cast<int>(db.QueryInt("PRAGMA user_version"));
+    // Both figures from one snapshot: another copy may be making the schema meanwhile.
+    SqliteStatement read = db.Prepare(
+        "SELECT (SELECT user_version FROM pragma_user_version), "
+        "(SELECT count(*) FROM sqlite_schema)");
+    read.Step();
+    const auto version = static_cast<int>(read.Int(0));
+    const std::int64_t objects = read.Int(1);
+    read.Reset();
     if (version > kHistorySchemaVersion) {
         throw HistoryError(
             "Файл истории записан более новой версией программы; история не ведётся.");
     }
-    if (version == 0 && db.QueryInt("SELECT count(*) FROM sqlite_schema") != 0) {
+    if (version == 0 && objects != 0) {
         throw SqliteError(SQLITE_NOTADB, "Файл истории принадлежит другой программе.");
     }
     // WAL lets two copies record at once; the mode stays with the file, so it is set only once.
