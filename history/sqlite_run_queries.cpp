@@ -1,6 +1,9 @@
 // The questions the statistics window and the drill maker ask of the history.
+#include <algorithm>
+#include <array>
 #include <limits>
 
+#include "history/flat_map16.h"
 #include "history/history_schema.h"
 #include "history/sqlite_run_history.h"
 
@@ -48,35 +51,29 @@ void BindPeriod(SqliteStatement& query, std::optional<std::int64_t> since) {
     query.Bind(6, *since).Bind(7, (day + 1) * kSecondsPerDay);
 }
 
+// The rows are summed here rather than by GROUP BY, which would sort them in a temporary
+// table first: half the time for the tens of thousands of pair rows of a long history.
 #define TAPPALUNDO_TALLY_COLUMNS "hits, misses, time_ms, timed_hits"
-#define TAPPALUNDO_TALLY_SUMS "SUM(hits), SUM(misses), SUM(time_ms), SUM(timed_hits)"
 
-constexpr const char* kKeyStatistics =
-    "SELECT ch, " TAPPALUNDO_TALLY_SUMS
-    " FROM ("
-    " SELECT ch, " TAPPALUNDO_TALLY_COLUMNS
+constexpr const char* kKeyRows =
+    "SELECT ch, " TAPPALUNDO_TALLY_COLUMNS
     " FROM key_blocks WHERE profile_id = ?1 AND layout = ?2 AND block > ?3"
     " UNION ALL SELECT ch, " TAPPALUNDO_TALLY_COLUMNS
     " FROM key_days WHERE profile_id = ?1 AND layout = ?2 AND day > ?4 AND day < ?5"
     " UNION ALL SELECT k.ch, k.hits, k.misses, k.time_ms, k.timed_hits"
     " FROM runs r JOIN run_keys k ON k.run_id = r.id"
-    " WHERE r.profile_id = ?1 AND r.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7"
-    ") GROUP BY ch ORDER BY ch";
+    " WHERE r.profile_id = ?1 AND r.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7";
 
-constexpr const char* kPairStatistics =
-    "SELECT prev, ch, " TAPPALUNDO_TALLY_SUMS
-    " FROM ("
-    " SELECT prev, ch, " TAPPALUNDO_TALLY_COLUMNS
+constexpr const char* kPairRows =
+    "SELECT prev, ch, " TAPPALUNDO_TALLY_COLUMNS
     " FROM pair_blocks WHERE profile_id = ?1 AND layout = ?2 AND block > ?3"
     " UNION ALL SELECT prev, ch, " TAPPALUNDO_TALLY_COLUMNS
     " FROM pair_days WHERE profile_id = ?1 AND layout = ?2 AND day > ?4 AND day < ?5"
     " UNION ALL SELECT p.prev, p.ch, p.hits, p.misses, p.time_ms, p.timed_hits"
     " FROM runs r JOIN run_pairs p ON p.run_id = r.id"
-    " WHERE r.profile_id = ?1 AND r.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7"
-    ") GROUP BY prev, ch ORDER BY prev, ch";
+    " WHERE r.profile_id = ?1 AND r.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7";
 
 #undef TAPPALUNDO_TALLY_COLUMNS
-#undef TAPPALUNDO_TALLY_SUMS
 
 bool TypedToItsEnd(RunOutcome outcome) {
     return outcome == RunOutcome::kPassed || outcome == RunOutcome::kFailed ||
@@ -126,11 +123,14 @@ std::vector<KeyStats> SqliteRunHistory::KeyStatistics(std::string_view profileKe
     std::vector<KeyStats> stats;
     const std::optional<std::int64_t> profileId = ProfileId(profileKey);
     if (!profileId) return stats;
-    SqliteStatement query = db_.Prepare(kKeyStatistics);
+    SqliteStatement query = db_.Prepare(kKeyRows);
     query.Bind(1, *profileId).BindText(2, WordOf(layout));
     BindPeriod(query, since);
-    while (query.Step()) {
-        stats.push_back({static_cast<unsigned char>(query.Int(0)), TallyOf(query, 1)});
+    std::array<KeyTally, 256> sums{};
+    while (query.Step()) sums[static_cast<unsigned char>(query.Int(0))] += TallyOf(query, 1);
+    for (int c = 0; c < 256; ++c) {
+        const KeyTally& tally = sums[static_cast<std::size_t>(c)];
+        if (tally.Typings() > 0) stats.push_back({static_cast<unsigned char>(c), tally});
     }
     return stats;
 }
@@ -140,13 +140,22 @@ std::vector<PairStats> SqliteRunHistory::PairStatistics(std::string_view profile
     std::vector<PairStats> stats;
     const std::optional<std::int64_t> profileId = ProfileId(profileKey);
     if (!profileId) return stats;
-    SqliteStatement query = db_.Prepare(kPairStatistics);
+    SqliteStatement query = db_.Prepare(kPairRows);
     query.Bind(1, *profileId).BindText(2, WordOf(layout));
     BindPeriod(query, since);
+    FlatMap16<KeyTally> sums(4096);
     while (query.Step()) {
-        stats.push_back({static_cast<unsigned char>(query.Int(0)),
-                         static_cast<unsigned char>(query.Int(1)), TallyOf(query, 2)});
+        sums[static_cast<std::uint16_t>((query.Int(0) & 0xFF) << 8 | (query.Int(1) & 0xFF))] +=
+            TallyOf(query, 2);
     }
+    stats.reserve(sums.size());
+    sums.ForEach([&](std::uint16_t key, const KeyTally& tally) {
+        stats.push_back(
+            {static_cast<unsigned char>(key >> 8), static_cast<unsigned char>(key & 0xFF), tally});
+    });
+    std::sort(stats.begin(), stats.end(), [](const PairStats& a, const PairStats& b) {
+        return a.previous != b.previous ? a.previous < b.previous : a.ch < b.ch;
+    });
     return stats;
 }
 
