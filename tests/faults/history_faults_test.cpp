@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -31,7 +32,9 @@ const RunFigures& Figures() {
 }
 
 // Records runs of `profile` into `path` in a child process, `count` of them or until killed.
-// The child waits for a byte on `start` first, so copies begin together.
+// The child waits for a byte on `start` first, so copies begin together. A millisecond between
+// runs stands for the typing: SQLite's busy wait is not fair, and a copy recording with no
+// pause at all could keep the other waiting past the busy timeout.
 pid_t StartRecorder(const std::string& path, const std::string& profile, int count, int start) {
     const pid_t child = ::fork();
     if (child != 0) return child;
@@ -42,8 +45,10 @@ pid_t StartRecorder(const std::string& path, const std::string& profile, int cou
         for (int i = 0; i < count; ++i) {
             history.Record(LessonRun(profile, 1 + i % 54, kT0 + i, 100, 1, RunOutcome::kPassed),
                            Figures());
+            ::usleep(1000);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", profile.c_str(), e.what());
         ::_exit(1);
     }
     ::_exit(0);
