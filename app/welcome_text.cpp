@@ -1,6 +1,6 @@
 #include "app/welcome_text.h"
 
-#include "lessons/cp1251.h"
+#include "text/cp1251.h"
 
 const std::string& WelcomeText() {
     // The blanks at the ends and starts of lines are part of the text.

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "history/utc_time.h"
-#include "lessons/cp1251.h"
 #include "profiles/profile_key.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "lessons/cp1251.h"
 #include "profiles/settings_keys.h"
-#include "run/cut_text.h"
+#include "text/cp1251.h"
+#include "text/number_format.h"
 
 void TForm1::FinishRun(bool judge) {
     // What was typed is the lesson in the text area, whatever the profile says meanwhile:

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 
 #include "app/tform1.h"
-#include "lessons/cp1251.h"
-#include "lessons/text_file.h"
 #include "profiles/settings_keys.h"
+#include "text/cp1251.h"
+#include "text/text_file.h"
 
 std::string WithTextExtension(const std::string& path) {
     struct stat st {};

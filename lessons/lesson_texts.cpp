@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "lessons/cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

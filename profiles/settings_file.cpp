@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "run/cut_text.h"
+#include "text/number_format.h"
 
 namespace {
 

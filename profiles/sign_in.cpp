@@ -2,11 +2,11 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "lessons/cp1251.h"
 #include "lessons/lesson_texts.h"
 #include "profiles/profile_key.h"
 #include "profiles/settings_keys.h"
 #include "run/pacer.h"
+#include "text/cp1251.h"
 
 void TForm1::SignIn() {
     // Runs the dialog until a profile is selected or created; a dialog closed otherwise than

@@ -2,8 +2,8 @@
 
 #include "keyboard/char_map.h"
 #include "keyboard/virtual_keys.h"
-#include "lessons/cp1251.h"
 #include "qt/text_convert.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "app/system_clock.h"
 #include "qt/key_cap.h"
 #include "qt/keyboard_layout.h"
-#include "qt/newuserform.h"
 #include "qt/qt_controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_text_area.h"
+#include "qt/sign_in_dialog.h"
 #include "qt/sound.h"
 
 class QAbstractNativeEventFilter;

@@ -1,6 +1,6 @@
 #include "qt/text_convert.h"
 
-#include "lessons/cp1251.h"
+#include "text/cp1251.h"
 
 QString FromCp1251(std::string_view bytes) {
     QString out;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "lessons/cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

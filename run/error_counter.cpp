@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "lessons/cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

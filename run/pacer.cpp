@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "lessons/cp1251.h"
 #include "run/pacer.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "lessons/cp1251.h"
-#include "run/cut_text.h"
+#include "text/cp1251.h"
+#include "text/number_format.h"
 
 void TForm1::FormKeyDown(std::uint16_t key) {
     if (c_.Memo1.LineCount() == 0 || (userCount == 0 && !fileMode)) {

@@ -6,7 +6,7 @@
 #include "app/tform1.h"
 #include "fakes/fakes.h"
 #include "fakes/temp_dir.h"
-#include "lessons/cp1251.h"
+#include "text/cp1251.h"
 
 // A main window on fakes, with its settings file in a fresh folder.
 struct FormFixture {

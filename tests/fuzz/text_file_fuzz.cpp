@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "lessons/cp1251.h"
-#include "lessons/text_file.h"
+#include "text/cp1251.h"
+#include "text/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/cp1251.h"
 #include "lessons/lesson_texts.h"
+#include "text/cp1251.h"
 
 namespace {
 

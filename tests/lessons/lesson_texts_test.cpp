@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "lessons/cp1251.h"
-#include "lessons/cyrillic_code_page.h"
-#include "lessons/text_decoder.h"
-#include "lessons/text_file.h"
+#include "text/cp1251.h"
+#include "text/cyrillic_code_page.h"
+#include "text/text_decoder.h"
+#include "text/text_file.h"
 
 namespace {
 

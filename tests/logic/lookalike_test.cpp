@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "lessons/cp1251.h"
-#include "lessons/cp1251_lookalike.h"
-#include "lessons/text_file.h"
+#include "text/cp1251.h"
+#include "text/cp1251_lookalike.h"
+#include "text/text_file.h"
 
 namespace {
 

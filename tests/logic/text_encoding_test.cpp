@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "fakes/temp_dir.h"
-#include "lessons/cp1251.h"
-#include "lessons/text_encoding.h"
-#include "lessons/text_file.h"
+#include "text/cp1251.h"
+#include "text/text_encoding.h"
+#include "text/text_file.h"
 
 using namespace std::string_literals;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fakes/temp_dir.h"
-#include "lessons/cp1251.h"
-#include "lessons/text_file.h"
-#include "run/cut_text.h"
+#include "text/cp1251.h"
+#include "text/number_format.h"
+#include "text/text_file.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
-#include "lessons/cp1251.h"
 #include "qt/about_box.h"
 #include "qt/main_window.h"
 #include "qt/text_view.h"
+#include "text/cp1251.h"
 
 namespace {
 

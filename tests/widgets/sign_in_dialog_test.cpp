@@ -11,7 +11,7 @@
 #include <deque>
 #include <functional>
 
-#include "qt/newuserform.h"
+#include "qt/sign_in_dialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lessons/text_decoder.h"
+#include "text/text_decoder.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/stringpiece.h>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 
-#include "lessons/cp1251.h"
-#include "lessons/cp1251_lookalike.h"
-#include "lessons/cyrillic_code_page.h"
+#include "text/cp1251.h"
+#include "text/cp1251_lookalike.h"
+#include "text/cyrillic_code_page.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lessons/text_encoding.h"
+#include "text/text_encoding.h"
 
 #include <uchardet/uchardet.h>
 #include <unicode/ucnv.h>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <type_traits>
 
-#include "lessons/cyrillic_code_page.h"
-#include "lessons/utf8_sequence.h"
+#include "text/cyrillic_code_page.h"
+#include "text/utf8_sequence.h"
 
 namespace {
 

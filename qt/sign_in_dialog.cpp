@@ -1,4 +1,4 @@
-#include "qt/newuserform.h"
+#include "qt/sign_in_dialog.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -10,9 +10,9 @@
 #include <QScreen>
 
 #include "app/tform1.h"
-#include "lessons/cp1251.h"
 #include "qt/program_end.h"
 #include "qt/text_convert.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "lessons/cyrillic_code_page.h"
+#include "text/cyrillic_code_page.h"
 
 #include <unicode/ucnv.h>
 
 #include <cstdint>
 
-#include "lessons/cp1251.h"
-#include "lessons/russian_letter_pairs.h"
+#include "text/cp1251.h"
+#include "text/russian_letter_pairs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lessons/cp1251_lookalike.h"
+#include "text/cp1251_lookalike.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "lessons/cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

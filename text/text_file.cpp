@@ -1,4 +1,4 @@
-#include "lessons/text_file.h"
+#include "text/text_file.h"
 
 #include <sys/stat.h>
 
@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "lessons/text_decoder.h"
-#include "lessons/text_encoding.h"
-#include "lessons/utf8_message.h"
+#include "text/text_decoder.h"
+#include "text/text_encoding.h"
+#include "text/utf8_message.h"
 
 namespace {
 

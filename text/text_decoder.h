@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "lessons/text_encoding.h"
+#include "text/text_encoding.h"
 
 // The text of `bytes` read in `encoding`, without its byte-order mark. Bytes that are not
 // well-formed in it become U+FFFD. Not for kBinary.

@@ -1,4 +1,4 @@
-#include "lessons/utf8_message.h"
+#include "text/utf8_message.h"
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "lessons/utf8_sequence.h"
+#include "text/utf8_sequence.h"
 
 namespace {
 

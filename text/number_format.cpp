@@ -1,4 +1,4 @@
-#include "run/cut_text.h"
+#include "text/number_format.h"
 
 #include <cstdio>
 #include <locale>
