@@ -5,21 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "keyboard/char_map.h"
-#include "keyboard/key_panels.h"
+#include "keyboard/keyboard_view.h"
 
-// What the main window's logic needs of the screen, the clock and the desktop. The Qt layer
+// What the main window's logic needs of the screen, the clock and the desktop (the keyboard's
+// caps and layout are in keyboard/keyboard_view.h). The Qt layer
 // implements these; tests use the fakes in tests/fakes. Texts are Windows-1251 bytes.
-
-// Colours are 0x00BBGGRR, or one of the system colours below.
-using TColor = std::uint32_t;
-inline constexpr TColor clBtnFace = 0x8000000F;  // the system's button face
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clYellow = 0x00FFFF;
-inline constexpr TColor clTeal = 0x808000;
-inline constexpr TColor clAqua = 0xFFFF00;
 
 // The rich text area holding the text to type (Memo1). Positions are 0-based; a line break is
 // one position that reads as carriage return (13).
@@ -146,31 +136,4 @@ class IClock {
   public:
     virtual ~IClock() = default;
     virtual std::uint32_t GetTickCount() const = 0;
-};
-
-// The pictured keyboard's caps: only their colour and their bevel change.
-class IKeyPanels {
-  public:
-    virtual ~IKeyPanels() = default;
-    virtual TColor Color(KeyPanel panel) const = 0;
-    virtual void SetColor(KeyPanel panel, TColor color) = 0;
-    virtual bool Lowered(KeyPanel panel) const = 0;
-    virtual void SetLowered(KeyPanel panel, bool lowered) = 0;
-};
-
-// The keyboard layout active for the user right now: English (US), or anything else, which
-// the program takes for Russian.
-class IKeyboardLayout {
-  public:
-    virtual ~IKeyboardLayout() = default;
-    virtual Layout Active() const = 0;
-};
-
-// A rectangle as left, top, right and bottom (right and bottom just outside).
-struct TRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    friend bool operator==(const TRect&, const TRect&) = default;
 };

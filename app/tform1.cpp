@@ -1,30 +1,27 @@
+// Start-up, shutdown, exit and the about box.
 #include "app/tform1.h"
 
 #include "app/welcome_text.h"
-#include "profiles/settings_keys.h"
 
-TForm1::TForm1(TForm1Controls controls) : c_(std::move(controls)) {
-    maxErrorPercent = 30;
-    minSpeed = 50;
-    keyColor = clBtnFace;
-    nextKeyColor = 0x00FFFF;
-    homeKeyColor = 0xFFAAAA;
-    ResetKeyColors();
-
-    iniFile_ = std::make_unique<TIniFile>(c_.settingsPath);
-    const int first = iniFile_->ReadInteger(settings::kRoot, settings::kFirst, 0);
+TForm1::TForm1(TForm1Controls controls, const Course& course)
+    : c_(std::move(controls)),
+      course_(course),
+      profiles_(c_.settingsPath),
+      marks_(c_.keys, c_.layout) {
+    marks_.ResetKeyColors();
     c_.Memo1.Clear();
-    if (first == 0) {
+    if (profiles_.FirstStart()) {
         c_.Memo1.Clear();
         c_.Memo1.SetFontSize(8);
         c_.Memo1.InsertFirstLine(WelcomeText());
-        ResetKeyColors();
+        marks_.ResetKeyColors();
         c_.Memo1.SetCaret(1);
-        iniFile_->WriteInteger(settings::kRoot, settings::kFirst, 1);
+        profiles_.MarkStarted();
     }
-    userCount = iniFile_->ReadInteger(settings::kRoot, settings::kUserCount, 0);
-    c_.window.SetTop(iniFile_->ReadInteger(settings::kRoot, settings::kTop, 50));
-    c_.window.SetLeft(iniFile_->ReadInteger(settings::kRoot, settings::kLeft, 50));
+    userCount_ = profiles_.UserCount();
+    const ProfileStore::Place place = profiles_.WindowPlace();
+    c_.window.SetTop(place.top);
+    c_.window.SetLeft(place.left);
 
     c_.ScrollBar1.SetOnChange([this] { ScrollBar1Change(); });
     c_.ScrollBar2.SetOnChange([this] { ScrollBar2Change(); });
@@ -38,8 +35,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::SaveWindowPosition() {
-    iniFile_->WriteInteger(settings::kRoot, settings::kTop, c_.window.Top());
-    iniFile_->WriteInteger(settings::kRoot, settings::kLeft, c_.window.Left());
+    profiles_.SaveWindowPlace({c_.window.Top(), c_.window.Left()});
 }
 
 void TForm1::FormCreate() {

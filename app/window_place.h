@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/platform.h"
+#include "run/rect.h"
 
 // Where a window of this place and size shows wholly on a screen: on the screen area it
 // covers most (or, on none, the nearest one), moved as little as it takes to lie inside it.

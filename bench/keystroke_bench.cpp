@@ -22,7 +22,7 @@ std::string MakeText(std::size_t size) {
     text.reserve(size + line.size() + 1);
     while (text.size() < size) {
         text += line;
-        text += '\r';
+        text += '\n';
     }
     text.resize(size);
     return text;
@@ -52,22 +52,20 @@ void Keystroke(benchmark::State& state) {
     FakeClock clock;
     TForm1 form(TForm1Controls{memo, sb1, sb2, lspeed, lerrors, n3, stop, n4, timer, keys, layout,
                                window, dialogs, signIn, sound, clock, ',', dir / "t.ini", 6});
-    memo.SetFontSize(12);
-    memo.SetText(text);
-    form.fileMode = true;
-    form.textLength = memo.TextLength();
+    WriteFile(dir / "text.txt", text);
+    form.OpenTextFile(dir / "text.txt");
     QApplication::processEvents();
     // Type a little over a lesson's worth, then start again from the top.
-    const int span = std::min<int>(form.textLength - 1, 2000);
+    const int span = std::min<int>(form.run().textLength - 1, 2000);
     for (auto _ : state) {
-        if (!form.running || form.cursor >= span) {
+        if (!form.run().running || form.run().cursor >= span) {
             state.PauseTiming();
             form.StopClick();
             form.FormKeyDown('x');  // starts a new run at the first character
             QApplication::processEvents();
             state.ResumeTiming();
         }
-        form.FormKeyPress(static_cast<unsigned char>(text[static_cast<std::size_t>(form.cursor)]));
+        form.FormKeyPress(memo.CharAt(form.run().cursor));
         QApplication::processEvents();
         clock.Advance(100);
     }

@@ -163,6 +163,47 @@ std::optional<std::string_view> FindIniValue(std::string_view content, std::stri
     return loc.value;
 }
 
+namespace {
+
+// The entries of the lines of one section, first of each key in ASCII case.
+std::vector<std::pair<std::string, std::string_view>> EntriesOf(std::string_view lines,
+                                                                bool fromFileStart) {
+    std::vector<std::pair<std::string, std::string_view>> entries;
+    std::size_t pos = 0;
+    LineRef line;
+    bool first = fromFileStart;
+    while (NextLine(lines, pos, line)) {
+        const ParsedLine parsed = Parse(TextOf(lines, line), first);
+        first = false;
+        if (parsed.kind == LineKind::kSection) {
+            break;
+        }
+        if (parsed.kind != LineKind::kEntry) {
+            continue;
+        }
+        std::string key = UnescapeIniText(parsed.name);
+        bool seen = false;
+        for (const auto& e : entries) {
+            seen = seen || EqualsIgnoringAsciiCase(e.first, key);
+        }
+        if (!seen) {
+            entries.emplace_back(std::move(key), parsed.value);
+        }
+    }
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string_view>> IniSectionEntries(std::string_view content,
+                                                                        std::string_view section) {
+    const Location loc = Locate(content, section, {});
+    if (!loc.section) {
+        return {};
+    }
+    return EntriesOf(content.substr(loc.header.end), false);
+}
+
 void SetIniValue(std::string& content, std::string_view section, std::string_view key,
                  std::string_view rawValue) {
     const Location loc = Locate(content, section, key);
@@ -265,6 +306,13 @@ std::optional<std::string_view> IniIndex::Find(std::string_view section,
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string_view>> IniIndex::Entries(
+    std::string_view section) const {
+    const auto s = sections_.find(std::string(section));
+    return s == sections_.end() ? std::vector<std::pair<std::string, std::string_view>>{}
+                                : EntriesOf(s->second, false);
 }
 
 std::string EscapeIniText(std::string_view raw) {

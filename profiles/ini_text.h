@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The text of a settings file: lines of "[section]" and "key=value", with comments, blank lines
 // and anything else kept byte for byte. Only the first section of a name counts, and in it only
@@ -13,6 +15,11 @@
 // The stored value of an entry, as it stands in the file (still escaped).
 std::optional<std::string_view> FindIniValue(std::string_view content, std::string_view section,
                                              std::string_view key);
+
+// Every entry of a section in file order, keys unescaped and values as stored: the first
+// section of that name, the first entry of each key (in ASCII case) in it.
+std::vector<std::pair<std::string, std::string_view>> IniSectionEntries(std::string_view content,
+                                                                        std::string_view section);
 
 // Sets an entry to `rawValue` (already escaped): an existing entry keeps its indentation and
 // line ending, a new entry goes after the last non-blank line of its section, a new section at
@@ -28,6 +35,7 @@ class IniIndex {
     IniIndex(const IniIndex&) = delete;  // it points into its own content
     IniIndex& operator=(const IniIndex&) = delete;
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+    std::vector<std::pair<std::string, std::string_view>> Entries(std::string_view section) const;
 
   private:
     std::string content_;

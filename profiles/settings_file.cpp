@@ -173,41 +173,49 @@ TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
 TIniFile::~TIniFile() = default;
 
-std::optional<std::string> TIniFile::ReadRaw(std::string_view section, std::string_view key) const {
+std::shared_ptr<const TIniFile::Snapshot> TIniFile::Current() const {
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         snapshot_.reset();
-        return std::nullopt;
+        return nullptr;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return nullptr;
     }
-    if (st.st_size < kIndexFrom) {
-        const auto content = ReadAll(fd);
+    if (snapshot_ && SameFile(snapshot_->identity, st)) {
         ::close(fd);
-        snapshot_.reset();
-        if (!content) {
-            return std::nullopt;
-        }
-        const auto raw = FindIniValue(*content, section, key);
-        return raw ? std::optional(UnescapeIniText(*raw)) : std::nullopt;
+        return snapshot_;
     }
-    if (!snapshot_ || !SameFile(snapshot_->identity, st)) {
-        auto content = ReadAll(fd);
-        if (!content) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        auto fresh = std::make_shared<Snapshot>();
-        fresh->identity = st;
-        fresh->index = std::make_unique<IniIndex>(std::move(*content));
-        snapshot_ = std::move(fresh);
-    }
+    auto content = ReadAll(fd);
     ::close(fd);
-    const auto raw = snapshot_->index->Find(section, key);
+    if (!content) {
+        return nullptr;
+    }
+    auto fresh = std::make_shared<Snapshot>();
+    fresh->identity = st;
+    fresh->index = std::make_unique<IniIndex>(std::move(*content));
+    // A small file costs nothing to read again; a large one is kept until it changes.
+    snapshot_ = st.st_size >= kIndexFrom ? fresh : nullptr;
+    return fresh;
+}
+
+std::optional<std::string> TIniFile::ReadRaw(std::string_view section, std::string_view key) const {
+    const auto current = Current();
+    const auto raw = current ? current->index->Find(section, key) : std::nullopt;
     return raw ? std::optional(UnescapeIniText(*raw)) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSection(
+    std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (const auto current = Current()) {
+        for (auto& [key, value] : current->index->Entries(section)) {
+            entries.emplace_back(key, UnescapeIniText(value));
+        }
+    }
+    return entries;
 }
 
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {

@@ -49,6 +49,8 @@ class TIniFile {
     void WriteInteger(std::string_view section, std::string_view key, int value);
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
+    // Every key of a section with its text value, in file order.
+    std::vector<std::pair<std::string, std::string>> ReadSection(std::string_view section) const;
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     // Written in the shortest general form with up to 15 significant digits and the given
     // decimal separator.
@@ -64,6 +66,8 @@ class TIniFile {
   private:
     struct Snapshot;
     std::optional<std::string> ReadRaw(std::string_view section, std::string_view key) const;
+    // The file as it is now, parsed; nothing when there is none.
+    std::shared_ptr<const Snapshot> Current() const;
 
     std::string path_;
     mutable std::shared_ptr<const Snapshot> snapshot_;

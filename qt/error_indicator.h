@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/tform1.h"
+#include "run/error_indicator.h"
 
 // The error indicator's place in the menu bar: a surface over the bar from the end of the last
 // menu item on, standing for the item N4. Whenever it is painted, the draw handler of the logic

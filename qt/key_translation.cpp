@@ -1,5 +1,7 @@
 #include "qt/key_translation.h"
 
+#include <QGuiApplication>
+
 #include "keyboard/char_map.h"
 #include "keyboard/virtual_keys.h"
 #include "qt/text_convert.h"
@@ -53,6 +55,14 @@ std::uint16_t VirtualKeyFromQt(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+std::optional<unsigned> XkbGroupOf(const QKeyEvent& event) {
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!x11 || event.nativeScanCode() == 0) {
+        return std::nullopt;
+    }
+    return (event.nativeModifiers() >> 13) & 3u;
+}
 
 std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
     if (event.nativeScanCode() != 0) {

@@ -9,6 +9,10 @@
 // names it (the same in every layout) and from Qt's key code otherwise; 0 if unknown.
 std::uint16_t VirtualKeyOf(const QKeyEvent& event);
 
+// The XKB layout group a real X11 key event was typed in (bits 13-14 of its native modifiers);
+// nothing for other events (synthesised ones, other platforms).
+std::optional<unsigned> XkbGroupOf(const QKeyEvent& event);
+
 // The characters a key event typed, as Windows-1251 bytes ("\r" for Enter, "\b" for Backspace,
 // "\t" for Tab, control codes for Ctrl+letter); nothing in place of a character that has no
 // Windows-1251 form, which can match no character of the text.

@@ -19,7 +19,9 @@
 
 #include "app/tform1.h"
 #include "app/window_place.h"
+#include "keyboard/guessed_layout.h"
 #include "keyboard/virtual_keys.h"
+#include "keyboard/xkb_group_layout.h"
 #include "qt/colors.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
@@ -130,15 +132,23 @@ MainWindow::MainWindow(const std::string& settingsPath) {
     stopItem_ = std::make_unique<QtMenuItem>(stop_);
     n4Item_ = std::make_unique<QtMenuItem>(n4_);
     keys_ = std::make_unique<QtKeyPanels>(client_);
-    layout_ = std::make_unique<QtKeyboardLayout>();
-    // Qt on X11 sends no keyboard-layout change: the server's own notifications say when the
-    // layout list may be another one. Asked for once the window is up, off the start-up path.
-    QTimer::singleShot(0, this, [this] {
-        xkbWatch_ = WatchXkbLayouts([this] { layout_->KeymapChanged(); });
-        if (xkbWatch_) {
-            qApp->installNativeEventFilter(xkbWatch_.get());
-        }
-    });
+    // The layout reader, chosen once by platform: X11 names the group of every key event;
+    // elsewhere the layout is guessed from the key and what it typed.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        auto xkb = std::make_unique<XkbGroupLayout>(XkbLayoutNames);
+        xkbLayout_ = xkb.get();
+        layout_ = std::move(xkb);
+        // Qt on X11 sends no keyboard-layout change: the server's own notifications say when
+        // the layout list may be another one. Asked for once the window is up.
+        QTimer::singleShot(0, this, [this] {
+            xkbWatch_ = WatchXkbLayouts([this] { xkbLayout_->NamesChanged(); });
+            if (xkbWatch_) {
+                qApp->installNativeEventFilter(xkbWatch_.get());
+            }
+        });
+    } else {
+        layout_ = std::make_unique<GuessedLayout>();
+    }
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
@@ -165,8 +175,8 @@ MainWindow::MainWindow(const std::string& settingsPath) {
                             settingsPath};
     form_ = std::make_unique<TForm1>(controls);
     QPalette home = scrollBar1_->palette();
-    home.setColor(QPalette::Window, ToQColor(form_->homeKeyColor));
-    home.setColor(QPalette::Base, ToQColor(form_->homeKeyColor));
+    home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));
+    home.setColor(QPalette::Base, ToQColor(KeyMarks::kHomeKeyColor));
     scrollBar1_->setPalette(home);
     auto* track = new ColouredTrackStyle();
     track->setParent(scrollBar1_);
@@ -343,7 +353,9 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
     const std::uint16_t vk = VirtualKeyOf(*event);
     if (event->type() == QEvent::KeyPress) {
         const auto typed = TypedCharsOf(*event);
-        layout_->Observe(*event, vk, typed.empty() ? 0 : typed.front().value_or(0));
+        layout_->Observe({vk,
+                          typed.empty() ? static_cast<unsigned char>(0) : typed.front().value_or(0),
+                          XkbGroupOf(*event)});
         Guarded(this, [&] {
             form_->FormKeyDown(vk);
             for (const auto c : typed) {
@@ -362,8 +374,8 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyboardLayoutChange && layout_) {
-        layout_->KeymapChanged();
+    if (event->type() == QEvent::KeyboardLayoutChange && xkbLayout_ != nullptr) {
+        xkbLayout_->NamesChanged();
     }
     // A dialog or message box closing gives the keyboard back, whether or not the desktop
     // says the window is active again.

@@ -8,7 +8,6 @@
 #include "app/platform.h"
 #include "app/system_clock.h"
 #include "qt/key_cap.h"
-#include "qt/keyboard_layout.h"
 #include "qt/qt_controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_text_area.h"
@@ -88,7 +87,8 @@ class MainWindow : public QMainWindow, public IMainWindow {
     std::unique_ptr<QtMenuItem> n4Item_;
     std::unique_ptr<QtTimer> timer1_;
     std::unique_ptr<QtKeyPanels> keys_;
-    std::unique_ptr<QtKeyboardLayout> layout_;
+    std::unique_ptr<IKeyboardLayout> layout_;
+    class XkbGroupLayout* xkbLayout_ = nullptr;  // the layout reader on X11
     std::unique_ptr<QAbstractNativeEventFilter> xkbWatch_;
     std::unique_ptr<QtDialogs> dialogs_;
     std::unique_ptr<QtSignInDialog> signIn_;

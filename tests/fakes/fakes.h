@@ -249,6 +249,7 @@ class FakeLayout : public IKeyboardLayout {
         ++queries;
         return layout;
     }
+    void Observe(const KeyPressFacts&) override {}
     Layout layout = Layout::kRussian;
     mutable int queries = 0;
 };

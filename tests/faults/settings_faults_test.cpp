@@ -257,7 +257,7 @@ TEST(SettingsFaults, OddNamesAndPasswordsAreFoundAgainAfterARestart) {
         for (const auto& password : passwords) {
             f.signIn.script.push_back({name, password, std::nullopt, true});
             f.form->N3Click();
-            EXPECT_EQ(f.form->currentProfile, keys[i]);
+            EXPECT_EQ(f.form->currentProfile(), keys[i]);
             EXPECT_EQ(f.memo.text, LessonText(lesson % 53 + 1)) << name.substr(0, 20);
             ++lesson;
             ++i;

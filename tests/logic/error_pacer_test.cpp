@@ -24,7 +24,7 @@ struct FileErrors : FormFixture {
 
 TEST(ErrorCounter, TheAllowanceFillsTheDotsAndStopsTheRun) {
     FileErrors f;
-    EXPECT_FLOAT_EQ(f.form->allowedErrors, 135.0f);
+    EXPECT_FLOAT_EQ(f.form->errors().allowedErrors(), 135.0f);
     struct Step {
         int errorsSoFar;
         int level;
@@ -34,17 +34,17 @@ TEST(ErrorCounter, TheAllowanceFillsTheDotsAndStopsTheRun) {
     for (const Step& s : steps) {
         f.Wrong(s.errorsSoFar - made);
         made = s.errorsSoFar;
-        EXPECT_EQ(f.form->errorLevel, s.level) << s.errorsSoFar;
-        EXPECT_TRUE(f.form->running);
+        EXPECT_EQ(f.form->errors().level(), s.level) << s.errorsSoFar;
+        EXPECT_TRUE(f.form->run().running);
     }
     f.dialogs.whileOpen = [&](const std::string&) {
-        EXPECT_EQ(f.form->errorLevel, 20) << "all dots are red while the message is open";
+        EXPECT_EQ(f.form->errors().level(), 20) << "all dots are red while the message is open";
     };
     f.Wrong(1);  // the 136th
     EXPECT_EQ(f.dialogs.messages.back(), W("Ошибок больше 30%"));
-    EXPECT_FALSE(f.form->running);
-    EXPECT_EQ(f.form->errorLevel, 0);
-    EXPECT_EQ(f.form->errorCount, 0.0);
+    EXPECT_FALSE(f.form->run().running);
+    EXPECT_EQ(f.form->errors().level(), 0);
+    EXPECT_EQ(f.form->run().errorCount, 0.0);
     EXPECT_EQ(f.window.caption.substr(0, 10), W("Вы набирал"));
 }
 
@@ -53,19 +53,19 @@ TEST(ErrorCounter, AtZeroPercentTheFirstErrorStops) {
     EXPECT_EQ(f.lerrors.caption, "0");
     f.Wrong(1);
     EXPECT_EQ(f.dialogs.messages.back(), W("Ошибок больше 0%"));
-    EXPECT_FALSE(f.form->running);
+    EXPECT_FALSE(f.form->run().running);
 }
 
 TEST(ErrorCounter, AFileRunStartsWithTheLevelThePreviousRunReached) {
     FileErrors f;
     f.Wrong(34);
-    EXPECT_EQ(f.form->errorLevel, 5);
+    EXPECT_EQ(f.form->errors().level(), 5);
     f.form->StopClick();
     f.Type('a');  // a new run on the same text
     f.Wrong(6);
-    EXPECT_EQ(f.form->errorLevel, 5);
+    EXPECT_EQ(f.form->errors().level(), 5);
     f.Wrong(1);
-    EXPECT_EQ(f.form->errorLevel, 1);
+    EXPECT_EQ(f.form->errors().level(), 1);
 }
 
 TEST(ErrorCounter, TheScrollBarSetsTheAllowanceOnlyWhenItMoves) {
@@ -77,24 +77,18 @@ TEST(ErrorCounter, TheScrollBarSetsTheAllowanceOnlyWhenItMoves) {
     EXPECT_EQ(f.lerrors.caption, "unchanged");
     f.scrollBar2.SetPosition(10);
     EXPECT_EQ(f.lerrors.caption, "10");
-    EXPECT_EQ(f.form->maxErrorPercent, 10);
-    EXPECT_FLOAT_EQ(f.form->allowedErrors, 45.0f);
+    EXPECT_EQ(f.form->errors().maxErrorPercent(), 10);
+    EXPECT_FLOAT_EQ(f.form->errors().allowedErrors(), 45.0f);
     f.scrollBar2.SetPosition(99);  // clamped
-    EXPECT_EQ(f.form->maxErrorPercent, 30);
+    EXPECT_EQ(f.form->errors().maxErrorPercent(), 30);
 }
 
 TEST(ErrorIndicator, GeometryFollowsTheItemAndTheLevel) {
-    FileErrors f;
-    TForm1& form = *f.form;
+    IndicatorLayout layout;
     const TRect item{400, 0, 420, 22};
-    form.errorLevel = 0;
-    form.indicatorRects = {};
-    EXPECT_FALSE(form.N4DrawItem(item).visible) << "nothing before the first activation";
-    const int flips = f.n4.flips;
-    form.FormActivate();
-    EXPECT_EQ(f.n4.flips, flips + 2);
-    EXPECT_TRUE(f.n4.enabled);
-    const IndicatorDrawing empty = form.N4DrawItem(item);
+    EXPECT_FALSE(layout.Draw(item, 0).visible) << "nothing before the first activation";
+    layout.Activate();
+    const IndicatorDrawing empty = layout.Draw(item, 0);
     ASSERT_TRUE(empty.visible);
     EXPECT_EQ(empty.dots[0].rect, (TRect{520, 0, 525, 12}));
     EXPECT_EQ(empty.dots[19].rect, (TRect{615, 0, 620, 12}));
@@ -104,15 +98,28 @@ TEST(ErrorIndicator, GeometryFollowsTheItemAndTheLevel) {
         EXPECT_EQ(dot.brush, clBtnFace);
         EXPECT_EQ(dot.pen, clTeal);
     }
-    form.errorLevel = 7;
-    const IndicatorDrawing seven = form.N4DrawItem({0, 0, 10, 30});  // not used above level 0
+    const IndicatorDrawing seven = layout.Draw({0, 0, 10, 30}, 7);  // not used above level 0
     EXPECT_EQ(seven.dots[0].rect, (TRect{520, 0, 525, 12}));
     for (int k = 0; k < 20; ++k) {
         EXPECT_EQ(seven.dots[static_cast<std::size_t>(k)].brush, k < 7 ? clRed : clBtnFace) << k;
         EXPECT_EQ(seven.dots[static_cast<std::size_t>(k)].pen, k < 7 ? clRed : clTeal) << k;
     }
-    form.errorLevel = 20;
-    for (const auto& dot : form.N4DrawItem(item).dots) EXPECT_EQ(dot.brush, clRed);
+    for (const auto& dot : layout.Draw(item, 20).dots) EXPECT_EQ(dot.brush, clRed);
+}
+
+TEST(ErrorIndicator, TheWindowDrawsTheLevelItsErrorsReached) {
+    FileErrors f;
+    const TRect item{400, 0, 420, 22};
+    f.form->N4DrawItem(item);
+    const int flips = f.n4.flips;
+    f.form->FormActivate();
+    EXPECT_EQ(f.n4.flips, flips + 2) << "activation has the menu redraw the item";
+    EXPECT_TRUE(f.n4.enabled);
+    f.Wrong(34);
+    const IndicatorDrawing five = f.form->N4DrawItem(item);
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(five.dots[static_cast<std::size_t>(k)].brush, k < 5 ? clRed : clBtnFace) << k;
+    }
 }
 
 // A signed-in profile whose lesson is up, as the automatic load at start puts it.
@@ -138,8 +145,8 @@ TEST(Pacer, TheScrollBarSetsSpeedAndInterval) {
          {Row{50, 582, 100}, Row{100, 382, 150}, Row{150, 282, 200}, Row{0, 1182, 50}}) {
         f.scrollBar1.SetPosition(r.position);
         EXPECT_EQ(f.timer.interval, r.interval);
-        EXPECT_EQ(PacerInterval(r.position), r.interval);
-        EXPECT_EQ(f.form->minSpeed, r.speed);
+        EXPECT_EQ(Pacer::Interval(r.position), r.interval);
+        EXPECT_EQ(f.form->pacer().minSpeed(), r.speed);
         EXPECT_EQ(f.lspeed.caption, std::to_string(r.speed));
     }
 }
@@ -147,13 +154,13 @@ TEST(Pacer, TheScrollBarSetsSpeedAndInterval) {
 TEST(Pacer, StartsOnlyInLessonsAfterFiveSecondsAndFiveCharacters) {
     LessonRun f;
     TForm1& form = *f.form;
-    EXPECT_TRUE(form.lessonMode);
+    EXPECT_TRUE(form.run().lessonMode);
     EXPECT_EQ(f.timer.interval, 1182) << "the profile's speed setting";
     f.TypeText(f.text.substr(0, 5), 1000);  // cursor 5 after 5 s
-    f.clock.now = form.startTick + 5000;
+    f.clock.now = form.run().startTick + 5000;
     form.FormKeyDown('x');
     EXPECT_FALSE(f.timer.enabled) << "5000 ms is not more than 5000";
-    f.clock.now = form.startTick + 5001;
+    f.clock.now = form.run().startTick + 5001;
     form.FormKeyDown('x');
     EXPECT_TRUE(f.timer.enabled);
 
@@ -176,7 +183,7 @@ TEST(Pacer, BulletsOverwriteTypedCharactersButNotSpaces) {
     f.TypeText(f.text.substr(0, space + 4), 1000);
     ASSERT_TRUE(f.timer.enabled);
     for (std::size_t i = 0; i <= space + 1; ++i) f.timer.Fire();
-    EXPECT_EQ(form.pacerPos, static_cast<int>(space + 2));
+    EXPECT_EQ(form.pacer().position(), static_cast<int>(space + 2));
     for (std::size_t i = 0; i <= space + 1; ++i) {
         EXPECT_EQ(f.memo.CharAt(static_cast<int>(i)), i == space ? ' ' : 0x95) << i;
     }
@@ -191,16 +198,16 @@ TEST(Pacer, CatchingUpRestartsTheLesson) {
     ASSERT_TRUE(f.timer.enabled);
     const std::string caption = f.window.caption;
     for (int i = 0; i < 6; ++i) f.timer.Fire();
-    EXPECT_FALSE(form.running);
+    EXPECT_FALSE(form.run().running);
     EXPECT_FALSE(f.timer.enabled);
     EXPECT_EQ(f.sound.questionBeeps, 1);
     EXPECT_EQ(f.dialogs.messages.back(), W("Начнем сначала!!!"));
     EXPECT_EQ(f.memo.text, f.text) << "the lesson comes back without bullets";
-    EXPECT_EQ(form.pacerPos, 0);
+    EXPECT_EQ(form.pacer().position(), 0);
     EXPECT_EQ(f.window.caption, caption);
     f.Type(static_cast<unsigned char>(f.text[0]));
-    EXPECT_TRUE(form.running);
-    EXPECT_EQ(form.cursor, 1);
+    EXPECT_TRUE(form.run().running);
+    EXPECT_EQ(form.run().cursor, 1);
 }
 
 TEST(Pacer, CatchingUpWhileTheErrorMessageIsOpenLeavesEverythingConsistent) {
@@ -217,10 +224,10 @@ TEST(Pacer, CatchingUpWhileTheErrorMessageIsOpenLeavesEverythingConsistent) {
     EXPECT_EQ(f.dialogs.messages.size(), 2u);
     EXPECT_EQ(f.dialogs.messages[0], W("Ошибок больше 0%"));
     EXPECT_EQ(f.dialogs.messages[1], W("Начнем сначала!!!"));
-    EXPECT_FALSE(form.running);
+    EXPECT_FALSE(form.run().running);
     EXPECT_FALSE(f.timer.enabled);
-    EXPECT_EQ(form.errorLevel, 0);
-    EXPECT_EQ(form.errorCount, 0.0);
+    EXPECT_EQ(form.errors().level(), 0);
+    EXPECT_EQ(form.run().errorCount, 0.0);
     EXPECT_EQ(f.memo.text, f.text);
     EXPECT_EQ(f.window.caption, W("Ivan------->урок:3")) << "no file-run speed in a lesson";
 }

@@ -5,27 +5,38 @@
 
 #include "fakes/form_fixture.h"
 #include "keyboard/char_map.h"
+#include "keyboard/key_marks.h"
 #include "keyboard/virtual_keys.h"
+#include "keyboard/xkb_group_layout.h"
 
 namespace {
 
 constexpr TColor kHome = 0xFFAAAA;
 constexpr TColor kNext = 0x00FFFF;
 
-// A started window with a typeable text; the keys are driven through a correct keystroke.
+// A started window.
 struct Keys : FormFixture {
     Keys() {
         WriteFile(settingsPath(), "[ROOT]\nfirst=1\n");
         Start();
     }
+    TColor Color(KeyPanel p) const { return keys.Color(p); }
+};
+
+// The key marks on their own, the caps in their resting colours.
+struct Marks {
+    FakeKeyPanels keys;
+    FakeLayout layout;
+    KeyMarks marks{keys, layout};
+    Marks() { marks.ResetKeyColors(); }
     // Marks `c` as the next key, or leaves it as a typed key, the way a run does.
     void Mark(unsigned char c, Layout l) {
         layout.layout = l;
-        form->ColorKeyForChar(c, kNext);
+        marks.ColorKeyForChar(c, kNext);
     }
     void Leave(unsigned char c, Layout l) {
         layout.layout = l;
-        form->ColorKeyForChar(c, form->RestingKeyColor(c));
+        marks.ColorKeyForChar(c, marks.RestingKeyColor(c));
     }
     TColor Color(KeyPanel p) const { return keys.Color(p); }
 };
@@ -43,18 +54,18 @@ TEST(KeyColors, StartUpPaintsTheHomeKeysAndLeavesTheRest) {
 TEST(KeyColors, MarkingAndLeavingCharacters) {
     using L = Layout;
     {
-        Keys f;  // "B" marks both Shift keys; "b" puts them back
+        Marks f;  // "B" marks both Shift keys; "b" puts them back
         f.Mark('B', L::kEnglishUS);
         EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext);
         EXPECT_EQ(f.Color(KeyPanel::keyrsh), kNext);
         EXPECT_EQ(f.Color(KeyPanel::keyb), kNext);
-        EXPECT_EQ(f.form->nextKeyPanel, KeyPanel::keyb);
+        EXPECT_EQ(f.marks.nextKeyPanel(), KeyPanel::keyb);
         f.Mark('b', L::kEnglishUS);
         EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace);
         EXPECT_EQ(f.Color(KeyPanel::keyrsh), clBtnFace);
     }
     {
-        Keys f;  // leaving a capital home letter paints its Shift home-blue too
+        Marks f;  // leaving a capital home letter paints its Shift home-blue too
         f.Mark('A', L::kEnglishUS);
         f.Leave('A', L::kEnglishUS);
         EXPECT_EQ(f.Color(KeyPanel::keya), kHome);
@@ -63,7 +74,7 @@ TEST(KeyColors, MarkingAndLeavingCharacters) {
         EXPECT_EQ(f.Color(KeyPanel::keyrsh), kHome);
     }
     {
-        Keys f;  // ";" is not a home character in English; "ж" is in Russian
+        Marks f;  // ";" is not a home character in English; "ж" is in Russian
         f.Leave(';', L::kEnglishUS);
         EXPECT_EQ(f.Color(KeyPanel::keytz), clBtnFace);
         f.Leave(W("ж")[0], L::kRussian);
@@ -73,15 +84,15 @@ TEST(KeyColors, MarkingAndLeavingCharacters) {
                                {static_cast<unsigned char>(W("д")[0]), L::kEnglishUS},
                                {'\n', L::kEnglishUS},
                                {'\t', L::kRussian}}) {
-        Keys f;  // a character without a key paints nothing, and the mark stays
+        Marks f;  // a character without a key paints nothing, and the mark stays
         f.Mark('q', L::kEnglishUS);
         const int paints = f.keys.paints;
         f.Mark(c, l);
         EXPECT_EQ(f.keys.paints, paints) << int{c};
-        EXPECT_EQ(f.form->nextKeyPanel, KeyPanel::keyq);
+        EXPECT_EQ(f.marks.nextKeyPanel(), KeyPanel::keyq);
     }
     {
-        Keys f;  // "," marked in Russian, left in English: keyrn keeps its mark
+        Marks f;  // "," marked in Russian, left in English: keyrn keeps its mark
         f.Mark(',', L::kRussian);
         EXPECT_EQ(f.Color(KeyPanel::keyrn), kNext);
         EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext);
@@ -91,24 +102,24 @@ TEST(KeyColors, MarkingAndLeavingCharacters) {
         EXPECT_EQ(f.Color(KeyPanel::keyrn), kNext);
     }
     {
-        Keys f;  // a carriage return marks Enter, which a reset leaves alone
+        Marks f;  // a carriage return marks Enter, which a reset leaves alone
         f.Mark('\r', L::kRussian);
         EXPECT_EQ(f.Color(KeyPanel::keyenter), kNext);
-        f.form->ResetKeyColors();
+        f.marks.ResetKeyColors();
         EXPECT_EQ(f.Color(KeyPanel::keyenter), kNext);
-        f.form->ClearNextKey();
+        f.marks.ClearNextKey();
         EXPECT_EQ(f.Color(KeyPanel::keyenter), clBtnFace);
     }
     {
-        Keys f;  // clearing a marked home key leaves it in the plain colour
+        Marks f;  // clearing a marked home key leaves it in the plain colour
         f.Mark('f', L::kEnglishUS);
-        f.form->ClearNextKey();
+        f.marks.ClearNextKey();
         EXPECT_EQ(f.Color(KeyPanel::keyf), clBtnFace);
     }
     {
-        Keys f;  // clearing before anything was marked does nothing
+        Marks f;  // clearing before anything was marked does nothing
         const int paints = f.keys.paints;
-        f.form->ClearNextKey();
+        f.marks.ClearNextKey();
         EXPECT_EQ(f.keys.paints, paints);
     }
 }
@@ -294,7 +305,7 @@ TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
     Keys f;
     f.layout.layout = Layout::kEnglishUS;
     f.OpenText("aB");
-    EXPECT_FALSE(f.form->nextKeyPanel) << "nothing is marked before the first keystroke";
+    EXPECT_FALSE(f.form->marks().nextKeyPanel()) << "nothing is marked before the first keystroke";
     f.Type('a');
     EXPECT_EQ(f.Color(KeyPanel::keyb), kNext);
     EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext);
@@ -304,6 +315,37 @@ TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
     EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext) << "a stop clears the key, not its Shift";
     f.OpenText("x");
     EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace) << "a new text repaints every key";
+}
+
+TEST(Keyboard, XkbGroupsNameTheLayout) {
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 0), Layout::kEnglishUS);
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 1), Layout::kRussian);
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"ru", "us(intl)"}, 1), Layout::kEnglishUS);
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"de", "us"}, 0), Layout::kRussian)
+        << "anything but US English takes the Russian table";
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 2), Layout::kEnglishUS) << "wrapped";
+}
+
+TEST(Keyboard, TheX11ReaderReadsTheNamesAgainWhenTheyMayHaveChanged) {
+    std::vector<std::string> names{"us", "ru"};
+    int reads = 0;
+    XkbGroupLayout layout([&] {
+        ++reads;
+        return names;
+    });
+    layout.Observe({'F', 'a', 0u});
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    layout.Observe({'F', 0xE0, 1u});
+    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    EXPECT_EQ(reads, 1) << "read once";
+    names = {"ru", "us"};  // setxkbmap ru,us
+    layout.NamesChanged();
+    layout.Observe({'F', 0xE0, 0u});
+    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    EXPECT_EQ(reads, 2);
+    // A synthesised event, without a group, is judged by what its key typed.
+    layout.Observe({'F', 'f', std::nullopt});
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fakes/form_fixture.h"
+#include "lessons/judgement.h"
 #include "lessons/lesson_texts.h"
 #include "profiles/profile_key.h"
 #include "profiles/settings_file.h"
@@ -28,7 +29,7 @@ struct Profiles : FormFixture {
     void TypeAll(std::uint32_t msEach, std::optional<std::uint32_t> lastAt = std::nullopt) {
         const std::string text = memo.text;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (i + 1 == text.size() && lastAt) clock.now = form->startTick + *lastAt;
+            if (i + 1 == text.size() && lastAt) clock.now = form->run().startTick + *lastAt;
             Type(static_cast<unsigned char>(text[i]), msEach);
         }
     }
@@ -42,24 +43,24 @@ TEST(SignIn, TheFirstProfileIsCreatedWithoutAQuestion) {
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 1);
     EXPECT_EQ(f.Ini().ReadInteger("ROOT", "intAllUser", 0), 1);
     EXPECT_EQ(f.Ini().ReadString("ROOT", "Default", "none"), "none");
-    EXPECT_EQ(form.userCount, 1);
-    EXPECT_EQ(form.currentProfile, "Ivan.");
+    EXPECT_EQ(form.userCount(), 1);
+    EXPECT_EQ(form.currentProfile(), "Ivan.");
     EXPECT_EQ(f.window.caption, W("Ivan------->урок:1"));
     EXPECT_EQ(f.memo.text, LessonText(1));
     EXPECT_EQ(f.memo.fontSize, 12);
-    EXPECT_EQ(form.textLength, static_cast<int>(LessonText(1).size()));
-    EXPECT_TRUE(form.lessonMode);
+    EXPECT_EQ(form.run().textLength, static_cast<int>(LessonText(1).size()));
+    EXPECT_TRUE(form.run().lessonMode);
     // A never-judged profile: 51 characters a minute and 20 % errors.
     EXPECT_EQ(f.scrollBar1.Position(), 1);
     EXPECT_EQ(f.scrollBar2.Position(), 20);
-    EXPECT_EQ(form.minSpeed, 51);
-    EXPECT_EQ(form.maxErrorPercent, 20);
+    EXPECT_EQ(form.pacer().minSpeed(), 51);
+    EXPECT_EQ(form.errors().maxErrorPercent(), 20);
     EXPECT_EQ(f.timer.interval, 60000 / 51 - 18);
     EXPECT_TRUE(f.signIn.name.empty());
     EXPECT_TRUE(f.signIn.password.empty());
     // Now the lesson can be typed.
     f.Type(static_cast<unsigned char>(LessonText(1)[0]));
-    EXPECT_TRUE(form.running);
+    EXPECT_TRUE(form.run().running);
 }
 
 TEST(SignIn, NewProfilesAfterTheFirstAreConfirmed) {
@@ -74,7 +75,7 @@ TEST(SignIn, NewProfilesAfterTheFirstAreConfirmed) {
         << "nothing is written for a cancelled profile";
     EXPECT_EQ(f.Ini().ReadInteger("Anna.", "Lesson", 0), 1);
     EXPECT_EQ(f.Ini().ReadInteger("ROOT", "intAllUser", 0), 2);
-    EXPECT_EQ(f.form->currentProfile, "Anna.");
+    EXPECT_EQ(f.form->currentProfile(), "Anna.");
 }
 
 TEST(SignIn, KnownProfilesAreSelectedSilentlyAndAnotherPasswordIsAnotherProfile) {
@@ -107,7 +108,7 @@ TEST(SignIn, NamesAreTakenAsTyped) {
         Profiles f;
         f.SignInAs(W(c.name), W(c.password));
         EXPECT_EQ(f.window.caption, W(c.caption)) << c.name;
-        EXPECT_EQ(f.form->currentProfile, MakeProfileKey(W(c.name), W(c.password)));
+        EXPECT_EQ(f.form->currentProfile(), MakeProfileKey(W(c.name), W(c.password)));
     }
 }
 
@@ -121,7 +122,7 @@ TEST(SignIn, AnEmptyNameOrAClosedDialogAsksAgain) {
     EXPECT_EQ(f.signIn.shown, 4);
     ASSERT_EQ(f.dialogs.messages.size(), 2u);
     EXPECT_EQ(f.dialogs.messages[0], W("ошибка: Вы должны ввести свое имя"));
-    EXPECT_EQ(f.form->currentProfile, "Ivan.");
+    EXPECT_EQ(f.form->currentProfile(), "Ivan.");
 }
 
 TEST(SignIn, TheCheckedBoxMakesTheProfileLoadAtTheNextStart) {
@@ -142,7 +143,7 @@ TEST(SignIn, TheCheckedBoxMakesTheProfileLoadAtTheNextStart) {
     EXPECT_EQ(f.scrollBar1.Position(), 50);
     EXPECT_EQ(f.scrollBar2.Position(), 5);
     EXPECT_EQ(f.timer.interval, 582);
-    EXPECT_TRUE(f.form->lessonMode);
+    EXPECT_TRUE(f.form->run().lessonMode);
     EXPECT_FALSE(f.stop.enabled);
 
     // With a profile set to load, signing in moves no scroll bar and an unchecked box leaves
@@ -183,13 +184,13 @@ TEST(Evaluation, TheRequiredSpeedPassesAndAnyLessFails) {
          {Case{60.15, "60,1", true}, Case{60, "60", true}, Case{59.95, "59,9", false}}) {
         Judged f(3, 60);
         f.TypeAll(100, f.ElapsedFor(c.cpm));
-        EXPECT_EQ(f.form->speedText, c.speedText);
+        EXPECT_EQ(f.form->run().speedText, c.speedText);
         EXPECT_EQ(f.Ini().ReadString("Ivan.", "SpeedLesson3", ""), c.speedText);
         EXPECT_EQ(f.Ini().ReadString("Ivan.", "ErrorLesson3", ""), "0");
         EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "SpeedSetings", -1), 10);
         EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "ErrorSetings", -1), 20);
-        EXPECT_FALSE(f.form->running);
-        EXPECT_FALSE(f.form->lessonMode);
+        EXPECT_FALSE(f.form->run().running);
+        EXPECT_FALSE(f.form->run().lessonMode);
         if (c.passes) {
             EXPECT_EQ(f.dialogs.messages.back(),
                       W("Хорошо: Поздравляю вы продвинулись на следующий уровень.\n"
@@ -209,20 +210,21 @@ TEST(Evaluation, TheRequiredSpeedPassesAndAnyLessFails) {
 }
 
 TEST(Evaluation, TheAllowedErrorSharePassesAndAnyMoreFails) {
-    // Lesson 5 has 440 characters: 88 errors are 20 %, 89 are 20,2 %.
+    // Lesson 5 has 440 characters: 88 errors are 20 %, 89 are 20,2 %. The run is typed with
+    // 30 % allowed and judged against 20 %, the allowed share moved down during the run.
     for (const int errors : {88, 89}) {
-        Judged f(5, 60, 20);
+        Judged f(5, 60, 30);
         ASSERT_EQ(f.memo.text.size(), 440u);
-        f.form->allowedErrors = 1000;  // the error limit stays out of the way
         f.Type(static_cast<unsigned char>(f.memo.text[0]));
         for (int i = 0; i < errors; ++i) f.Type('#', 0);
+        f.scrollBar2.SetPosition(20);
         const std::string rest = f.memo.text.substr(1);
         for (const char c : rest) f.Type(static_cast<unsigned char>(c), 10);
         if (errors == 88) {
-            EXPECT_EQ(f.form->errorPercentText, "20");
+            EXPECT_EQ(f.form->run().errorPercentText, "20");
             EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 6);
         } else {
-            EXPECT_EQ(f.form->errorPercentText, "20,2");
+            EXPECT_EQ(f.form->run().errorPercentText, "20,2");
             EXPECT_EQ(f.dialogs.messages.back(),
                       W("Очень жаль, но у вас больше 20% ошибок. Попробуйте еще раз"));
             EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 5);
@@ -230,19 +232,38 @@ TEST(Evaluation, TheAllowedErrorSharePassesAndAnyMoreFails) {
     }
 }
 
+TEST(Evaluation, TheJudgementAtEveryLimit) {
+    struct Case {
+        double speed;
+        double errors;
+        bool passed;
+        bool tooSlow;
+    };
+    const Case cases[] = {
+        {60, 20, true, false},    {60.1, 0, true, false}, {59.9, 0, false, true},
+        {61, 20.1, false, false}, {59, 25, false, true},  {60, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        const Judgement j = JudgeLesson(c.speed, c.errors, 60, 20);
+        EXPECT_EQ(j.passed, c.passed) << c.speed << " " << c.errors;
+        EXPECT_EQ(j.tooSlow, c.tooSlow) << c.speed << " " << c.errors;
+    }
+    EXPECT_TRUE(JudgeLesson(51, 0, 51, 0).passed) << "with no errors allowed, a flawless run";
+}
+
 TEST(Evaluation, WithNoErrorsAllowedAFlawlessRunPasses) {
     Judged f(4, 51, 0);
     f.TypeAll(10);
-    EXPECT_EQ(f.form->errorPercentText, "0");
+    EXPECT_EQ(f.form->run().errorPercentText, "0");
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 5);
 }
 
 TEST(Evaluation, MissingBothLimitsTellsAboutTheSpeed) {
-    Judged f(5, 200, 0);
-    f.form->allowedErrors = 1000;  // an allowance large enough to reach the end
+    Judged f(5, 200, 30);
     f.Type(static_cast<unsigned char>(f.memo.text[0]));
     f.Type('#', 0);
-    f.TypeAll(1000);
+    f.scrollBar2.SetPosition(0);  // no errors allowed from here on
+    for (const char c : f.memo.text.substr(1)) f.Type(static_cast<unsigned char>(c), 1000);
     EXPECT_EQ(f.dialogs.messages.back(),
               W("Очень жаль, но ваша скорость печати меньше 200 зн. Попробуйте еще раз"));
 }
@@ -294,7 +315,7 @@ TEST(Evaluation, StopJudgesNothing) {
     f.form->StopClick();
     EXPECT_EQ(ReadFile(f.settingsPath()), before);
     EXPECT_EQ(f.memo.text, LessonText(3));
-    EXPECT_FALSE(f.form->running);
+    EXPECT_FALSE(f.form->run().running);
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
@@ -304,7 +325,7 @@ TEST(Evaluation, AStoredLessonEditedMeanwhileJudgesTheLessonTyped) {
     f.TypeAll(100);
     EXPECT_NE(f.Ini().ReadString("Ivan.", "SpeedLesson3", "none"), "none");
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 60) << "moved only from the lesson typed";
-    EXPECT_FALSE(f.form->running);
+    EXPECT_FALSE(f.form->run().running);
 }
 
 }  // namespace

@@ -21,14 +21,13 @@ TEST(RunEngine, NothingHappensWithoutATextOrAUser) {
     WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\nintAllUser=2\n");
     TForm1& form = f.Start();
     f.Type('a');  // a user, but no text
-    EXPECT_FALSE(form.running);
+    EXPECT_FALSE(form.run().running);
     FormFixture g;
-    WriteFile(g.settingsPath(), "[ROOT]\nfirst=1\n");
+    WriteFile(g.settingsPath(), "[ROOT]\n");  // the welcome text, and nobody registered
     g.Start();
-    g.memo.SetText("abc");  // a text, but nobody registered and no file
-    g.form->textLength = 3;
-    g.Type('a');
-    EXPECT_FALSE(g.form->running);
+    ASSERT_GT(g.memo.LineCount(), 0);
+    g.Type(g.memo.CharAt(0));
+    EXPECT_FALSE(g.form->run().running);
     EXPECT_EQ(g.sound.beeps, 0);
 }
 
@@ -36,11 +35,11 @@ TEST(RunEngine, OpeningAFileSetsUpFileMode) {
     FileRun f(std::string(400, 'x'));
     TForm1& form = *f.form;
     EXPECT_EQ(f.dialogs.lastFilter, W("текстовые фйлы|*.txt"));
-    EXPECT_TRUE(form.fileMode);
-    EXPECT_FALSE(form.lessonMode);
-    EXPECT_FALSE(form.running);
-    EXPECT_EQ(form.textLength, 400);
-    EXPECT_FLOAT_EQ(form.allowedErrors, 120.0f);
+    EXPECT_TRUE(form.run().fileMode);
+    EXPECT_FALSE(form.run().lessonMode);
+    EXPECT_FALSE(form.run().running);
+    EXPECT_EQ(form.run().textLength, 400);
+    EXPECT_FLOAT_EQ(form.errors().allowedErrors(), 120.0f);
     EXPECT_EQ(f.memo.fontSize, 12);
     EXPECT_EQ(f.memo.caret, 0);
     EXPECT_EQ(f.memo.CountStyle(Style::kCurrent), 0);
@@ -54,19 +53,19 @@ TEST(RunEngine, CorrectKeysMoveTheHighlightAndWrongKeysBeepAndCount) {
     FileRun f("abc" + std::string(97, 'z'));  // long enough that two errors stay allowed
     TForm1& form = *f.form;
     f.Type('a');
-    EXPECT_TRUE(form.running);
+    EXPECT_TRUE(form.run().running);
     EXPECT_TRUE(f.stop.enabled);
-    EXPECT_EQ(form.cursor, 1);
+    EXPECT_EQ(form.run().cursor, 1);
     EXPECT_EQ(f.memo.StyleAt(0), Style::kTyped);
     EXPECT_EQ(f.memo.StyleAt(1), Style::kCurrent);
     f.Type('x');
     f.Type('\b');  // nothing typed can be taken back
-    EXPECT_EQ(form.cursor, 1);
+    EXPECT_EQ(form.run().cursor, 1);
     EXPECT_EQ(f.sound.beeps, 2);
-    EXPECT_EQ(form.errorCount, 2.0);
+    EXPECT_EQ(form.run().errorCount, 2.0);
     f.Type('B');  // case matters
-    EXPECT_EQ(form.cursor, 1);
-    EXPECT_EQ(form.correctCount, 1.0);
+    EXPECT_EQ(form.run().cursor, 1);
+    EXPECT_EQ(form.run().correctCount, 1.0);
 }
 
 TEST(RunEngine, EndOfAFileStopsWithTheSpeedInTheCaption) {
@@ -77,17 +76,17 @@ TEST(RunEngine, EndOfAFileStopsWithTheSpeedInTheCaption) {
     f.Type('x', 0);
     f.Type('c', 1000);
     f.Type('d', 0);  // 4 correct in 3 s: 80 per minute
-    EXPECT_FALSE(form.running);
-    EXPECT_EQ(form.speedText, "80");
-    EXPECT_EQ(form.errorPercentText, "25");
+    EXPECT_FALSE(form.run().running);
+    EXPECT_EQ(form.run().speedText, "80");
+    EXPECT_EQ(form.run().errorPercentText, "25");
     EXPECT_EQ(f.window.caption, W("Вы набирали текст со скоростью: 80 симв/мин."));
     EXPECT_TRUE(f.n3.enabled);
     EXPECT_FALSE(f.stop.enabled);
     EXPECT_EQ(f.memo.CountStyle(Style::kCurrent), 0);
     // The next key starts again at the first character.
     f.Type('a');
-    EXPECT_TRUE(form.running);
-    EXPECT_EQ(form.cursor, 1);
+    EXPECT_TRUE(form.run().running);
+    EXPECT_EQ(form.run().cursor, 1);
 }
 
 TEST(RunEngine, StopWithoutCorrectKeysGivesZeroAndKeepsTheLastPercentage) {
@@ -96,11 +95,11 @@ TEST(RunEngine, StopWithoutCorrectKeysGivesZeroAndKeepsTheLastPercentage) {
     f.Type('a');
     f.Type('x');
     form.StopClick();
-    EXPECT_EQ(form.errorPercentText, "100");
+    EXPECT_EQ(form.run().errorPercentText, "100");
     f.Type('z');  // starts a new run: wrong from the start
     form.StopClick();
-    EXPECT_EQ(form.speedText, "0");
-    EXPECT_EQ(form.errorPercentText, "100");
+    EXPECT_EQ(form.run().speedText, "0");
+    EXPECT_EQ(form.run().errorPercentText, "100");
 }
 
 TEST(RunEngine, SpeedIsCutUnderEitherSeparatorAndSurvivesTheClockWrap) {
@@ -121,7 +120,7 @@ TEST(RunEngine, SpeedIsCutUnderEitherSeparatorAndSurvivesTheClockWrap) {
         f.Type('g', 1000);                      // 7 keys in 7 s: 60 per minute
         f.clock.Advance(10'000 - 7000 + 4120);  // ... stopped 14.12 s in: 29.745 per minute
         form.StopClick();
-        EXPECT_EQ(form.speedText, sep == ',' ? "29,7" : "29.7");
+        EXPECT_EQ(form.run().speedText, sep == ',' ? "29,7" : "29.7");
     }
 }
 
@@ -129,25 +128,24 @@ TEST(RunEngine, ARunWithinOneTickShowsSpeedZero) {
     FileRun f("ab");
     f.Type('a', 0);
     f.Type('b', 0);
-    EXPECT_EQ(f.form->speedText, "0");
+    EXPECT_EQ(f.form->run().speedText, "0");
 }
 
 TEST(RunEngine, PositionsThatReadZeroAreSteppedOver) {
-    FileRun f;
+    // Where the text area yields no character at a position, it reads as 0.
+    FileRun f("axxb");
     f.memo.SetText(std::string("a\0\0b", 4));
-    f.form->textLength = 4;
     f.Type('a');
-    EXPECT_EQ(f.form->cursor, 3);
+    EXPECT_EQ(f.form->run().cursor, 3);
     EXPECT_EQ(f.memo.StyleAt(1), Style::kTyped);
     EXPECT_EQ(f.memo.StyleAt(2), Style::kTyped);
     EXPECT_EQ(f.memo.StyleAt(3), Style::kCurrent);
     // Trailing empty positions end the run.
-    FileRun g;
+    FileRun g("abc");
     g.memo.SetText(std::string("ab\0", 3));
-    g.form->textLength = 3;
     g.Type('a');
     g.Type('b');
-    EXPECT_FALSE(g.form->running);
+    EXPECT_FALSE(g.form->run().running);
     EXPECT_EQ(g.window.caption.substr(0, 5), W("Вы на"));
 }
 
@@ -164,7 +162,7 @@ TEST(RunEngine, LineBreaksAreTypedWithEnterAndTheTextScrollsFromTheFifthLine) {
     f.Type('g');
     EXPECT_EQ(f.memo.scrolls, 2);
     f.Type('\r');
-    EXPECT_FALSE(form.running);
+    EXPECT_FALSE(form.run().running);
 }
 
 TEST(RunEngine, WrappedLinesCountAsDisplayedLines) {
@@ -174,27 +172,27 @@ TEST(RunEngine, WrappedLinesCountAsDisplayedLines) {
     EXPECT_EQ(f.memo.scrolls, 1);
 }
 
-TEST(RunEngine, WrongKeysInLessonModeCountOnlyUnderAProfileCaption) {
+TEST(RunEngine, WrongKeysInLessonModeCountOnlyWhileALessonIsUp) {
+    // A registered user, but the first start's welcome text: it can be typed, and its wrong
+    // keys beep without counting.
     FormFixture f;
-    WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\nintAllUser=1\n");
+    WriteFile(f.settingsPath(), "[ROOT]\nintAllUser=1\n");
     TForm1& form = f.Start();
-    f.memo.SetText("abc");
-    form.textLength = 3;
-    form.allowedErrors = 100;
-    f.Type('a');
-    EXPECT_TRUE(form.lessonMode);
+    f.Type(f.memo.CharAt(0));
+    EXPECT_TRUE(form.run().lessonMode);
     EXPECT_FALSE(f.n3.enabled);
-    f.Type('x');
-    EXPECT_EQ(form.errorCount, 0.0);
+    f.Type('#');
+    EXPECT_EQ(form.run().errorCount, 0.0);
     EXPECT_EQ(f.sound.beeps, 1);
-    f.window.caption = "Ivan------->";
-    f.Type('x');
-    EXPECT_EQ(form.errorCount, 1.0);
     form.StopClick();
-    EXPECT_FALSE(form.lessonMode);
+    EXPECT_FALSE(form.run().lessonMode);
     EXPECT_TRUE(f.n3.enabled);
     EXPECT_EQ(f.memo.text, LessonText(1)) << "a lesson stop puts the lesson back";
     EXPECT_EQ(f.window.caption, W("------->урок:0"));
+    // A lesson is up now: a wrong key counts.
+    f.Type(f.memo.CharAt(0));
+    f.Type('#');
+    EXPECT_EQ(form.run().errorCount, 1.0);
 }
 
 TEST(RunEngine, ACharacterWithoutAWindows1251FormIsAlwaysAWrongKey) {
@@ -202,19 +200,19 @@ TEST(RunEngine, ACharacterWithoutAWindows1251FormIsAlwaysAWrongKey) {
     f.Type('a');
     f.form->FormKeyDown('X');
     f.form->FormKeyPressForeign();  // "中" where the text holds "?"
-    EXPECT_EQ(f.form->cursor, 1);
-    EXPECT_EQ(f.form->errorCount, 1.0);
+    EXPECT_EQ(f.form->run().cursor, 1);
+    EXPECT_EQ(f.form->run().errorCount, 1.0);
     EXPECT_EQ(f.sound.beeps, 1);
     f.Type('?');
     f.Type('b');
-    EXPECT_EQ(f.form->cursor, 3);
+    EXPECT_EQ(f.form->run().cursor, 3);
 }
 
 TEST(RunEngine, KeysOutsideARunCountNothing) {
     FileRun f("ab");
     f.form->FormKeyPress('x');
     EXPECT_EQ(f.sound.beeps, 0);
-    EXPECT_EQ(f.form->errorCount, 0.0);
+    EXPECT_EQ(f.form->run().errorCount, 0.0);
 }
 
 TEST(FreeTyping, CancelChangesNothingButThePacer) {
@@ -224,8 +222,8 @@ TEST(FreeTyping, CancelChangesNothingButThePacer) {
     f.dialogs.files.push_back(std::nullopt);
     f.form->openfileClick();
     EXPECT_FALSE(f.timer.enabled);
-    EXPECT_TRUE(f.form->running);
-    EXPECT_EQ(f.form->cursor, 1);
+    EXPECT_TRUE(f.form->run().running);
+    EXPECT_EQ(f.form->run().cursor, 1);
     EXPECT_EQ(f.memo.text, "abc");
 }
 
@@ -253,12 +251,12 @@ TEST(FreeTyping, AFileThatCannotBeTypedIsRefusedAndEverythingStaysAsItWas) {
         f.dialogs.files.push_back(f.dir / c.name);
         EXPECT_THROW(f.form->openfileClick(), std::runtime_error) << c.what;
         EXPECT_EQ(f.memo.text, "abcdefghijklmnopqrstuvwxyz") << c.what;
-        EXPECT_TRUE(f.form->running) << c.what << ": the run goes on";
-        EXPECT_EQ(f.form->cursor, 1) << c.what;
-        EXPECT_EQ(f.form->errorCount, 1.0) << c.what;
+        EXPECT_TRUE(f.form->run().running) << c.what << ": the run goes on";
+        EXPECT_EQ(f.form->run().cursor, 1) << c.what;
+        EXPECT_EQ(f.form->run().errorCount, 1.0) << c.what;
         EXPECT_EQ(f.n4.flips, flips) << c.what;
         f.Type('b');
-        EXPECT_EQ(f.form->cursor, 2) << c.what;
+        EXPECT_EQ(f.form->run().cursor, 2) << c.what;
     }
     // Refused before any run: the sign-in command stays available.
     FormFixture g;
@@ -266,7 +264,7 @@ TEST(FreeTyping, AFileThatCannotBeTypedIsRefusedAndEverythingStaysAsItWas) {
     g.Start();
     EXPECT_THROW(g.OpenText(""), std::runtime_error);
     EXPECT_TRUE(g.n3.enabled);
-    EXPECT_FALSE(g.form->fileMode);
+    EXPECT_FALSE(g.form->run().fileMode);
 }
 
 TEST(FreeTyping, TheDialogStartsInTheLastFolderAndANameMayLackItsExtension) {
@@ -288,8 +286,8 @@ TEST(FreeTyping, TheDialogStartsInTheLastFolderAndANameMayLackItsExtension) {
 TEST(FreeTyping, ARussianUtf8FileTypesAsRussian) {
     FileRun f("Дом\r\n");
     f.TypeText(W("Дом\r"));
-    EXPECT_FALSE(f.form->running);
-    EXPECT_EQ(f.form->correctCount, 4.0);
+    EXPECT_FALSE(f.form->run().running);
+    EXPECT_EQ(f.form->run().correctCount, 4.0);
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ TEST(Startup, FirstStartShowsTheWelcomeTextAndRecordsIt) {
     EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("ROOT", "first", 0), 1);
     EXPECT_EQ(f.window.top, 50);
     EXPECT_EQ(f.window.left, 50);
-    EXPECT_EQ(form.userCount, 0);
-    EXPECT_EQ(form.maxErrorPercent, 30);
-    EXPECT_EQ(form.minSpeed, 50);
+    EXPECT_EQ(form.userCount(), 0);
+    EXPECT_EQ(form.errors().maxErrorPercent(), 30);
+    EXPECT_EQ(form.pacer().minSpeed(), 50);
     EXPECT_EQ(f.scrollBar2.Position(), 30);
     EXPECT_EQ(f.scrollBar1.Position(), 0);
     EXPECT_FALSE(f.stop.enabled);
     // Nobody is registered: the welcome text cannot be typed.
     f.Type('x');
-    EXPECT_FALSE(form.running);
+    EXPECT_FALSE(form.run().running);
     EXPECT_EQ(f.sound.beeps, 0);
 }
 
@@ -40,7 +40,7 @@ TEST(Startup, LaterStartRestoresThePositionAndShowsNoText) {
     EXPECT_TRUE(f.memo.text.empty());
     EXPECT_EQ(f.window.top, 32);
     EXPECT_EQ(f.window.left, 50);
-    EXPECT_EQ(form.userCount, 3);
+    EXPECT_EQ(form.userCount(), 3);
     f.window.top = 120;
     f.window.left = 340;
     form.SaveWindowPosition();

@@ -20,14 +20,21 @@ TEST(ErrorIndicatorWidget, PaintsTheLevelAsRedDotsAfterTheLastMenuItem) {
     EXPECT_EQ(indicator->x(), exit.right() + 1);
     EXPECT_GE(indicator->x() + indicator->width(), indicator->x() + 220)
         << "room for the dots and the caption";
+}
 
-    window.form().errorLevel = 0;
-    indicator->grab();  // a first draw places dot 0 from the item
-    window.form().FormActivate();
-    const int midY = (indicator->height() - 10) / 2;
-    for (const int level : {0, 7, 20}) {
-        window.form().errorLevel = level;
-        const QImage image = indicator->grab().toImage();
+TEST(ErrorIndicatorWidget, PaintsWhatTheDrawHandlerSays) {
+    QMenuBar bar;
+    bar.resize(729, 22);
+    IndicatorLayout layout;
+    int level = 0;
+    ErrorIndicator indicator(&bar, [&](const TRect& item) { return layout.Draw(item, level); });
+    indicator.setGeometry(500, 0, 229, 22);
+    indicator.grab();  // a first draw places dot 0 from the item
+    layout.Activate();
+    const int midY = (indicator.height() - 10) / 2;
+    for (const int l : {0, 7, 20}) {
+        level = l;
+        const QImage image = indicator.grab().toImage();
         int red = 0;
         int empty = 0;
         for (int k = 0; k < 20; ++k) {
@@ -40,7 +47,7 @@ TEST(ErrorIndicatorWidget, PaintsTheLevelAsRedDotsAfterTheLastMenuItem) {
         // An empty dot has a teal outline.
         if (level < 20) {
             bool teal = false;
-            for (int y = 0; y < indicator->height(); ++y) {
+            for (int y = 0; y < indicator.height(); ++y) {
                 teal = teal || image.pixelColor(120 + 5 * 19 + 2, y) == QColor(0, 128, 128);
             }
             EXPECT_TRUE(teal) << level;

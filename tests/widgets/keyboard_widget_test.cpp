@@ -8,7 +8,6 @@
 #include "fakes/temp_dir.h"
 #include "keyboard/key_panels.h"
 #include "qt/key_cap.h"
-#include "qt/keyboard_layout.h"
 #include "qt/main_window.h"
 
 namespace {
@@ -110,15 +109,6 @@ TEST(Keyboard, TheSpeedBarsTrackShowsTheHomeKeyColour) {
     window.show();
     auto* bar = window.findChild<QWidget*>("ScrollBar1");
     EXPECT_EQ(PixelOf(bar, QPoint(bar->width() / 2 + 40, 2)), QColor(170, 170, 255));
-}
-
-TEST(Keyboard, XkbGroupsNameTheLayout) {
-    EXPECT_EQ(QtKeyboardLayout::FromXkb({"us", "ru"}, 0), Layout::kEnglishUS);
-    EXPECT_EQ(QtKeyboardLayout::FromXkb({"us", "ru"}, 1), Layout::kRussian);
-    EXPECT_EQ(QtKeyboardLayout::FromXkb({"ru", "us(intl)"}, 1), Layout::kEnglishUS);
-    EXPECT_EQ(QtKeyboardLayout::FromXkb({"de", "us"}, 0), Layout::kRussian)
-        << "anything but US English takes the Russian table";
-    EXPECT_EQ(QtKeyboardLayout::FromXkb({"us", "ru"}, 2), Layout::kEnglishUS) << "wrapped";
 }
 
 }  // namespace

@@ -30,11 +30,10 @@ struct Window : ::testing::Test {
         QWidget* w = Find(name);
         return QRect(w->mapTo(window.client(), QPoint(0, 0)), w->size());
     }
-    // Puts a text up for free typing, as opening a file does.
-    void PutUp(const std::string& cp1251) {
-        window.memo().SetText(cp1251);
-        window.form().fileMode = true;
-        window.form().textLength = window.memo().TextLength();
+    // Puts a text (UTF-8) up for free typing, as opening a file does.
+    void PutUp(const std::string& utf8) {
+        WriteFile(dir / "text.txt", utf8);
+        window.form().OpenTextFile(dir / "text.txt");
     }
 };
 
@@ -101,36 +100,35 @@ TEST_F(Window, ControlsStandWhereTheyShould) {
 }
 
 TEST_F(Window, TabBackspaceEnterAndEscapeAreTypedCharacters) {
-    PutUp("a\t\b\r\x1b");
+    // A text may hold a few control characters among its letters.
+    PutUp("a\t\b\n\x1b" + std::string(60, 'z'));
     window.show();
     QTest::keyClick(&window, Qt::Key_A);
     QTest::keyClick(&window, Qt::Key_Tab);
     QTest::keyClick(&window, Qt::Key_Backspace);
     QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_TRUE(window.form().running);
-    EXPECT_EQ(window.form().cursor, 4);
-    EXPECT_EQ(window.form().errorCount, 0.0);
+    EXPECT_TRUE(window.form().run().running);
+    EXPECT_EQ(window.form().run().cursor, 4);
     QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_FALSE(window.form().running);
-    EXPECT_TRUE(window.windowTitle().startsWith(QString::fromUtf8("Вы набирали текст")));
+    EXPECT_EQ(window.form().run().cursor, 5);
+    EXPECT_EQ(window.form().run().errorCount, 0.0);
 }
 
 TEST_F(Window, TypedCharactersBecomeTheTextsBytesOrWrongKeys) {
-    PutUp(std::string("\xE6?b and enough text to allow a few errors", 42));  // "ж?b ..."
-    window.form().allowedErrors = 10;
+    PutUp("ж?b and enough text to allow a few errors");
     window.show();
     QTest::sendKeyEvent(QTest::Press, &window, Qt::Key_unknown, QString::fromUtf8("ж"),
                         Qt::NoModifier);
-    EXPECT_EQ(window.form().cursor, 1);
+    EXPECT_EQ(window.form().run().cursor, 1);
     // "中" has no Windows-1251 form: it never stands for the "?" of the text.
     QTest::sendKeyEvent(QTest::Press, &window, Qt::Key_unknown, QString::fromUtf8("中"),
                         Qt::NoModifier);
-    EXPECT_EQ(window.form().cursor, 1);
-    EXPECT_EQ(window.form().errorCount, 1.0);
+    EXPECT_EQ(window.form().run().cursor, 1);
+    EXPECT_EQ(window.form().run().errorCount, 1.0);
     // Nor does a character outside the basic plane, which Qt holds as two halves.
     QTest::sendKeyEvent(QTest::Press, &window, Qt::Key_unknown, QString::fromUtf8("😀"),
                         Qt::NoModifier);
-    EXPECT_EQ(window.form().errorCount, 2.0);
+    EXPECT_EQ(window.form().run().errorCount, 2.0);
 }
 
 TEST_F(Window, KeysReachTheLogicWhicheverControlHasTheFocus) {
@@ -139,12 +137,12 @@ TEST_F(Window, KeysReachTheLogicWhicheverControlHasTheFocus) {
     auto* sb2 = Find<QScrollBar>("ScrollBar2");
     sb2->setFocus();
     QTest::keyClick(sb2, Qt::Key_X);
-    EXPECT_EQ(window.form().cursor, 1);
+    EXPECT_EQ(window.form().run().cursor, 1);
     // A focused scroll bar still moves with the arrow keys.
     QTest::keyClick(sb2, Qt::Key_Left);
     EXPECT_EQ(sb2->value(), 29);
     QTest::keyClick(sb2, Qt::Key_Y);
-    EXPECT_FALSE(window.form().running);
+    EXPECT_FALSE(window.form().run().running);
 }
 
 TEST_F(Window, TextAreaStylesAndCaretLines) {

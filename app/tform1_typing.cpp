@@ -1,20 +1,19 @@
 // The typing run: key events checked against the text, the cursor and its highlighting, the
-// run's clock and its statistics.
+// run's clock and its figures, and the pictured keys that follow.
 #include <string>
 
 #include "app/tform1.h"
 #include "text/cp1251.h"
-#include "text/number_format.h"
 
 void TForm1::FormKeyDown(std::uint16_t key) {
-    if (c_.Memo1.LineCount() == 0 || (userCount == 0 && !fileMode)) {
+    if (c_.Memo1.LineCount() == 0 || (userCount_ == 0 && !run_.fileMode)) {
         return;
     }
-    if (!running) {
+    if (!run_.running) {
         startClick();
     }
     ApplyPacerStartRule();
-    PressKeyPanel(key);
+    marks_.PressKeyPanel(key);
 }
 
 void TForm1::FormKeyPress(unsigned char key) { KeyPress(key); }
@@ -22,57 +21,59 @@ void TForm1::FormKeyPress(unsigned char key) { KeyPress(key); }
 void TForm1::FormKeyPressForeign() { KeyPress(std::nullopt); }
 
 void TForm1::KeyPress(std::optional<unsigned char> key) {
-    if ((userCount == 0 && !fileMode) || !running) {
+    if ((userCount_ == 0 && !run_.fileMode) || !run_.running) {
         return;
     }
     const unsigned char expected = CharAt();
     if (key == expected) {
-        correctCount += 1.0;
-        cursor += 1;
+        run_.correctCount += 1.0;
+        run_.cursor += 1;
         AdvanceCursor();
         return;
     }
     c_.sound.Beep();
-    if (fileMode) {
-        CountError();
-    } else if (lessonMode && c_.window.Caption() != kAppTitle) {
+    // In a lesson run, errors count only while a lesson of the course is up (not, say, the
+    // welcome text typed by a registered user).
+    if (run_.fileMode || (run_.lessonMode && run_.loaded.IsLesson())) {
         CountError();
     }
 }
 
 void TForm1::FormKeyUp(std::uint16_t key) {
-    if (userCount != 0 || fileMode) {
-        ReleaseKeyPanel(key);
+    if (userCount_ != 0 || run_.fileMode) {
+        marks_.ReleaseKeyPanel(key);
     }
+}
+
+void TForm1::KeyboardRegained(const std::vector<std::uint16_t>& heldKeys) {
+    marks_.RaiseReleased(heldKeys);
 }
 
 void TForm1::startClick() {
-    correctCount = 0.0;
-    errorCount = 0.0;
-    startTick = c_.clock.GetTickCount();
-    if (!fileMode) {
-        lessonMode = true;
+    const int previous = run_.cursor;
+    run_.Start(c_.clock.GetTickCount());
+    if (!run_.fileMode) {
+        run_.lessonMode = true;
         c_.N3.SetEnabled(false);
     }
-    running = true;
     c_.Stop.SetEnabled(true);
-    if (cursor != 0) {
-        c_.Memo1.SetTypedStyle(cursor);
+    if (previous != 0) {
+        c_.Memo1.SetTypedStyle(previous);
     }
-    cursor = 0;
     c_.Memo1.SetCurrentStyle(0);
 }
 
-unsigned char TForm1::CharAt() const { return c_.Memo1.CharAt(cursor); }
+unsigned char TForm1::CharAt() const { return c_.Memo1.CharAt(run_.cursor); }
 
 void TForm1::AdvanceCursor() {
+    int& cursor = run_.cursor;
     const unsigned char typed = c_.Memo1.CharAt(cursor - 1);
-    ColorKeyForChar(typed, RestingKeyColor(typed));
+    marks_.ColorKeyForChar(typed, marks_.RestingKeyColor(typed));
     unsigned char next = c_.Memo1.CharAt(cursor);
 
     // In file mode the text moves up a line whenever the first character of the fifth or a
     // later displayed line has been typed, so the line being typed stays in view.
-    if (fileMode) {
+    if (run_.fileMode) {
         const auto caret = c_.Memo1.CaretPos(cursor);
         if (caret.y >= 4 && caret.x == 1) {
             c_.Memo1.ScrollLineDown();
@@ -80,16 +81,16 @@ void TForm1::AdvanceCursor() {
     }
 
     for (;;) {
-        if (next == 0 && cursor == textLength) {
+        if (next == 0 && cursor == run_.textLength) {
             c_.Memo1.SetTypedStyle(cursor - 1);
-            if (lessonMode) {
-                FinishRun(running);
-            } else if (fileMode) {
+            if (run_.lessonMode) {
+                FinishRun(run_.running);
+            } else if (run_.fileMode) {
                 StopClick();
             }
             return;
         }
-        if (next != 0 || cursor >= textLength) {
+        if (next != 0 || cursor >= run_.textLength) {
             break;
         }
         // Positions that hold no character are stepped over.
@@ -98,32 +99,24 @@ void TForm1::AdvanceCursor() {
         next = c_.Memo1.CharAt(cursor);
     }
     c_.Memo1.SetCurrentStyle(cursor);
-    ColorKeyForChar(next, nextKeyColor);
+    marks_.ColorKeyForChar(next, KeyMarks::kNextKeyColor);
     c_.Memo1.SetTypedStyle(cursor - 1);
 }
 
 void TForm1::StopClick() {
     c_.N3.SetEnabled(true);
     c_.Timer1.SetEnabled(false);
-    pacerPos = 0;
-    running = false;
+    pacer_.Reset();
     c_.Stop.SetEnabled(false);
-    ClearNextKey();
-
-    const std::uint32_t elapsed = c_.clock.GetTickCount() - startTick;
-    // A run that ends within the tick it started in has no measurable speed: show 0.
-    const double speed = elapsed == 0 ? 0.0 : correctCount / (elapsed * 0.001) * 60;
-    speedText = CutNumberText(speed, c_.decimalSeparator);
-    if (correctCount != 0.0) {
-        errorPercentText = CutNumberText(errorCount / (correctCount * 0.01), c_.decimalSeparator);
-    }
-    if (lessonMode) {
+    marks_.ClearNextKey();
+    run_.Stop(c_.clock.GetTickCount(), c_.decimalSeparator);
+    if (run_.lessonMode) {
         FinishRun(false);
     } else {
         static const std::string prefix = Utf8ToCp1251("Вы набирали текст со скоростью: ");
         static const std::string suffix = Utf8ToCp1251(" симв/мин.");
-        c_.window.SetCaption(prefix + speedText + suffix);
+        c_.window.SetCaption(prefix + run_.speedText + suffix);
         RefreshErrorIndicator();
     }
-    lessonMode = false;
+    run_.lessonMode = false;
 }

@@ -3,46 +3,37 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "run/pacer.h"
 #include "text/cp1251.h"
-
-namespace {
-
-constexpr unsigned char kBullet = 0x95;  // "•" in Windows-1251
-
-}  // namespace
-
-int PacerInterval(int position) { return 60000 / (position + 50) - 18; }
 
 void TForm1::ScrollBar1Change() {
     const int position = c_.ScrollBar1.Position();
     c_.Lspeed.SetCaption(std::to_string(position + 50));
-    c_.Timer1.SetInterval(PacerInterval(position));
-    minSpeed = position + 50;
+    c_.Timer1.SetInterval(Pacer::Interval(position));
+    pacer_.SetTargetSpeed(position);
 }
 
 void TForm1::ApplyPacerStartRule() {
-    const std::uint32_t elapsed = c_.clock.GetTickCount() - startTick;
-    if (elapsed > 5000 && cursor > 4 && lessonMode) {
+    if (Pacer::ShouldStart(run_.Elapsed(c_.clock.GetTickCount()), run_.cursor, run_.lessonMode)) {
         c_.Timer1.SetEnabled(true);
     }
 }
 
 void TForm1::Timer1Timer() {
-    const unsigned char c = c_.Memo1.CharAt(pacerPos);
-    if (c == kBullet) {
+    const int at = pacer_.position();
+    const unsigned char c = c_.Memo1.CharAt(at);
+    if (c == Pacer::kBullet) {
         c_.Timer1.SetEnabled(false);
     }
     if (c != ' ') {
-        c_.Memo1.ReplaceChar(pacerPos, kBullet);
+        c_.Memo1.ReplaceChar(at, Pacer::kBullet);
     }
-    pacerPos += 1;
-    if (pacerPos == cursor) {
+    pacer_.Step();
+    if (pacer_.position() == run_.cursor) {
         StopClick();
         c_.sound.QuestionBeep();
         static const std::string again = Utf8ToCp1251("Начнем сначала!!!");
         c_.dialogs.ShowMessage(again);
-        FinishRun(running);
-        pacerPos = 0;
+        FinishRun(run_.running);
+        pacer_.Reset();
     }
 }

@@ -1,6 +1,7 @@
-// The pictured keyboard's colours: home keys in their own colour, the next key and its Shift
-// marked, and the physical key feedback (caps sink while held).
-#include "app/tform1.h"
+#include "keyboard/key_marks.h"
+
+#include <array>
+
 #include "keyboard/virtual_keys.h"
 
 namespace {
@@ -24,60 +25,60 @@ constexpr KeyPanel kOtherKeys[] = {
 
 }  // namespace
 
-void TForm1::ResetKeyColors() {
+void KeyMarks::ResetKeyColors() {
     for (const KeyPanel panel : kHomeKeys) {
-        c_.keys.SetColor(panel, homeKeyColor);
+        panels_.SetColor(panel, kHomeKeyColor);
     }
     for (const KeyPanel panel : kOtherKeys) {
-        c_.keys.SetColor(panel, keyColor);
+        panels_.SetColor(panel, kKeyColor);
     }
 }
 
-void TForm1::ClearNextKey() {
-    if (nextKeyPanel) {
-        c_.keys.SetColor(*nextKeyPanel, keyColor);
+void KeyMarks::ClearNextKey() {
+    if (nextKeyPanel_) {
+        panels_.SetColor(*nextKeyPanel_, kKeyColor);
     }
 }
 
-void TForm1::ColorKeyForChar(unsigned char c, TColor color) {
+void KeyMarks::ColorKeyForChar(unsigned char c, TColor color) {
     // The layout is asked at every call: the user may switch it between two keystrokes.
-    const auto entry = KeyFor(c_.layout.Active(), c);
+    const auto entry = KeyFor(layout_.Active(), c);
     if (!entry) {
         return;
     }
     // An unshifted character puts its Shift keys back, whatever colour was asked for.
-    const TColor shiftColor = entry->shifted ? color : keyColor;
+    const TColor shiftColor = entry->shifted ? color : kKeyColor;
     if (entry->leftShift) {
-        c_.keys.SetColor(KeyPanel::keylsh, shiftColor);
+        panels_.SetColor(KeyPanel::keylsh, shiftColor);
     }
     if (entry->rightShift) {
-        c_.keys.SetColor(KeyPanel::keyrsh, shiftColor);
+        panels_.SetColor(KeyPanel::keyrsh, shiftColor);
     }
-    c_.keys.SetColor(entry->key, color);
-    if (color == nextKeyColor) {
-        nextKeyPanel = entry->key;
+    panels_.SetColor(entry->key, color);
+    if (color == kNextKeyColor) {
+        nextKeyPanel_ = entry->key;
     }
 }
 
-TColor TForm1::RestingKeyColor(unsigned char c) const {
-    return IsHomeChar(c) ? homeKeyColor : keyColor;
+TColor KeyMarks::RestingKeyColor(unsigned char c) const {
+    return IsHomeChar(c) ? kHomeKeyColor : kKeyColor;
 }
 
-void TForm1::PressKeyPanel(std::uint16_t key) {
-    const PanelsOfKey panels = PanelsForVirtualKey(key);
+void KeyMarks::PressKeyPanel(std::uint16_t virtualKey) {
+    const PanelsOfKey panels = PanelsForVirtualKey(virtualKey);
     for (int i = 0; i < panels.count; ++i) {
-        c_.keys.SetLowered(panels.panels[static_cast<std::size_t>(i)], true);
+        panels_.SetLowered(panels.panels[static_cast<std::size_t>(i)], true);
     }
 }
 
-void TForm1::ReleaseKeyPanel(std::uint16_t key) {
-    const PanelsOfKey panels = PanelsForVirtualKey(key);
+void KeyMarks::ReleaseKeyPanel(std::uint16_t virtualKey) {
+    const PanelsOfKey panels = PanelsForVirtualKey(virtualKey);
     for (int i = 0; i < panels.count; ++i) {
-        c_.keys.SetLowered(panels.panels[static_cast<std::size_t>(i)], false);
+        panels_.SetLowered(panels.panels[static_cast<std::size_t>(i)], false);
     }
 }
 
-void TForm1::KeyboardRegained(const std::vector<std::uint16_t>& heldKeys) {
+void KeyMarks::RaiseReleased(const std::vector<std::uint16_t>& heldKeys) {
     std::array<bool, kKeyPanelCount> held{};
     for (const std::uint16_t key : heldKeys) {
         const PanelsOfKey panels = PanelsForVirtualKey(key);
@@ -87,8 +88,14 @@ void TForm1::KeyboardRegained(const std::vector<std::uint16_t>& heldKeys) {
     }
     for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
         const auto panel = static_cast<KeyPanel>(i);
-        if (!held[i] && c_.keys.Lowered(panel)) {
-            c_.keys.SetLowered(panel, false);
+        if (!held[i] && panels_.Lowered(panel)) {
+            panels_.SetLowered(panel, false);
         }
+    }
+}
+
+void KeyMarks::RaiseNextKey() {
+    if (nextKeyPanel_) {
+        panels_.SetLowered(*nextKeyPanel_, false);
     }
 }

@@ -1,0 +1,44 @@
+// Free typing of any text file.
+#include "app/tform1.h"
+#include "lessons/free_typing.h"
+#include "text/cp1251.h"
+#include "text/text_file.h"
+
+void TForm1::openfileClick() {
+    c_.Timer1.SetEnabled(false);
+    std::string path;
+    static const std::string filter = Utf8ToCp1251("текстовые фйлы|*.txt");
+    if (!c_.dialogs.OpenFile(filter, profiles_.LastFolder(), path)) {
+        return;
+    }
+    OpenTextFile(WithTextExtension(path));
+}
+
+void TForm1::OpenTextFile(const std::string& path) {
+    // Read before anything changes: a file that cannot be typed (unreadable, empty, not text)
+    // is refused with a message and leaves the program as it was.
+    const std::string text = LoadTextFile(path);
+    errors_.SetLevel(0);
+    RefreshErrorIndicator();
+    marks_.ClearNextKey();
+    c_.Memo1.Clear();
+    c_.Memo1.SetFontSize(12);
+    c_.Memo1.SetText(text);
+    run_.loaded = LoadedText::File(path);
+    marks_.ResetKeyColors();
+    c_.N3.SetEnabled(false);
+    run_.fileMode = true;
+    run_.textLength = c_.Memo1.TextLength();
+    c_.Memo1.SetCaret(0);
+    RecomputeAllowedErrors();
+    run_.running = false;
+    c_.Stop.SetEnabled(false);
+    run_.lessonMode = false;
+    c_.window.SetCaption(kAppTitle);
+    pacer_.Reset();
+    try {
+        profiles_.SetLastFolder(FolderOf(path));
+    } catch (const SettingsWriteError&) {
+        // Only a convenience: a settings file that cannot be written says so elsewhere.
+    }
+}

@@ -1,0 +1,100 @@
+// The end of a lesson run: put the lesson back, or judge it and move on; and the sequences
+// every lesson load shares.
+#include <stdexcept>
+#include <string>
+
+#include "app/tform1.h"
+#include "lessons/judgement.h"
+#include "profiles/profile_key.h"
+#include "text/cp1251.h"
+#include "text/number_format.h"
+
+void TForm1::FinishRun(bool judge) {
+    // What was typed is the lesson in the text area, whatever the profile says meanwhile:
+    // another copy of the program may have moved it on. The stop below puts a text back.
+    const int typed = run_.loaded.IsLesson() ? run_.loaded.lesson : 0;
+    if (judge) {
+        StopClick();
+    }
+    if (!judge) {
+        ReloadText(profiles_.Lesson(currentProfile_, 1) - 1);
+        return;
+    }
+    if (course_.IsJudged(typed)) {
+        EvaluateLesson(typed);
+    } else if (course_.IsLast(typed)) {
+        // The course is over: free typing from here on.
+        c_.Memo1.Clear();
+        run_.loaded = LoadedText::Nothing();
+        c_.window.SetCaption(kAppTitle);
+        openfileClick();
+    } else {
+        throw std::runtime_error(Utf8ToCp1251("у вас не может быть больше уроков"));
+    }
+}
+
+void TForm1::ReloadText(int index) {
+    LoadLessonText(index + 1);
+    SetProfileCaption();
+}
+
+void TForm1::EvaluateLesson(int lesson) {
+    const char sep = c_.decimalSeparator;
+    const double speed = StrToFloat(run_.speedText, sep);
+    const double errorPercent = StrToFloat(run_.errorPercentText, sep);
+    const Judgement judgement =
+        JudgeLesson(speed, errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
+    const int reached =
+        profiles_.RecordJudgedRun(currentProfile_,
+                                  {lesson, speed, errorPercent, c_.ScrollBar1.Position(),
+                                   c_.ScrollBar2.Position(), judgement.passed},
+                                  sep);
+
+    if (judgement.passed) {
+        const std::string text = Utf8ToCp1251(
+                                     "Поздравляю вы продвинулись на следующий уровень.\n"
+                                     "Ваша скорость печати составила: ") +
+                                 run_.speedText +
+                                 Utf8ToCp1251(" симв/мин.\nПроцент ошибок составил: ") +
+                                 run_.errorPercentText + "%";
+        c_.dialogs.MessageBox(text, Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
+        marks_.ClearNextKey();
+        marks_.RaiseNextKey();
+        // The lesson the profile is on now: the next one, or further on when another copy of
+        // the program has passed this one already.
+        LoadLessonText(reached);
+        SetProfileCaption();
+        return;
+    }
+    if (judgement.tooSlow) {
+        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но ваша скорость печати меньше ") +
+                               std::to_string(pacer_.minSpeed()) +
+                               Utf8ToCp1251(" зн. Попробуйте еще раз"));
+    } else {
+        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но у вас больше ") +
+                               std::to_string(errors_.maxErrorPercent()) +
+                               Utf8ToCp1251("% ошибок. Попробуйте еще раз"));
+    }
+    LoadLessonText(lesson);
+}
+
+void TForm1::SetProfileCaption() {
+    static const std::string arrow = Utf8ToCp1251("------->урок:");
+    c_.window.SetCaption(DisplayName(currentProfile_) + arrow +
+                         std::to_string(profiles_.Lesson(currentProfile_, 0)));
+}
+
+void TForm1::LoadLessonText(int lesson) {
+    c_.Memo1.Clear();
+    // A number the course does not hold (only an edited settings file gives one) puts up an
+    // empty text, which cannot be typed.
+    c_.Memo1.InsertFirstLine(course_.Text(lesson));
+    run_.loaded = LoadedText::Lesson(lesson);
+    marks_.ResetKeyColors();
+    errors_.SetLevel(0);
+    RefreshErrorIndicator();
+    run_.textLength = c_.Memo1.TextLength();
+    c_.Memo1.SetCaret(0);
+    RecomputeAllowedErrors();
+    run_.fileMode = false;
+}

@@ -1,0 +1,100 @@
+// Sign-in and registration, and the automatic load of the default profile at start.
+#include <string>
+
+#include "app/tform1.h"
+#include "profiles/profile_key.h"
+#include "text/cp1251.h"
+
+void TForm1::SignIn() {
+    // Runs the dialog until a profile is selected or created; a dialog closed otherwise than
+    // by OK, and a new profile not confirmed, start over.
+    for (;;) {
+        if (!c_.PasswordDlg.ShowModal()) {
+            continue;
+        }
+        std::string name = c_.PasswordDlg.Name();
+        while (name.empty()) {
+            static const std::string text = Utf8ToCp1251("Вы должны ввести свое имя");
+            static const std::string title = Utf8ToCp1251("ошибка");
+            c_.dialogs.MessageBox(text, title, IDialogs::Buttons::kOk);
+            c_.PasswordDlg.ShowModal();
+            name = c_.PasswordDlg.Name();
+        }
+        c_.PasswordDlg.ClearName();
+        const std::string password = c_.PasswordDlg.Password();
+        c_.PasswordDlg.ClearPassword();
+        const std::string key = MakeProfileKey(name, password);
+
+        if (!profiles_.Exists(key)) {
+            if (profiles_.UserCount() != 0) {
+                static const std::string text = Utf8ToCp1251("Создается новый пользователь.");
+                static const std::string title = Utf8ToCp1251("Сообщение");
+                if (c_.dialogs.MessageBox(text, title, IDialogs::Buttons::kOkCancel) ==
+                    IDialogs::Result::kCancel) {
+                    continue;
+                }
+            }
+            userCount_ = profiles_.Register(key);
+            c_.N3.SetEnabled(true);
+        }
+        if (c_.PasswordDlg.LoadAtStart()) {
+            profiles_.SetDefaultProfile(key);
+        }
+        c_.PasswordDlg.SetLoadAtStart(false);
+        currentProfile_ = key;
+        return;
+    }
+}
+
+void TForm1::N1Click() {
+    marks_.ClearNextKey();
+    run_.lessonMode = true;
+    if (c_.Memo1.LineCount() > 0) {
+        c_.Memo1.Clear();
+        run_.loaded = LoadedText::Nothing();
+    }
+    SignIn();
+    SetProfileCaption();
+    c_.ScrollBar1.SetPosition(profiles_.SpeedSetting(currentProfile_));
+    c_.ScrollBar2.SetPosition(profiles_.ErrorSetting(currentProfile_));
+    c_.Timer1.SetInterval(Pacer::Interval(c_.ScrollBar1.Position()));
+    c_.Memo1.SetFontSize(12);
+    LoadLessonText(profiles_.Lesson(currentProfile_, 0));
+    run_.running = false;
+    c_.Stop.SetEnabled(false);
+}
+
+void TForm1::N3Click() {
+    errors_.SetLevel(0);
+    RefreshErrorIndicator();
+    c_.Timer1.SetEnabled(false);
+    pacer_.Reset();
+    run_.cursor = 0;
+    marks_.ClearNextKey();
+    c_.Memo1.Clear();
+    run_.loaded = LoadedText::Nothing();
+    c_.Memo1.SetFontSize(12);
+    if (profiles_.DefaultProfile().empty()) {
+        N1Click();
+    } else {
+        SignIn();
+    }
+    SetProfileCaption();
+    LoadLessonText(profiles_.Lesson(currentProfile_, 0));
+    run_.lessonMode = true;
+}
+
+void TForm1::LoadDefaultProfile() {
+    defaultProfile_ = profiles_.DefaultProfile();
+    if (defaultProfile_.empty()) {
+        return;
+    }
+    LoadLessonText(profiles_.Lesson(defaultProfile_, 1));
+    currentProfile_ = defaultProfile_;
+    SetProfileCaption();
+    run_.lessonMode = true;
+    c_.ScrollBar1.SetPosition(profiles_.SpeedSetting(defaultProfile_));
+    c_.ScrollBar2.SetPosition(profiles_.ErrorSetting(defaultProfile_));
+    RecomputeAllowedErrors();
+    c_.Timer1.SetInterval(Pacer::Interval(c_.ScrollBar1.Position()));
+}

@@ -1,0 +1,31 @@
+#include "keyboard/xkb_group_layout.h"
+
+const std::vector<std::string>& XkbGroupLayout::Names() {
+    if (!names_) {
+        names_ = readNames_();
+    }
+    return *names_;
+}
+
+Layout XkbGroupLayout::FromGroup(const std::vector<std::string>& names, unsigned group) {
+    if (names.empty()) {
+        return Layout::kRussian;
+    }
+    const std::string& name = names[group % names.size()];
+    const bool us = name == "us" || name.rfind("us(", 0) == 0;
+    return us ? Layout::kEnglishUS : Layout::kRussian;
+}
+
+void XkbGroupLayout::Observe(const KeyPressFacts& key) {
+    guess_.Observe(key);
+    if (key.xkbGroup) {
+        if (!Names().empty() && *key.xkbGroup >= Names().size()) {
+            NamesChanged();  // a group the list does not know: the keymap has changed
+        }
+        if (!Names().empty()) {
+            active_ = FromGroup(Names(), *key.xkbGroup);
+            return;
+        }
+    }
+    active_ = guess_.Active();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "keyboard/guessed_layout.h"
+
+// The layout on X11: every key event carries the XKB group it was typed in, and the server's
+// layout list names the group ("us" or "us(…)" is English (US); anything else counts as
+// Russian). The list is read when first needed and again after NamesChanged(); events without
+// a group (synthesised ones) fall back to the guess from the key and its character.
+class XkbGroupLayout : public IKeyboardLayout {
+  public:
+    using NamesReader = std::function<std::vector<std::string>()>;
+    explicit XkbGroupLayout(NamesReader readNames) : readNames_(std::move(readNames)) {}
+
+    Layout Active() const override { return active_; }
+    void Observe(const KeyPressFacts& key) override;
+    // The server's keymap or layout list may have changed: read the names again when needed.
+    void NamesChanged() { names_.reset(); }
+
+    static Layout FromGroup(const std::vector<std::string>& names, unsigned group);
+
+  private:
+    const std::vector<std::string>& Names();
+
+    NamesReader readNames_;
+    std::optional<std::vector<std::string>> names_;
+    GuessedLayout guess_;
+    Layout active_ = Layout::kRussian;
+};

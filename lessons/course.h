@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "keyboard/char_map.h"
+
+// A course: numbered lessons typed on one keyboard layout. Every lesson but the last is judged
+// when typed to its end; what follows the last one is the course's to say.
+class Course {
+  public:
+    enum class AfterLast { kFreeTyping };  // the file dialog opens: free typing from then on
+
+    virtual ~Course() = default;
+    virtual std::string_view Name() const = 0;  // UTF-8
+    virtual Layout TypedOn() const = 0;
+    virtual int LessonCount() const = 0;
+    // Lesson n's text in Windows-1251; empty for a number the course does not hold.
+    virtual const std::string& Text(int n) const = 0;
+    virtual AfterLast FollowsLast() const = 0;
+
+    bool Holds(int n) const { return n >= 1 && n <= LessonCount(); }
+    bool IsJudged(int n) const { return n >= 1 && n < LessonCount(); }
+    bool IsLast(int n) const { return n == LessonCount(); }
+};
+
+// The built-in course: 54 Russian lessons on the ЙЦУКЕН layout, ending with a note that sends
+// the learner to free typing.
+const Course& RussianCourse();

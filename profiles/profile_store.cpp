@@ -1,0 +1,129 @@
+#include "profiles/profile_store.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "profiles/settings_keys.h"
+
+using namespace settings;
+
+namespace {
+
+// A stored real, written with "," or "." as the decimal separator.
+std::optional<double> ParseStoredReal(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+// The lesson number of a key spelled "<word><digits>", or nothing.
+std::optional<int> LessonOf(const std::string& key, std::string_view word) {
+    if (key.size() <= word.size() || key.compare(0, word.size(), word) != 0) {
+        return std::nullopt;
+    }
+    int n = 0;
+    for (std::size_t i = word.size(); i < key.size(); ++i) {
+        if (key[i] < '0' || key[i] > '9' || n > 100000) {
+            return std::nullopt;
+        }
+        n = n * 10 + (key[i] - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+bool ProfileStore::FirstStart() const { return file_.ReadInteger(kRoot, kFirst, 0) == 0; }
+
+void ProfileStore::MarkStarted() { file_.WriteInteger(kRoot, kFirst, 1); }
+
+int ProfileStore::UserCount() const { return file_.ReadInteger(kRoot, kUserCount, 0); }
+
+ProfileStore::Place ProfileStore::WindowPlace() const {
+    return {file_.ReadInteger(kRoot, kTop, 50), file_.ReadInteger(kRoot, kLeft, 50)};
+}
+
+void ProfileStore::SaveWindowPlace(Place place) {
+    file_.Edit([&](IniEdit& e) {
+        e.WriteInteger(kRoot, kTop, place.top);
+        e.WriteInteger(kRoot, kLeft, place.left);
+    });
+}
+
+std::string ProfileStore::DefaultProfile() const { return file_.ReadString(kRoot, kDefault, ""); }
+
+void ProfileStore::SetDefaultProfile(const std::string& key) {
+    file_.WriteString(kRoot, kDefault, key);
+}
+
+std::string ProfileStore::LastFolder() const { return file_.ReadString(kRoot, kLastFolder, ""); }
+
+void ProfileStore::SetLastFolder(const std::string& folder) {
+    file_.WriteString(kRoot, kLastFolder, folder);
+}
+
+bool ProfileStore::Exists(const std::string& key) const {
+    return file_.ReadInteger(key, kLesson, 0) != 0;
+}
+
+int ProfileStore::Register(const std::string& key) {
+    file_.WriteInteger(key, kLesson, 1);
+    // Counted in one locked step: another copy of the program may be registering too.
+    return file_.IncrementInteger(kRoot, kUserCount, 0);
+}
+
+int ProfileStore::Lesson(const std::string& key, int defaultLesson) const {
+    return file_.ReadInteger(key, kLesson, defaultLesson);
+}
+
+int ProfileStore::SpeedSetting(const std::string& key) const {
+    return file_.ReadInteger(key, kSpeedSettings, 1);
+}
+
+int ProfileStore::ErrorSetting(const std::string& key) const {
+    return file_.ReadInteger(key, kErrorSettings, 20);
+}
+
+int ProfileStore::RecordJudgedRun(const std::string& key, const JudgedRun& run,
+                                  char decimalSeparator) {
+    int reached = run.lesson;
+    file_.Edit([&](IniEdit& profile) {
+        profile.WriteFloat(key, SpeedLessonKey(run.lesson), run.speed, decimalSeparator);
+        profile.WriteFloat(key, ErrorLessonKey(run.lesson), run.errorPercent, decimalSeparator);
+        profile.WriteInteger(key, kSpeedSettings, run.speedSetting);
+        profile.WriteInteger(key, kErrorSettings, run.errorSetting);
+        reached = profile.ReadInteger(key, kLesson, 1);
+        if (run.passed && reached == run.lesson) {
+            reached = run.lesson + 1;
+            profile.WriteInteger(key, kLesson, reached);
+        }
+    });
+    return reached;
+}
+
+std::vector<ProfileStore::LessonResult> ProfileStore::Results(const std::string& key) const {
+    std::map<int, LessonResult> byLesson;
+    for (const auto& [name, value] : file_.ReadSection(key)) {
+        const auto real = ParseStoredReal(value);
+        if (!real) {
+            continue;
+        }
+        if (const auto n = LessonOf(name, "SpeedLesson")) {
+            auto& r = byLesson.try_emplace(*n, LessonResult{*n, 0, 0}).first->second;
+            r.speed = *real;
+        } else if (const auto m = LessonOf(name, "ErrorLesson")) {
+            auto& r = byLesson.try_emplace(*m, LessonResult{*m, 0, 0}).first->second;
+            r.errorPercent = *real;
+        }
+    }
+    std::vector<LessonResult> results;
+    for (const auto& [n, r] : byLesson) {
+        results.push_back(r);
+    }
+    return results;
+}

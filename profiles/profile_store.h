@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "profiles/settings_file.h"
+
+// Everything the program keeps: the settings file's keys and encodings, read and written in one
+// place. Every read asks the file, so that two running copies see each other's changes.
+class ProfileStore {
+  public:
+    explicit ProfileStore(std::string settingsPath) : file_(std::move(settingsPath)) {}
+
+    const std::string& Path() const { return file_.FileName(); }
+
+    // The program.
+    bool FirstStart() const;  // no start has written its mark yet
+    void MarkStarted();
+    int UserCount() const;
+    struct Place {
+        int top;
+        int left;
+    };
+    Place WindowPlace() const;  // 50, 50 until one is saved
+    void SaveWindowPlace(Place place);
+    std::string DefaultProfile() const;  // "" for none
+    void SetDefaultProfile(const std::string& key);
+    std::string LastFolder() const;  // where the open dialog starts; "" for the working folder
+    void SetLastFolder(const std::string& folder);
+
+    // Profiles, each named by its profile key.
+    bool Exists(const std::string& key) const;
+    // Creates a profile on lesson 1 and counts it, in one locked step each; the new user count.
+    int Register(const std::string& key);
+    int Lesson(const std::string& key, int defaultLesson) const;
+    int SpeedSetting(const std::string& key) const;  // target-speed scroll bar, 1 when unset
+    int ErrorSetting(const std::string& key) const;  // allowed-error scroll bar, 20 when unset
+
+    // A lesson typed to its end and judged: its speed and error share, and the scroll-bar
+    // settings in force. A passed lesson moves the profile on only when the profile is still on
+    // it (another copy of the program may have moved it meanwhile); all in one locked step.
+    struct JudgedRun {
+        int lesson;
+        double speed;
+        double errorPercent;
+        int speedSetting;
+        int errorSetting;
+        bool passed;
+    };
+    // The lesson the profile is on afterwards.
+    int RecordJudgedRun(const std::string& key, const JudgedRun& run, char decimalSeparator);
+
+    // The latest judged result of each lesson, as far as the file holds them, in lesson order.
+    // Values written under either decimal separator read alike.
+    struct LessonResult {
+        int lesson;
+        double speed;
+        double errorPercent;
+    };
+    std::vector<LessonResult> Results(const std::string& key) const;
+
+  private:
+    TIniFile file_;
+};

@@ -1,0 +1,76 @@
+#include "profiles/profile_store.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/temp_dir.h"
+#include "lessons/course.h"
+#include "lessons/lesson_texts.h"
+
+namespace {
+
+TEST(ProfileStore, ResultsReadBackWhateverTheDecimalSeparator) {
+    TempDir dir;
+    WriteFile(dir / "t.ini",
+              "[Anna.]\nLesson=4\nSpeedLesson1=120,5\nErrorLesson1=3,2\nSpeedLesson3=88.25\n"
+              "ErrorLesson3=0\nSpeedLesson2=not a number\nSpeedLessonX=1\n");
+    const ProfileStore store(dir / "t.ini");
+    const auto results = store.Results("Anna.");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].lesson, 1);
+    EXPECT_DOUBLE_EQ(results[0].speed, 120.5);
+    EXPECT_DOUBLE_EQ(results[0].errorPercent, 3.2);
+    EXPECT_EQ(results[1].lesson, 3);
+    EXPECT_DOUBLE_EQ(results[1].speed, 88.25);
+    EXPECT_TRUE(store.Results("Nobody.").empty());
+}
+
+TEST(ProfileStore, AJudgedRunMovesTheProfileOnlyFromTheLessonTyped) {
+    TempDir dir;
+    ProfileStore store(dir / "t.ini");
+    EXPECT_EQ(store.Register("Anna."), 1);
+    EXPECT_EQ(store.Register("Boris."), 2);
+    EXPECT_EQ(store.RecordJudgedRun("Anna.", {1, 70.5, 2, 10, 20, true}, ','), 2);
+    EXPECT_EQ(store.RecordJudgedRun("Anna.", {1, 80, 1, 10, 20, true}, ','), 2)
+        << "lesson 1 again: the profile stays on lesson 2";
+    EXPECT_EQ(store.RecordJudgedRun("Anna.", {2, 40, 9, 11, 25, false}, ','), 2);
+    EXPECT_EQ(store.Lesson("Anna.", 0), 2);
+    EXPECT_EQ(store.SpeedSetting("Anna."), 11);
+    EXPECT_EQ(store.ErrorSetting("Anna."), 25);
+    const auto results = store.Results("Anna.");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_DOUBLE_EQ(results[0].speed, 80) << "the latest run of lesson 1";
+    EXPECT_DOUBLE_EQ(results[1].errorPercent, 9);
+    EXPECT_EQ(store.SpeedSetting("Boris."), 1) << "never judged: the defaults";
+    EXPECT_EQ(store.ErrorSetting("Boris."), 20);
+}
+
+TEST(ProfileStore, TheProgramsOwnKeys) {
+    TempDir dir;
+    ProfileStore store(dir / "t.ini");
+    EXPECT_TRUE(store.FirstStart());
+    store.MarkStarted();
+    EXPECT_FALSE(store.FirstStart());
+    EXPECT_EQ(store.WindowPlace().top, 50);
+    store.SaveWindowPlace({120, 200});
+    EXPECT_EQ(store.WindowPlace().top, 120);
+    EXPECT_EQ(store.WindowPlace().left, 200);
+    store.SetDefaultProfile("Anna.");
+    EXPECT_EQ(store.DefaultProfile(), "Anna.");
+    EXPECT_EQ(ReadFile(dir / "t.ini"), "[ROOT]\nfirst=1\nTop=120\nLeft=200\nDefault=Anna.\n");
+}
+
+TEST(Course, TheBuiltInCourse) {
+    const Course& course = RussianCourse();
+    EXPECT_EQ(course.LessonCount(), kLessonCount);
+    EXPECT_EQ(course.TypedOn(), Layout::kRussian);
+    EXPECT_TRUE(course.IsJudged(1));
+    EXPECT_TRUE(course.IsJudged(course.LessonCount() - 1));
+    EXPECT_FALSE(course.IsJudged(course.LessonCount())) << "the closing note is not judged";
+    EXPECT_TRUE(course.IsLast(course.LessonCount()));
+    EXPECT_EQ(course.FollowsLast(), Course::AfterLast::kFreeTyping);
+    EXPECT_EQ(course.Text(1), LessonText(1));
+    EXPECT_TRUE(course.Text(0).empty());
+    EXPECT_TRUE(course.Text(course.LessonCount() + 1).empty());
+}
+
+}  // namespace

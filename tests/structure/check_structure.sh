@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The folders depend on one another in one direction only (each may include the folders named
+# for it below, none of which includes it back), the logic includes no Qt header, and no logic
+# file reads the window caption to learn what is loaded.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+declare -A allowed=(
+  [text]="text"
+  [keyboard]="keyboard"
+  [run]="run text keyboard"
+  [lessons]="lessons text keyboard"
+  [profiles]="profiles text"
+  [history]="history text keyboard lessons profiles"
+  [app]="app text keyboard run lessons profiles history"
+  [qt]="qt app text keyboard run lessons profiles history"
+)
+
+failed=0
+for folder in "${!allowed[@]}"; do
+  for file in "$folder"/*.h "$folder"/*.cpp; do
+    [ -e "$file" ] || continue
+    while read -r dep; do
+      [ -n "$dep" ] || continue
+      case " ${allowed[$folder]} " in
+        *" $dep "*) ;;
+        *) echo "$file includes $dep/: $folder/ may not depend on $dep/"; failed=1 ;;
+      esac
+    done < <(grep -oE '^#include "[a-z_]+/' "$file" | sed -E 's/#include "//; s#/$##' | sort -u)
+    if [ "$folder" != qt ] && grep -qE '^#include <Q' "$file"; then
+      echo "$file: the logic includes a Qt header"
+      failed=1
+    fi
+  done
+done
+
+if grep -nE '[^A-Za-z]Caption\(\)' app/*.cpp run/*.cpp lessons/*.cpp profiles/*.cpp keyboard/*.cpp; then
+  echo "a logic file reads the window caption"
+  failed=1
+fi
+
+[ "$failed" = 0 ] && echo "structure: every dependency points the one way"
+exit "$failed"
