@@ -12,7 +12,7 @@ class Course {
     enum class AfterLast { kFreeTyping };  // the file dialog opens: free typing from then on
 
     virtual ~Course() = default;
-    virtual std::string_view Name() const = 0;  // UTF-8
+    virtual const std::string& Name() const = 0;  // Windows-1251, like every text here
     virtual Layout TypedOn() const = 0;
     virtual int LessonCount() const = 0;
     // Lesson n's text in Windows-1251; empty for a number the course does not hold.
