@@ -131,9 +131,11 @@ class ISound {
     virtual void QuestionBeep() = 0;  // the pacer caught up
 };
 
-// Milliseconds from an arbitrary origin; 32 bits, wrapping after about 49.7 days.
 class IClock {
   public:
     virtual ~IClock() = default;
+    // Milliseconds from an arbitrary origin; 32 bits, wrapping after about 49.7 days.
     virtual std::uint32_t GetTickCount() const = 0;
+    // The time of day: UTC seconds since the epoch.
+    virtual std::int64_t UtcSeconds() const = 0;
 };

@@ -4,7 +4,8 @@
 
 #include "app/platform.h"
 
-// Milliseconds of the monotonic clock, cut to 32 bits like the Windows tick count.
+// Milliseconds of the monotonic clock, cut to 32 bits like the Windows tick count, and the time
+// of day.
 class SystemClock : public IClock {
   public:
     std::uint32_t GetTickCount() const override {
@@ -14,4 +15,5 @@ class SystemClock : public IClock {
                         static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
         return static_cast<std::uint32_t>(ms);
     }
+    std::int64_t UtcSeconds() const override { return static_cast<std::int64_t>(::time(nullptr)); }
 };

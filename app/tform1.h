@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "history/run_collector.h"
+#include "history/run_history.h"
 #include "keyboard/key_marks.h"
 #include "lessons/course.h"
 #include "profiles/profile_store.h"
@@ -33,9 +35,10 @@ struct TForm1Controls {
     ISignInDialog& PasswordDlg;
     ISound& sound;
     IClock& clock;
-    char decimalSeparator;     // of the user's locale, "," or "."
-    std::string settingsPath;  // where the settings file is kept
-    int winMajorVersion = 6;   // the exit animation runs above 4
+    char decimalSeparator;          // of the user's locale, "," or "."
+    std::string settingsPath;       // where the settings file is kept
+    int winMajorVersion = 6;        // the exit animation runs above 4
+    RunHistory* history = nullptr;  // where finished runs are recorded; none: nowhere
 };
 
 // The main window's handlers, free of any toolkit: the Qt layer builds the controls, hands them
@@ -112,6 +115,13 @@ class TForm1 {
     // Profiles
     void LoadDefaultProfile();
     void SignIn();
+    void ImportOldResults();
+    // The run history
+    enum class StopReason { kUser, kTextEnd, kErrorLimit, kPacer };
+    static RunOutcome OutcomeOf(StopReason reason);
+    RunRecord StoppedRecord(std::uint32_t now) const;
+    void Record(RunOutcome outcome);
+    void HistoryFailed(const HistoryError& error);
 
     TForm1Controls c_;
     const Course& course_;
@@ -124,6 +134,17 @@ class TForm1 {
     int userCount_ = 0;
     std::string defaultProfile_;
     std::string currentProfile_;
+
+    // The run being typed, as the history will keep it: its keystrokes, and once it has
+    // stopped, what it was (the text area may hold another text by the time it is judged).
+    RunCollector collector_;
+    std::uint32_t lastCorrectTick_ = 0;
+    StopReason stopReason_ = StopReason::kUser;
+    struct StoppedRun {
+        RunRecord record;
+        RunFigures figures;
+    };
+    std::optional<StoppedRun> stopped_;
 };
 
 // The caption when nothing else is shown.

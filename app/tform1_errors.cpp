@@ -26,6 +26,7 @@ void TForm1::CountError() {
         // The pacer may have caught up and stopped the run while the message was open; a
         // second stop would replace the lesson's caption with a file run's speed.
         if (run_.running) {
+            stopReason_ = StopReason::kErrorLimit;
             StopClick();
         }
         errors_.SetLevel(0);

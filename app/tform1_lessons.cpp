@@ -23,6 +23,7 @@ void TForm1::FinishRun(bool judge) {
     if (course_.IsJudged(typed)) {
         EvaluateLesson(typed);
     } else if (course_.IsLast(typed)) {
+        Record(RunOutcome::kFinished);
         // The course is over: free typing from here on.
         c_.Memo1.Clear();
         run_.loaded = LoadedText::Nothing();
@@ -49,6 +50,7 @@ void TForm1::EvaluateLesson(int lesson) {
                                   {lesson, speed, errorPercent, c_.ScrollBar1.Position(),
                                    c_.ScrollBar2.Position(), judgement.passed},
                                   sep);
+    Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
 
     if (judgement.passed) {
         const std::string text = Utf8ToCp1251(

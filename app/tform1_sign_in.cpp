@@ -42,6 +42,7 @@ void TForm1::SignIn() {
         }
         c_.PasswordDlg.SetLoadAtStart(false);
         currentProfile_ = key;
+        ImportOldResults();
         return;
     }
 }
@@ -91,6 +92,7 @@ void TForm1::LoadDefaultProfile() {
     }
     LoadLessonText(profiles_.Lesson(defaultProfile_, 1));
     currentProfile_ = defaultProfile_;
+    ImportOldResults();
     SetProfileCaption();
     run_.lessonMode = true;
     c_.ScrollBar1.SetPosition(profiles_.SpeedSetting(defaultProfile_));

@@ -1,6 +1,7 @@
 // The typing run: key events checked against the text, the cursor and its highlighting, the
 // run's clock and its figures, and the pictured keys that follow.
 #include <string>
+#include <utility>
 
 #include "app/tform1.h"
 #include "text/cp1251.h"
@@ -26,6 +27,9 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
     }
     const unsigned char expected = CharAt();
     if (key == expected) {
+        const std::uint32_t now = c_.clock.GetTickCount();
+        collector_.Hit(expected, now - lastCorrectTick_);
+        lastCorrectTick_ = now;
         run_.correctCount += 1.0;
         run_.cursor += 1;
         AdvanceCursor();
@@ -35,6 +39,7 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
     // In a lesson run, errors count only while a lesson of the course is up (not, say, the
     // welcome text typed by a registered user).
     if (run_.fileMode || (run_.lessonMode && run_.loaded.IsLesson())) {
+        collector_.Miss(expected, key.value_or(0));
         CountError();
     }
 }
@@ -52,6 +57,9 @@ void TForm1::KeyboardRegained(const std::vector<std::uint16_t>& heldKeys) {
 void TForm1::startClick() {
     const int previous = run_.cursor;
     run_.Start(c_.clock.GetTickCount());
+    collector_.Reset();
+    lastCorrectTick_ = run_.startTick;
+    stopped_.reset();
     if (!run_.fileMode) {
         run_.lessonMode = true;
         c_.N3.SetEnabled(false);
@@ -83,6 +91,7 @@ void TForm1::AdvanceCursor() {
     for (;;) {
         if (next == 0 && cursor == run_.textLength) {
             c_.Memo1.SetTypedStyle(cursor - 1);
+            stopReason_ = StopReason::kTextEnd;
             if (run_.lessonMode) {
                 FinishRun(run_.running);
             } else if (run_.fileMode) {
@@ -104,12 +113,25 @@ void TForm1::AdvanceCursor() {
 }
 
 void TForm1::StopClick() {
+    // Who stopped the run says how it ended: the user (the menu), its text's end, the error
+    // limit or the pacer.
+    const StopReason reason = std::exchange(stopReason_, StopReason::kUser);
+    const bool wasRunning = run_.running;
     c_.N3.SetEnabled(true);
     c_.Timer1.SetEnabled(false);
     pacer_.Reset();
     c_.Stop.SetEnabled(false);
     marks_.ClearNextKey();
-    run_.Stop(c_.clock.GetTickCount(), c_.decimalSeparator);
+    const std::uint32_t now = c_.clock.GetTickCount();
+    run_.Stop(now, c_.decimalSeparator);
+    // A run over a text that is no lesson and no file (the welcome text) is not kept.
+    if (wasRunning && run_.loaded.kind != LoadedText::Kind::kNothing) {
+        stopped_ = StoppedRun{StoppedRecord(now), collector_.Figures()};
+        // A lesson typed to its end is recorded once it has been judged.
+        if (reason != StopReason::kTextEnd || !run_.lessonMode) {
+            Record(OutcomeOf(reason));
+        }
+    }
     if (run_.lessonMode) {
         FinishRun(false);
     } else {

@@ -81,6 +81,15 @@ std::string SettingsPathBeside(const std::string& programPath) {
     return (hasExtension ? programPath.substr(0, dot) : programPath) + ".ini";
 }
 
+std::string HistoryPathBeside(const std::string& settingsPath) {
+    const std::string_view ini = ".ini";
+    const bool endsWithIni = settingsPath.size() >= ini.size() &&
+                             settingsPath.compare(settingsPath.size() - ini.size(), ini.size(),
+                                                  ini) == 0;
+    return (endsWithIni ? settingsPath.substr(0, settingsPath.size() - ini.size()) : settingsPath) +
+           ".sqlite";
+}
+
 SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::string& xdgConfigHome,
                                   const std::string& home) {
     const std::string beside = SettingsPathBeside(programPath);

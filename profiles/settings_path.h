@@ -6,6 +6,9 @@
 // name replaced by ".ini" (dots in folder names do not count).
 std::string SettingsPathBeside(const std::string& programPath);
 
+// The run history lies beside the settings file: its name with ".sqlite" for ".ini".
+std::string HistoryPathBeside(const std::string& settingsPath);
+
 // Where the settings file is kept, and whether it was just taken over from beside the program.
 struct SettingsPlace {
     std::string path;

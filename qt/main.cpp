@@ -1,12 +1,19 @@
 // TAPPALUNDO: a touch-typing trainer.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QMessageBox>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/tform1.h"
+#include "history/sqlite_run_history.h"
 #include "profiles/settings_path.h"
 #include "qt/app_style.h"
 #include "qt/font_warmup.h"
@@ -15,7 +22,63 @@
 #include "qt/program_end.h"
 #include "qt/translations.h"
 
+namespace {
+
+std::string ProgramPath(const char* argv0) {
+    char buffer[PATH_MAX];
+    const auto n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string(argv0);
+}
+
+// Shows a message over the window once it is up; false when the program ended meanwhile.
+bool Tell(QWidget* window, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QString(kAppTitle), text, QMessageBox::Ok, window);
+    try {
+        RunModal(box);
+    } catch (const ProgramEnds&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const CommandLine commandLine = ParseCommandLine(argc, argv);
+    if (!commandLine.error.empty()) {
+        std::fprintf(stderr, "%s\n", commandLine.error.c_str());
+        return 2;
+    }
+    if (commandLine.help) {
+        std::fputs(Usage(argv[0]).c_str(), stdout);
+        return 0;
+    }
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const SettingsPlace settings = ChooseSettingsPlace(
+        ProgramPath(argv[0]), xdg != nullptr ? xdg : "", home != nullptr ? home : "");
+    // The history lies beside the settings; a damaged one is put aside and a new one begun.
+    OpenedHistory history = OpenRunHistory(HistoryPathBeside(settings.path),
+                                           static_cast<std::int64_t>(::time(nullptr)));
+
+    if (commandLine.exportHistory) {
+        if (!history.message.empty()) {
+            std::fprintf(stderr, "%s\n", history.message.c_str());
+        }
+        const std::string error = ExportHistory(settings.path, history.history.get(),
+                                                RussianCourse(), *commandLine.exportHistory);
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+    if (commandLine.printDrill) {
+        std::fputs("Упражнения на слабые клавиши в этой версии ещё нет.\n", stderr);
+        return 1;
+    }
+
     // The menu bar carries the error indicator, so it stays in the window on every desktop.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     FontConfigWarmUp fonts;
@@ -29,34 +92,25 @@ int main(int argc, char* argv[]) {
     font.setPixelSize(11);
     QApplication::setFont(font);
 
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    const SettingsPlace settings = ChooseSettingsPlace(
-        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-        xdg != nullptr ? xdg : "", home != nullptr ? home : "");
-
     std::unique_ptr<MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>(settings.path);
+        window = std::make_unique<MainWindow>(settings.path, history.history.get());
     } catch (const std::exception& e) {
         ReportError(nullptr, e.what());
         return 1;
     }
     QuitOnTerminationSignals();
     window->show();
-    if (!settings.copiedFrom.empty()) {
-        const QString text = QString::fromUtf8(
-                                 "Папку программы нельзя изменять, поэтому настройки из файла «%1» "
-                                 "перенесены в «%2». Теперь они хранятся там.")
-                                 .arg(QFile::decodeName(settings.copiedFrom.c_str()),
-                                      QFile::decodeName(settings.path.c_str()));
-        QMessageBox box(QMessageBox::Information, QString(kAppTitle), text, QMessageBox::Ok,
-                        window.get());
-        try {
-            RunModal(box);
-        } catch (const ProgramEnds&) {
-            return 0;
-        }
+    if (!settings.copiedFrom.empty() &&
+        !Tell(window.get(), QString::fromUtf8("Папку программы нельзя изменять, поэтому "
+                                              "настройки из файла «%1» перенесены в «%2». "
+                                              "Теперь они хранятся там.")
+                                .arg(QFile::decodeName(settings.copiedFrom.c_str()),
+                                     QFile::decodeName(settings.path.c_str())))) {
+        return 0;
+    }
+    if (!history.message.empty() && !Tell(window.get(), QString::fromStdString(history.message))) {
+        return 0;
     }
     const int code = QApplication::exec();
     window.reset();

@@ -114,7 +114,7 @@ QIcon MenuIcon(int which) {
 
 }  // namespace
 
-MainWindow::MainWindow(const std::string& settingsPath) {
+MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) {
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(kAppTitle);
@@ -172,7 +172,9 @@ MainWindow::MainWindow(const std::string& settingsPath) {
                             sound_,
                             clock_,
                             point == "," ? ',' : '.',
-                            settingsPath};
+                            settingsPath,
+                            6,
+                            history};
     form_ = std::make_unique<TForm1>(controls);
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));

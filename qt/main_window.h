@@ -22,6 +22,7 @@ class QScrollBar;
 class QTimer;
 class ErrorIndicator;
 class TForm1;
+class RunHistory;
 
 // The main window: the controls at their pixel places, the menu, and the wiring of every key
 // event of the window into the logic.
@@ -29,7 +30,8 @@ class MainWindow : public QMainWindow, public IMainWindow {
     Q_OBJECT
   public:
     // Builds the window and the logic; throws what the logic's construction throws.
-    explicit MainWindow(const std::string& settingsPath);
+    // The history, when given, records every run that ends; the window does not own it.
+    explicit MainWindow(const std::string& settingsPath, RunHistory* history = nullptr);
     ~MainWindow() override;
 
     TForm1& form() { return *form_; }

@@ -217,8 +217,10 @@ class FakeSound : public ISound {
 class FakeClock : public IClock {
   public:
     std::uint32_t GetTickCount() const override { return now; }
+    std::int64_t UtcSeconds() const override { return utc + (now - 1000) / 1000; }
     void Advance(std::uint32_t ms) { now += ms; }
     std::uint32_t now = 1000;
+    std::int64_t utc = 1'765'800'000;  // 2025-12-15
 };
 
 class FakeKeyPanels : public IKeyPanels {

@@ -29,6 +29,7 @@ struct FormFixture {
     FakeClock clock;
     char decimalSeparator = ',';
     int winMajorVersion = 6;
+    RunHistory* history = nullptr;
     std::unique_ptr<TForm1> form;
 
     std::string sharedSettings;  // another window's settings file, when given
@@ -38,10 +39,26 @@ struct FormFixture {
 
     // Constructs the window and runs its creation handler, as the program does.
     TForm1& Start() {
-        form = std::make_unique<TForm1>(
-            TForm1Controls{memo, scrollBar1, scrollBar2, lspeed, lerrors, n3, stop, n4, timer, keys,
-                           layout, window, dialogs, signIn, sound, clock, decimalSeparator,
-                           settingsPath(), winMajorVersion});
+        form = std::make_unique<TForm1>(TForm1Controls{memo,
+                                                       scrollBar1,
+                                                       scrollBar2,
+                                                       lspeed,
+                                                       lerrors,
+                                                       n3,
+                                                       stop,
+                                                       n4,
+                                                       timer,
+                                                       keys,
+                                                       layout,
+                                                       window,
+                                                       dialogs,
+                                                       signIn,
+                                                       sound,
+                                                       clock,
+                                                       decimalSeparator,
+                                                       settingsPath(),
+                                                       winMajorVersion,
+                                                       history});
         form->FormCreate();
         return *form;
     }

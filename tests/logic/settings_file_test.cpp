@@ -295,6 +295,7 @@ TEST(SettingsPath, BesideTheProgramNamedAfterIt) {
     EXPECT_EQ(SettingsPathBeside("/opt/tappa.1.0/tappalundo"), "/opt/tappa.1.0/tappalundo.ini");
     EXPECT_EQ(SettingsPathBeside("/opt/v2.5/tappalundo.exe"), "/opt/v2.5/tappalundo.ini");
     EXPECT_EQ(SettingsPathBeside("/a.b/c.d.e"), "/a.b/c.d.ini");
+    EXPECT_EQ(HistoryPathBeside("/opt/v2.5/tappalundo.ini"), "/opt/v2.5/tappalundo.sqlite");
 }
 
 TEST(SettingsPath, UnwritableProgramFolderWithoutASettingsFileFallsBackToTheConfigFolder) {

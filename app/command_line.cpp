@@ -1,0 +1,75 @@
+#include "app/command_line.h"
+
+#include <cerrno>
+#include <fstream>
+
+#include "history/history_csv.h"
+#include "history/run_history.h"
+#include "lessons/course.h"
+#include "profiles/profile_store.h"
+#include "text/utf8_message.h"
+
+CommandLine ParseCommandLine(int argc, const char* const argv[]) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--print-drill") {
+            line.printDrill = true;
+        } else if (arg == "--export-history" || arg.rfind("--export-history=", 0) == 0) {
+            const auto eq = arg.find('=');
+            if (eq != std::string::npos) {
+                line.exportHistory = arg.substr(eq + 1);
+            } else if (i + 1 < argc) {
+                line.exportHistory = argv[++i];
+            }
+            if (!line.exportHistory || line.exportHistory->empty()) {
+                line.error =
+                    "--export-history: укажите файл, например --export-history история.csv";
+            }
+        }
+    }
+    return line;
+}
+
+std::string Usage(const std::string& programName) {
+    return "Использование: " + programName +
+           " [ПАРАМЕТР]\n"
+           "Клавиатурный тренажёр TAPPALUNDO. Без параметров открывает окно программы.\n"
+           "\n"
+           "  --export-history ФАЙЛ.csv  записать историю занятий профиля, который загружается\n"
+           "                             при запуске, в файл CSV (UTF-8) и выйти, не открывая "
+           "окна\n"
+           "  --print-drill              напечатать упражнение на слабые клавиши этого профиля\n"
+           "                             (то, что даёт F3) и выйти\n"
+           "  -h, --help                 показать эту справку и выйти\n";
+}
+
+std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
+                          const Course& course, const std::string& csvPath) {
+    const ProfileStore store(settingsPath);
+    const std::string profile = store.DefaultProfile();
+    std::vector<RunRecord> runs;
+    if (history != nullptr && !profile.empty()) {
+        try {
+            std::vector<ImportedResult> old;
+            for (const ProfileStore::LessonResult& r : store.Results(profile)) {
+                old.push_back({r.lesson, r.speed, r.errorPercent});
+            }
+            history->ImportOldResults(profile, course.Name(), course.TypedOn(), old);
+            runs = history->Runs(profile, {});
+        } catch (const HistoryError& e) {
+            return e.what();
+        }
+    }
+    const std::string csv = HistoryCsv(std::move(runs));
+    std::ofstream out(csvPath, std::ios::binary | std::ios::trunc);
+    out << csv;
+    out.close();
+    if (!out) {
+        return "Не удалось записать файл «" + FileNameUtf8(csvPath) +
+               "»: " + SystemErrorUtf8(errno);
+    }
+    return {};
+}

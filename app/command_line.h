@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class Course;
+class RunHistory;
+
+// What the command line asks for. Options the program does not know are left to Qt (its own
+// are -platform, -style and the like).
+struct CommandLine {
+    bool help = false;
+    std::optional<std::string> exportHistory;  // the CSV file to write
+    bool printDrill = false;
+    std::string error;  // for the user, when the arguments make no sense
+};
+
+CommandLine ParseCommandLine(int argc, const char* const argv[]);
+
+// What --help prints (UTF-8).
+std::string Usage(const std::string& programName);
+
+// Writes the history of the profile that loads at start (ROOT/Default of the settings file;
+// none: the header alone) as CSV to `csvPath`, the results it stored before there was a history
+// brought in first. An error message for the user, or "".
+std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
+                          const Course& course, const std::string& csvPath);

@@ -1,0 +1,91 @@
+// The run history: every run that ends is recorded with its keystrokes' figures, and the
+// results a profile stored before there was a history are brought in once.
+#include "app/tform1.h"
+#include "text/cp1251.h"
+
+RunOutcome TForm1::OutcomeOf(StopReason reason) {
+    switch (reason) {
+        case StopReason::kTextEnd:
+            return RunOutcome::kFinished;
+        case StopReason::kErrorLimit:
+            return RunOutcome::kErrorLimit;
+        case StopReason::kPacer:
+            return RunOutcome::kPacer;
+        case StopReason::kUser:
+            break;
+    }
+    return RunOutcome::kStopped;
+}
+
+RunRecord TForm1::StoppedRecord(std::uint32_t now) const {
+    RunRecord r;
+    r.finishedAt = c_.clock.UtcSeconds();
+    r.profileKey = currentProfile_;
+    switch (run_.loaded.kind) {
+        case LoadedText::Kind::kLesson:
+            r.source = {SourceKind::kLesson, course_.Name(), run_.loaded.lesson, {}};
+            break;
+        case LoadedText::Kind::kFile: {
+            const std::string& path = run_.loaded.fileName;
+            const auto slash = path.rfind('/');
+            r.source = {SourceKind::kFile,
+                        {},
+                        0,
+                        slash == std::string::npos ? path : path.substr(slash + 1)};
+            break;
+        }
+        case LoadedText::Kind::kNothing:
+            break;
+    }
+    r.characters = static_cast<int>(run_.correctCount);
+    const RunFigures figures = collector_.Figures();
+    for (const CharFigures& c : figures.chars) {
+        r.errors += static_cast<int>(c.tally.misses);
+    }
+    r.durationMs = run_.Elapsed(now);
+    r.speedCpm = r.durationMs > 0 ? r.characters * 60000.0 / static_cast<double>(r.durationMs) : 0;
+    r.errorPercent = r.characters > 0 ? r.errors * 100.0 / r.characters : 0;
+    r.layout = c_.layout.Active();
+    return r;
+}
+
+void TForm1::Record(RunOutcome outcome) {
+    if (!stopped_) {
+        return;
+    }
+    StoppedRun run = std::move(*stopped_);
+    stopped_.reset();
+    // A run with nothing typed (a Shift, then a stop) has nothing to learn from.
+    const bool typedSomething = run.record.characters > 0 || run.record.errors > 0;
+    if (c_.history == nullptr || !typedSomething) {
+        return;
+    }
+    run.record.outcome = outcome;
+    try {
+        c_.history->Record(run.record, run.figures);
+    } catch (const HistoryError& e) {
+        HistoryFailed(e);
+    }
+}
+
+void TForm1::ImportOldResults() {
+    if (c_.history == nullptr || currentProfile_.empty()) {
+        return;
+    }
+    std::vector<ImportedResult> results;
+    for (const ProfileStore::LessonResult& r : profiles_.Results(currentProfile_)) {
+        results.push_back({r.lesson, r.speed, r.errorPercent});
+    }
+    try {
+        c_.history->ImportOldResults(currentProfile_, course_.Name(), course_.TypedOn(), results);
+    } catch (const HistoryError& e) {
+        HistoryFailed(e);
+    }
+}
+
+// The history is a record of progress, never a reason to lose a run's judgement or a lesson:
+// a history that cannot be written says so once, and the program goes on without it.
+void TForm1::HistoryFailed(const HistoryError& error) {
+    c_.history = nullptr;
+    c_.dialogs.ShowMessage(Utf8ToCp1251(error.what()));
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# End to end: the run history the program keeps, its CSV export, and the statistics window.
+#   usage: history_and_statistics.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+setup_e2e "$@"
+
+KEY="Vera."
+
+# Types lesson 1 in window $1 with $2 wrong keys after its first character; closes the
+# congratulation. Sets TYPED_MS to the time from the first key to the last.
+type_lesson_one() {
+  local text t0 t1 i
+  text=$("$lesson_text" 1)
+  t0=$(date +%s%N)
+  xdotool type --delay 12 "${text:0:1}"
+  for i in $(seq 1 "$2"); do xdotool type --delay 12 "#"; done
+  xdotool type --delay 12 "${text:1}"
+  t1=$(date +%s%N)
+  TYPED_MS=$(( (t1 - t0) / 1000000 ))
+  wait_window "Хорошо" >/dev/null || fail "no congratulation"
+  sleep 0.3
+  DIALOG=$(focus_now)
+  xdotool key Return
+  wait_dialog_closed || fail "the congratulation did not close"
+}
+
+# A profile types lesson 1 twice (once with two wrong keys); the export has both runs with
+# their true figures, oldest first.
+lesson_runs_are_exported_with_their_figures() {
+  local times="" round
+  for round in 1 2; do
+    printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=1\nSpeedSetings=1\nErrorSetings=30\n' \
+      "$KEY" "$KEY" > "$ini"
+    start_app
+    local win
+    win=$(wait_window "Vera------->урок:1") || fail "no window"
+    type_lesson_one "$win" $(( round == 1 ? 2 : 0 ))
+    times+=" $TYPED_MS"
+    kill -TERM "$pid"
+    wait_exit "$pid" || fail "no exit"
+  done
+  "$work/tappalundo" --export-history "$work/h.csv" || fail "the export failed"
+  local length
+  length=$("$lesson_text" 1 | tr -d '\n' | wc -m)
+  awk -F, -v n="$length" -v times="$times" '
+    function bad(why) { if (!failed) failed = why }
+    BEGIN { RS = "\r\n"; split(times, t, " ") }
+    NR == 1 { if ($0 != "finished_at,profile,source,lesson,characters,errors,seconds,speed_cpm,error_percent,outcome,layout") bad("header"); next }
+    { rows++
+      if ($2 != "Vera" || $3 != "lesson" || $4 != 1 || $5 != n || $10 != "passed" || $11 != "ru") bad("fields")
+      if ($6 != (rows == 1 ? 2 : 0)) bad("errors")
+      # The seconds lie within what the keys took, give or take the first and last key.
+      if ($7 * 1000 > t[rows] + 500 || $7 * 1000 < t[rows] - 1500) bad("seconds")
+      if (($8 - $5 / $7 * 60) ^ 2 > ($8 / 50) ^ 2) bad("speed")
+      if (($9 - $6 * 100 / $5) ^ 2 > 0.01) bad("error share") }
+    END { if (!failed && rows != 2) failed = "rows"; if (failed) { print failed; exit 1 } }' \
+    "$work/h.csv" || fail "the export is not right: $(cat "$work/h.csv")"
+}
+
+run lesson_runs_are_exported_with_their_figures
+
+finish_e2e

@@ -1,0 +1,59 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/temp_dir.h"
+#include "history/history_csv.h"
+#include "history/sqlite_run_history.h"
+#include "lessons/course.h"
+
+namespace {
+
+TEST(CommandLine, OptionsAreReadAndQtsOwnAreLeftAlone) {
+    const char* a[] = {"tappalundo", "-platform", "offscreen", "--export-history", "h.csv"};
+    const CommandLine one = ParseCommandLine(5, a);
+    EXPECT_EQ(one.exportHistory, "h.csv");
+    EXPECT_FALSE(one.help);
+    EXPECT_TRUE(one.error.empty());
+    const char* b[] = {"tappalundo", "--export-history=x.csv", "--help", "--print-drill"};
+    const CommandLine two = ParseCommandLine(4, b);
+    EXPECT_EQ(two.exportHistory, "x.csv");
+    EXPECT_TRUE(two.help);
+    EXPECT_TRUE(two.printDrill);
+    const char* c[] = {"tappalundo", "--export-history"};
+    EXPECT_FALSE(ParseCommandLine(2, c).error.empty());
+    EXPECT_NE(Usage("tappalundo").find("--export-history"), std::string::npos);
+}
+
+TEST(CommandLine, TheExportHoldsTheStartProfilesRunsImportedOnesFirst) {
+    TempDir dir;
+    WriteFile(dir / "t.ini",
+              "[ROOT]\nDefault=Anna.\n[Anna.]\nLesson=3\nSpeedLesson1=100,5\nErrorLesson1=1\n");
+    SqliteRunHistory history(":memory:");
+    RunRecord run;
+    run.finishedAt = 1'765'800'000;
+    run.profileKey = "Anna.";
+    run.source = {SourceKind::kLesson, RussianCourse().Name(), 2, {}};
+    run.characters = 400;
+    run.durationMs = 120'000;
+    run.speedCpm = 200;
+    run.outcome = RunOutcome::kPassed;
+    history.Record(run, {});
+    run.profileKey = "Boris.";  // not the start profile
+    history.Record(run, {});
+    ASSERT_EQ(ExportHistory(dir / "t.ini", &history, RussianCourse(), dir / "h.csv"), "");
+    const std::string csv = ReadFile(dir / "h.csv");
+    EXPECT_EQ(csv.substr(0, kHistoryCsvHeader.size()), kHistoryCsvHeader);
+    EXPECT_NE(csv.find(",Anna,lesson,1,,,,100.5,1.0,imported,ru"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("2025-12-15T12:00:00Z,Anna,lesson,2,400,0,120.0,200.0,0.0,passed,ru"),
+              std::string::npos)
+        << csv;
+    EXPECT_EQ(csv.find("Boris"), std::string::npos);
+    // No start profile: the header alone.
+    WriteFile(dir / "none.ini", "[ROOT]\nfirst=1\n");
+    ASSERT_EQ(ExportHistory(dir / "none.ini", &history, RussianCourse(), dir / "n.csv"), "");
+    EXPECT_EQ(ReadFile(dir / "n.csv"), std::string(kHistoryCsvHeader) + "\r\n");
+    EXPECT_NE(ExportHistory(dir / "t.ini", &history, RussianCourse(), dir / "no/such/dir.csv"), "");
+}
+
+}  // namespace

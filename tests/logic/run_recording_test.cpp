@@ -1,0 +1,153 @@
+// Every run that ends goes into the history, as what was typed and how it ended.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fakes/form_fixture.h"
+#include "history/sqlite_run_history.h"
+#include "lessons/lesson_texts.h"
+
+namespace {
+
+// A profile on `lesson` signed in at start, recording into a history of its own.
+struct Recording : FormFixture {
+    SqliteRunHistory store{":memory:"};
+    explicit Recording(int lesson = 1, const std::string& extra = "") {
+        history = &store;
+        WriteFile(settingsPath(), "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=" +
+                                      std::to_string(lesson) + "\nSpeedSetings=1\n" + extra);
+        Start();
+    }
+    std::vector<RunRecord> Runs() const { return store.Runs("Ivan.", {}); }
+    void TypeRest(std::uint32_t msEach = 100) {
+        const std::string text = memo.text;
+        for (std::size_t i = static_cast<std::size_t>(form->run().cursor); i < text.size(); ++i) {
+            Type(static_cast<unsigned char>(text[i]), msEach);
+        }
+    }
+};
+
+TEST(RunRecording, JudgedLessonsAreRecordedAsTheLessonTypedWithTheirFigures) {
+    Recording f(1);
+    f.Type(static_cast<unsigned char>(f.memo.text[0]));
+    f.Type('#');  // one wrong key
+    f.TypeRest();
+    f.clock.Advance(1000);
+    f.Type(static_cast<unsigned char>(f.memo.text[0]), 1);  // lesson 2, too slow at the end
+    f.clock.Advance(3'600'000);
+    f.TypeRest(10);
+    const auto runs = f.Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].source.lesson, 1);
+    EXPECT_EQ(runs[0].source.kind, SourceKind::kLesson);
+    EXPECT_EQ(runs[0].source.course, f.form->course().Name());
+    EXPECT_EQ(runs[0].outcome, RunOutcome::kPassed);
+    EXPECT_EQ(runs[0].characters, static_cast<int>(LessonText(1).size()));
+    EXPECT_EQ(runs[0].errors, 1);
+    EXPECT_NEAR(runs[0].errorPercent, 100.0 / runs[0].characters, 1e-9);
+    EXPECT_EQ(runs[0].durationMs, 100 * (runs[0].characters + 1) - 100);
+    EXPECT_NEAR(runs[0].speedCpm, runs[0].characters * 60000.0 / runs[0].durationMs, 1e-9);
+    EXPECT_EQ(runs[0].layout, Layout::kRussian);
+    EXPECT_EQ(runs[1].source.lesson, 2) << "recorded as the lesson typed, not the one put up next";
+    EXPECT_EQ(runs[1].outcome, RunOutcome::kFailed);
+    ASSERT_TRUE(runs[1].finishedAt);
+    EXPECT_GT(*runs[1].finishedAt, *runs[0].finishedAt);
+    // The wrong key is a miss of the character that was due.
+    const auto keys = f.store.KeyStatistics("Ivan.", Layout::kRussian, std::nullopt);
+    const unsigned char second = static_cast<unsigned char>(LessonText(1)[1]);
+    std::uint64_t misses = 0;
+    for (const KeyStats& k : keys) misses += k.ch == second ? k.tally.misses : 0;
+    EXPECT_EQ(misses, 1u);
+}
+
+TEST(RunRecording, EveryWayARunEndsIsRecordedAsSuch) {
+    {
+        Recording f(3, "ErrorSetings=0\n");  // the first wrong key reaches the limit
+        f.Type(static_cast<unsigned char>(f.memo.text[0]));
+        f.Type('#');
+        ASSERT_EQ(f.Runs().size(), 1u);
+        EXPECT_EQ(f.Runs()[0].outcome, RunOutcome::kErrorLimit);
+        EXPECT_EQ(f.Runs()[0].errors, 1) << "counted before the limit sets the count back";
+    }
+    {
+        Recording f(3);
+        f.Type(static_cast<unsigned char>(f.memo.text[0]));
+        f.form->StopClick();
+        f.Type(static_cast<unsigned char>(f.memo.text[0]));  // a new run
+        f.form->FormKeyDown(16);  // a Shift alone starts nothing new: the run goes on
+        f.form->StopClick();
+        const auto runs = f.Runs();
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].outcome, RunOutcome::kStopped);
+        EXPECT_EQ(runs[0].characters, 1);
+    }
+    {
+        Recording f(3);
+        f.form->FormKeyDown(16);  // Shift starts a run; nothing typed
+        f.form->StopClick();
+        EXPECT_TRUE(f.Runs().empty()) << "a run with nothing typed is not kept";
+    }
+    {
+        Recording f(3);
+        const std::string text = f.memo.text;
+        for (int i = 0; i < 6; ++i) f.Type(static_cast<unsigned char>(text[i]), 1100);
+        ASSERT_TRUE(f.timer.enabled) << "the pacer runs";
+        for (int i = 0; i < 20 && f.form->run().running; ++i) f.timer.Fire();
+        ASSERT_EQ(f.Runs().size(), 1u);
+        EXPECT_EQ(f.Runs()[0].outcome, RunOutcome::kPacer);
+    }
+    {
+        Recording f(3);
+        f.OpenText("ab", "story.txt");
+        f.Type('a');
+        f.Type('b');
+        const auto runs = f.Runs();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].outcome, RunOutcome::kFinished);
+        EXPECT_EQ(runs[0].source.kind, SourceKind::kFile);
+        EXPECT_EQ(runs[0].source.fileName, "story.txt");
+    }
+}
+
+TEST(RunRecording, ResultsFromBeforeTheHistoryComeInOnceAtSignIn) {
+    Recording f(4, "SpeedLesson1=120,5\nErrorLesson1=2\nSpeedLesson2=99.5\nErrorLesson2=0\n");
+    auto runs = f.Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].outcome, RunOutcome::kImported);
+    EXPECT_FALSE(runs[0].finishedAt);
+    EXPECT_DOUBLE_EQ(runs[0].speedCpm, 120.5);
+    EXPECT_DOUBLE_EQ(runs[1].speedCpm, 99.5);
+    // Signing in again imports nothing more.
+    f.signIn.script.push_back({"Ivan", "", false, true});
+    f.form->N3Click();
+    EXPECT_EQ(f.Runs().size(), 2u);
+}
+
+// A history whose disk is full.
+class FailingHistory : public SqliteRunHistory {
+  public:
+    FailingHistory() : SqliteRunHistory(":memory:") {}
+    void Record(const RunRecord&, const RunFigures&) override {
+        ++tries;
+        throw HistoryError("Не удалось записать историю: диск заполнен.");
+    }
+    int tries = 0;
+};
+
+TEST(RunRecording, AHistoryThatCannotBeWrittenCostsNoJudgement) {
+    FailingHistory failing;
+    FormFixture f;
+    f.history = &failing;
+    WriteFile(f.settingsPath(),
+              "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\nSpeedSetings=1\n");
+    f.Start();
+    f.TypeText(std::string(f.memo.text));
+    EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 2);
+    EXPECT_EQ(f.memo.text, LessonText(2));
+    EXPECT_EQ(failing.tries, 1);
+    EXPECT_EQ(f.dialogs.messages.front(), W("Не удалось записать историю: диск заполнен."));
+    f.TypeText(std::string(f.memo.text), 10);
+    EXPECT_EQ(failing.tries, 1) << "said once, then the program goes on without it";
+}
+
+}  // namespace
