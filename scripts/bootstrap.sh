@@ -11,6 +11,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm libxtst-dev libxdamage-dev
   locales-all libc-l10n
+  # the Debian package and its checks
+  dpkg-dev lintian appstream desktop-file-utils librsvg2-bin man-db file
   # the program
   fonts-dejavu-core qt6-translations-l10n
 )

@@ -1,0 +1,32 @@
+# The Debian package: `cpack -G DEB` in a build folder (scripts/package.sh makes a Release one).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tappalundo)
+set(CPACK_PACKAGE_VENDOR "TAPPALUNDO developers")
+set(CPACK_PACKAGE_CONTACT "TAPPALUNDO developers <tappalundo@example.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# Folders made by the install get these bits whatever the umask of whoever builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "TAPPALUNDO developers <tappalundo@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tappalundo.example.org/")
+# The libraries the program links come from dpkg-shlibdeps. The window is laid out for DejaVu
+# Sans; the sound library is opened only at the first beep and Qt's Russian dialogs are a
+# nicety, so those two are only recommended.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "touch-typing trainer for the Russian and US keyboard layouts
+TAPPALUNDO shows a passage of text above a pictured PC keyboard and checks
+every keystroke. The key of the next character lights up for the Russian or
+the US layout, whichever is active; mistakes beep and fill a row of dots; a
+pacer holds the typist to a chosen speed; each run ends with the speed in
+characters per minute and the share of errors.
+
+A built-in course of 54 Russian lessons moves each profile on when it beats
+both its chosen speed and error share. Any text file can be typed too.")
+include(CPack)
