@@ -5,7 +5,8 @@ set(CPACK_PACKAGE_VENDOR "TAPPALUNDO developers")
 set(CPACK_PACKAGE_CONTACT "TAPPALUNDO developers <tappalundo@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# Folders made by the install get these bits whatever the umask of whoever builds.
+# Folders made by the install get 755, not 775 under a umask of 002. A stricter umask still
+# takes bits away, so the scripts that pack set umask 022.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 

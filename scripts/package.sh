@@ -3,6 +3,7 @@
 # Prints the path of the .deb on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+umask 022  # the package's folders are made with it
 root=$PWD
 build=${TAPPALUNDO_PACKAGE_BUILD:-$root/build-package}
 

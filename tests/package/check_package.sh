@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Checks the Debian package: lintian, the desktop entry, the AppStream metadata, the manual
+# page, what the package holds, and an installed copy run under Xvfb.
+#   usage: check_package.sh [PACKAGE.deb | BUILD_FOLDER]
+# A build folder is packed with its own cpack; with no argument scripts/package.sh builds one.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+source "$here/../e2e/lib.sh"
+export LC_ALL=C.UTF-8
+
+scratch=$(mktemp -d)
+trap 'stop_x; rm -rf "$scratch"' EXIT
+chmod 755 "$scratch"  # the user the installed copy runs as must reach it
+
+arg=${1:-}
+if [ -z "$arg" ]; then
+  deb=$("$repo/scripts/package.sh" | tail -n 1)
+elif [ -d "$arg" ]; then
+  umask 022  # the package's folders are made with it
+  cpack -G DEB --config "$arg/CPackConfig.cmake" -B "$scratch/pack" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log"; fail "cpack failed"; }
+  deb=$(ls "$scratch"/pack/tappalundo_*.deb)
+else
+  deb=$arg
+fi
+[ -f "$deb" ] || fail "no package: $deb"
+echo "package: $deb"
+version=$(sed -n 's/^project(tappalundo VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+
+# The installed files, as dpkg would lay them out.
+installed="$scratch/root"
+dpkg-deb -x "$deb" "$installed"
+passed=0
+failed=0
+start_x
+
+lintian_reports_no_error() {
+  lintian --fail-on error --tag-display-limit 0 --info "$deb"
+}
+
+the_control_fields_are_debians() {
+  [ "$(basename "$deb")" = "tappalundo_${version}_amd64.deb" ] || fail "file name $(basename "$deb")"
+  local field want
+  while IFS='|' read -r field want; do
+    [ "$(dpkg-deb -f "$deb" "$field")" = "$want" ] ||
+      fail "$field: '$(dpkg-deb -f "$deb" "$field")', not '$want'"
+  done <<EOF
+Package|tappalundo
+Version|$version
+Architecture|amd64
+Section|education
+Priority|optional
+Maintainer|TAPPALUNDO developers <tappalundo@example.org>
+EOF
+  # The libraries come from dpkg-shlibdeps, with versions.
+  dpkg-deb -f "$deb" Depends | grep -Eq 'libqt6widgets6 \(>= [0-9]' || fail "no Qt in Depends"
+}
+
+the_package_holds_the_program_and_its_desktop_files() {
+  local path
+  for path in usr/bin/tappalundo \
+    usr/share/applications/tappalundo.desktop \
+    usr/share/icons/hicolor/scalable/apps/tappalundo.svg \
+    usr/share/icons/hicolor/256x256/apps/tappalundo.png \
+    usr/share/metainfo/io.github.tappalundo.metainfo.xml \
+    usr/share/man/man1/tappalundo.1.gz \
+    usr/share/doc/tappalundo/copyright \
+    usr/share/doc/tappalundo/changelog.gz; do
+    [ -f "$installed/$path" ] || fail "missing $path"
+  done
+  file "$installed/usr/share/icons/hicolor/256x256/apps/tappalundo.png" |
+    grep -q 'PNG image data, 256 x 256' || fail "the PNG icon is not 256 pixels"
+}
+
+the_desktop_entry_and_the_metainfo_validate() {
+  desktop-file-validate "$installed/usr/share/applications/tappalundo.desktop"
+  appstreamcli validate --no-net --pedantic \
+    "$installed/usr/share/metainfo/io.github.tappalundo.metainfo.xml"
+  # The tree as a whole: the metainfo's launchable and icon are found where it says.
+  appstreamcli validate-tree --no-net "$installed/usr"
+}
+
+the_manual_page_renders_cleanly() {
+  local page="$installed/usr/share/man/man1/tappalundo.1.gz" warnings
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man: $warnings"
+  local option
+  for option in --help --export-history --print-drill tappalundo.ini tappalundo.sqlite; do
+    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- "$option" || fail "no $option"
+  done
+}
+
+# An installed copy run by a user: the settings go to the user's config folder and nothing is
+# written beside the program.
+an_installed_copy_keeps_its_settings_in_the_config_folder() {
+  local home="$scratch/home" bin="$installed/usr/bin" before after as_user=()
+  mkdir -p "$home"
+  before=$(ls -A "$bin")
+  chmod 755 "$installed" "$installed/usr" "$bin"
+  if [ "$(id -u)" = 0 ]; then
+    # Root may write anywhere; a user may not write to usr/bin.
+    chown 65534:65534 "$home"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  # A sanitizer build's leaks are judged by the end-to-end tests, which know whose they are.
+  "${as_user[@]}" env -u XDG_CONFIG_HOME HOME="$home" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$bin/tappalundo" \
+    2>>"$scratch/stderr.log" &
+  app_pid=$!
+  kill_at_exit "$app_pid"
+  wait_window "TAPPALUNDO $version" >/dev/null || fail "no window"
+  sleep 0.5
+  kill -TERM "$app_pid"
+  wait_exit "$app_pid" || fail "no exit after SIGTERM"
+  local code=0
+  wait "$app_pid" || code=$?
+  [ "$code" = 0 ] || fail "exit code $code: $(cat "$scratch/stderr.log")"
+  local ini="$home/.config/tappalundo/tappalundo.ini"
+  [ -f "$ini" ] || fail "no $ini"
+  [ "$(ini_value ROOT first "$ini")" = 1 ] || fail "first is not 1"
+  [ "$(ini_value ROOT Top "$ini")" = 50 ] || fail "no window position (Top)"
+  [ "$(ini_value ROOT Left "$ini")" = 50 ] || fail "no window position (Left)"
+  after=$(ls -A "$bin")
+  [ "$before" = "$after" ] || fail "written beside the program: $after"
+}
+
+run lintian_reports_no_error
+run the_control_fields_are_debians
+run the_package_holds_the_program_and_its_desktop_files
+run the_desktop_entry_and_the_metainfo_validate
+run the_manual_page_renders_cleanly
+run an_installed_copy_keeps_its_settings_in_the_config_folder
+echo "package: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
