@@ -5,7 +5,7 @@ set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 set(packaging_data ${PROJECT_SOURCE_DIR}/data)
 
 find_program(RSVG_CONVERT rsvg-convert)
-find_program(GZIP gzip REQUIRED)
+find_program(GZIP_PROGRAM gzip REQUIRED)
 set(packaging_files)
 
 if(RSVG_CONVERT)
@@ -30,7 +30,7 @@ function(tappalundo_gzip source output)
   add_custom_command(
     OUTPUT ${packaging_out}/${output}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${packaging_out}/${plain}
-    COMMAND ${GZIP} -9nf ${packaging_out}/${plain}
+    COMMAND ${GZIP_PROGRAM} -9nf ${packaging_out}/${plain}
     DEPENDS ${source}
     VERBATIM)
   set(packaging_files ${packaging_files} ${packaging_out}/${output} PARENT_SCOPE)

@@ -91,20 +91,21 @@ the_manual_page_renders_cleanly() {
   done
 }
 
-# An installed copy run by a user: the settings go to the user's config folder and nothing is
-# written beside the program.
+# An installed copy run by a user keeps its settings in $XDG_CONFIG_HOME/tappalundo/ ($1; with
+# none, ~/.config) and writes nothing beside the program.
 an_installed_copy_keeps_its_settings_in_the_config_folder() {
-  local home="$scratch/home" bin="$installed/usr/bin" before after as_user=()
-  mkdir -p "$home"
+  local xdg=$1 home="$scratch/home-$2" bin="$installed/usr/bin" before after as_user=()
+  local config=${xdg:-$home/.config}
+  mkdir -p "$home" ${xdg:+"$xdg"}
   before=$(ls -A "$bin")
   chmod 755 "$installed" "$installed/usr" "$bin"
   if [ "$(id -u)" = 0 ]; then
     # Root may write anywhere; a user may not write to usr/bin.
-    chown 65534:65534 "$home"
+    chown 65534:65534 "$home" ${xdg:+"$xdg"}
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
   # A sanitizer build's leaks are judged by the end-to-end tests, which know whose they are.
-  "${as_user[@]}" env -u XDG_CONFIG_HOME HOME="$home" \
+  "${as_user[@]}" env HOME="$home" XDG_CONFIG_HOME="$xdg" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$bin/tappalundo" \
     2>>"$scratch/stderr.log" &
   app_pid=$!
@@ -116,7 +117,7 @@ an_installed_copy_keeps_its_settings_in_the_config_folder() {
   local code=0
   wait "$app_pid" || code=$?
   [ "$code" = 0 ] || fail "exit code $code: $(cat "$scratch/stderr.log")"
-  local ini="$home/.config/tappalundo/tappalundo.ini"
+  local ini="$config/tappalundo/tappalundo.ini"
   [ -f "$ini" ] || fail "no $ini"
   [ "$(ini_value ROOT first "$ini")" = 1 ] || fail "first is not 1"
   [ "$(ini_value ROOT Top "$ini")" = 50 ] || fail "no window position (Top)"
@@ -124,12 +125,17 @@ an_installed_copy_keeps_its_settings_in_the_config_folder() {
   after=$(ls -A "$bin")
   [ "$before" = "$after" ] || fail "written beside the program: $after"
 }
+in_home_config() { an_installed_copy_keeps_its_settings_in_the_config_folder "" home; }
+in_xdg_config_home() {
+  an_installed_copy_keeps_its_settings_in_the_config_folder "$scratch/xdg" xdg
+}
 
 run lintian_reports_no_error
 run the_control_fields_are_debians
 run the_package_holds_the_program_and_its_desktop_files
 run the_desktop_entry_and_the_metainfo_validate
 run the_manual_page_renders_cleanly
-run an_installed_copy_keeps_its_settings_in_the_config_folder
+run in_home_config
+run in_xdg_config_home
 echo "package: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
