@@ -40,7 +40,9 @@ lintian_reports_no_error() {
 }
 
 the_control_fields_are_debians() {
-  [ "$(basename "$deb")" = "tappalundo_${version}_amd64.deb" ] || fail "file name $(basename "$deb")"
+  local arch
+  arch=$(dpkg --print-architecture)
+  [ "$(basename "$deb")" = "tappalundo_${version}_$arch.deb" ] || fail "file name $(basename "$deb")"
   local field want
   while IFS='|' read -r field want; do
     [ "$(dpkg-deb -f "$deb" "$field")" = "$want" ] ||
@@ -48,7 +50,7 @@ the_control_fields_are_debians() {
   done <<EOF
 Package|tappalundo
 Version|$version
-Architecture|amd64
+Architecture|$arch
 Section|education
 Priority|optional
 Maintainer|TAPPALUNDO developers <tappalundo@example.org>
