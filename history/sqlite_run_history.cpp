@@ -228,6 +228,10 @@ std::string MoveAside(const std::string& path, std::int64_t now) {
 }  // namespace
 
 OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now) {
+    // The first start of a copy that keeps its files in the config folder: the folder the
+    // settings file will be written to does not exist yet.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     try {
         return {std::make_unique<SqliteRunHistory>(path), {}};
     } catch (const SqliteError& e) {

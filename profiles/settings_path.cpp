@@ -93,14 +93,17 @@ std::string HistoryPathBeside(const std::string& settingsPath) {
 SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::string& xdgConfigHome,
                                   const std::string& home) {
     const std::string beside = SettingsPathBeside(programPath);
-    if (::access(FolderOf(beside).c_str(), W_OK) == 0) {
+    // A copy installed with the system (under /usr) is shared by every user: each keeps their
+    // own settings, also the administrator, who could write beside it.
+    const bool installed = programPath.rfind("/usr/", 0) == 0;
+    if (!installed && ::access(FolderOf(beside).c_str(), W_OK) == 0) {
         return {beside, {}};
     }
     const auto slash = beside.rfind('/');
     const std::string fileName = slash == std::string::npos ? beside : beside.substr(slash + 1);
     const std::string configHome = !xdgConfigHome.empty() ? xdgConfigHome : home + "/.config";
     const std::string config = configHome + "/tappalundo/" + fileName;
-    if (Exists(config) || !Exists(beside)) {
+    if (installed || Exists(config) || !Exists(beside)) {
         return {config, {}};
     }
     if (MakeFolders(FolderOf(config)) && CopyFile(beside, config)) {

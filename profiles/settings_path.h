@@ -17,8 +17,9 @@ struct SettingsPlace {
     std::string copiedFrom;
 };
 
-// Beside the program when its folder can be written. Otherwise (an installed copy, say under
-// /usr/local/bin, or a program folder made read-only) the same file name in
+// Beside the program when its folder can be written and it is not installed with the system
+// (under /usr). Otherwise (a copy under /usr/bin or /usr/local/bin, or a program folder made
+// read-only) the same file name in
 // `configHome`/tappalundo, where configHome is $XDG_CONFIG_HOME or, when that is unset or
 // empty, `home`/.config; a settings file beside the program is copied there first, so that
 // nothing kept in it is lost. If the copy cannot be made, the file beside the program is read

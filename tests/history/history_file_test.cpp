@@ -181,10 +181,18 @@ TEST(HistoryFile, AFileFromANewerVersionIsLeftAloneAndNoHistoryKept) {
 
 TEST(HistoryFile, AFileThatCannotBeMadeGivesAMessageAndNoHistory) {
     TempDir dir;
-    const OpenedHistory opened = OpenRunHistory(dir / "missing/history.sqlite", kNow);
+    WriteFile(dir / "file", "x");  // a folder that is a file cannot be made, even by root
+    const OpenedHistory opened = OpenRunHistory(dir / "file/history.sqlite", kNow);
     EXPECT_EQ(opened.history, nullptr);
     EXPECT_EQ(opened.message.rfind("Не удалось открыть файл истории " + dir.path(), 0), 0u)
         << opened.message;
+}
+
+TEST(HistoryFile, ItsFolderIsMadeOnTheFirstStart) {
+    TempDir dir;
+    const OpenedHistory opened = OpenRunHistory(dir / "config/tappalundo/history.sqlite", kNow);
+    EXPECT_NE(opened.history, nullptr) << opened.message;
+    EXPECT_TRUE(std::filesystem::exists(dir / "config/tappalundo/history.sqlite"));
 }
 
 }  // namespace

@@ -305,6 +305,10 @@ TEST(SettingsPath, UnwritableProgramFolderWithoutASettingsFileFallsBackToTheConf
               "/cfg/tappalundo/tappalundo.ini");
     EXPECT_EQ(ChooseSettingsPlace("/nonexistent/bin/tappalundo", "", "/home/u").path,
               "/home/u/.config/tappalundo/tappalundo.ini");
+    // Installed with the system: each user's own, even the administrator's, who may write
+    // in /usr/bin.
+    EXPECT_EQ(ChooseSettingsPlace("/usr/bin/tappalundo", "/cfg", "/root").path,
+              "/cfg/tappalundo/tappalundo.ini");
 }
 
 TEST(ProfileKey, DigestKeyAndDisplayName) {
