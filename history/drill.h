@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "keyboard/char_map.h"
+
+class Course;
+
+// The words a drill may be made of, Windows-1251: the course's own first, then more real words
+// from a spelling dictionary.
+struct DrillWords {
+    std::vector<std::string> course;
+    std::vector<std::string> dictionary;
+};
+
+// The lower-case letters a learner on `lesson` of the course has met (in lessons 1..lesson).
+std::set<unsigned char> LettersMet(const Course& course, int lesson);
+
+// The lower-case words of lessons 1..lesson, each once, in the order the course shows them
+// (the drill groups of the first lessons among them).
+std::vector<std::string> CourseWords(const Course& course, int lesson);
+
+// The words of a hunspell dictionary (a .dic file in UTF-8): its lower-case entries that
+// inflect, made of letters only, 3 to `maxLength` letters long, in Windows-1251; read once
+// per file.
+const std::vector<std::string>& DictionaryWords(const std::string& dicPath,
+                                                std::size_t maxLength = 8);
+
+// Where Debian keeps the spelling dictionary of a layout's language.
+std::string DictionaryPathFor(Layout layout);
+
+// A drill of about `length` characters: real words rich in the weak keys and made only of the
+// letters given, the course's words before the dictionary's, the denser in weak keys and the
+// shorter first, laid out as the course lays out its drills: two words alternating, A B A B A.
+std::string MakeDrill(const std::vector<unsigned char>& weak, const std::set<unsigned char>& letters,
+                      const DrillWords& words, std::size_t length = 450);
