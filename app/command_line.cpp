@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <fstream>
 
+#include "history/drill.h"
 #include "history/history_csv.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
 #include "profiles/profile_store.h"
+#include "text/cp1251.h"
 #include "text/utf8_message.h"
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
@@ -72,4 +74,26 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
                "»: " + SystemErrorUtf8(errno);
     }
     return {};
+}
+
+PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
+                                  const Course& course) {
+    const ProfileStore store(settingsPath);
+    const std::string profile = store.DefaultProfile();
+    if (profile.empty()) {
+        return {false, "Нет профиля, который загружается при запуске программы."};
+    }
+    if (history == nullptr) {
+        return {false, "Истории занятий нет."};
+    }
+    try {
+        const DrillPlan plan = PlanDrill(*history, profile, course, store.Lesson(profile, 1));
+        if (plan.text.empty()) {
+            return {false, "Для работы над ошибками пока мало истории: наберите ещё около " +
+                               std::to_string(plan.moreTypingNeeded) + " знаков."};
+        }
+        return {true, Cp1251ToUtf8(plan.text)};
+    } catch (const HistoryError& e) {
+        return {false, e.what()};
+    }
 }

@@ -25,3 +25,12 @@ std::string Usage(const std::string& programName);
 // brought in first. An error message for the user, or "".
 std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
                           const Course& course, const std::string& csvPath);
+
+// The drill F3 would give the profile that loads at start, as UTF-8 text; `ok` false with a
+// message for the user (UTF-8) when there is no such profile or too little history.
+struct PrintedDrill {
+    bool ok = false;
+    std::string text;
+};
+PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
+                                  const Course& course);

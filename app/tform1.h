@@ -10,6 +10,7 @@
 #include "history/run_collector.h"
 #include "history/run_history.h"
 #include "keyboard/key_marks.h"
+#include "keyboard/typing_hint.h"
 #include "lessons/course.h"
 #include "profiles/profile_store.h"
 #include "run/error_counter.h"
@@ -39,6 +40,7 @@ struct TForm1Controls {
     std::string settingsPath;       // where the settings file is kept
     int winMajorVersion = 6;        // the exit animation runs above 4
     RunHistory* history = nullptr;  // where finished runs are recorded; none: nowhere
+    IHintView* hints = nullptr;     // where hints for the learner show; none: nowhere
 };
 
 // The main window's handlers, free of any toolkit: the Qt layer builds the controls, hands them
@@ -73,6 +75,9 @@ class TForm1 {
     void OpenTextFile(const std::string& path);
     void N3Click();
     void N1Click();
+    // "Работа над ошибками" (F3, or the statistics window): a drill on the signed-in profile's
+    // weak keys, typed and judged like a lesson, which never moves the profile's lesson.
+    void TrainWeakKeys();
     void N2Click();
     void about1Click();
     void ScrollBar1Change();
@@ -98,6 +103,9 @@ class TForm1 {
   private:
     // Typing run
     void KeyPress(std::optional<unsigned char> key);
+    bool CanType() const;
+    void ShowHint(TypingHint hint);
+    void HideHint();
     void startClick();
     unsigned char CharAt() const;
     void AdvanceCursor();
@@ -112,6 +120,8 @@ class TForm1 {
     void EvaluateLesson(int lesson);
     void LoadLessonText(int lesson);
     void SetProfileCaption();
+    void LoadDrillText(const std::string& text);
+    void EvaluateDrill(const std::string& text);
     // Profiles
     void LoadDefaultProfile();
     void SignIn();
@@ -137,6 +147,7 @@ class TForm1 {
 
     // The run being typed, as the history will keep it: its keystrokes, and once it has
     // stopped, what it was (the text area may hold another text by the time it is judged).
+    bool hintShown_ = false;
     RunCollector collector_;
     std::uint32_t lastCorrectTick_ = 0;
     StopReason stopReason_ = StopReason::kUser;

@@ -34,6 +34,9 @@ RunRecord TForm1::StoppedRecord(std::uint32_t now) const {
                         slash == std::string::npos ? path : path.substr(slash + 1)};
             break;
         }
+        case LoadedText::Kind::kDrill:
+            r.source = {SourceKind::kDrill, course_.Name(), 0, {}};
+            break;
         case LoadedText::Kind::kNothing:
             break;
     }

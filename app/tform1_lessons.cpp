@@ -12,15 +12,22 @@
 void TForm1::FinishRun(bool judge) {
     // What was typed is the lesson in the text area, whatever the profile says meanwhile:
     // another copy of the program may have moved it on. The stop below puts a text back.
-    const int typed = run_.loaded.IsLesson() ? run_.loaded.lesson : 0;
+    const LoadedText typedText = run_.loaded;
+    const int typed = typedText.IsLesson() ? typedText.lesson : 0;
     if (judge) {
         StopClick();
     }
     if (!judge) {
-        ReloadText(profiles_.Lesson(currentProfile_, 1) - 1);
+        if (typedText.IsDrill()) {
+            LoadDrillText(typedText.drill);
+        } else {
+            ReloadText(profiles_.Lesson(currentProfile_, 1) - 1);
+        }
         return;
     }
-    if (course_.IsJudged(typed)) {
+    if (typedText.IsDrill()) {
+        EvaluateDrill(typedText.drill);
+    } else if (course_.IsJudged(typed)) {
         EvaluateLesson(typed);
     } else if (course_.IsLast(typed)) {
         Record(RunOutcome::kFinished);
@@ -99,4 +106,53 @@ void TForm1::LoadLessonText(int lesson) {
     c_.Memo1.SetCaret(0);
     RecomputeAllowedErrors();
     run_.fileMode = false;
+}
+
+void TForm1::LoadDrillText(const std::string& text) {
+    c_.Memo1.Clear();
+    c_.Memo1.SetFontSize(12);
+    c_.Memo1.InsertFirstLine(text);
+    run_.loaded = LoadedText::Drill(text);
+    marks_.ResetKeyColors();
+    errors_.SetLevel(0);
+    RefreshErrorIndicator();
+    run_.textLength = c_.Memo1.TextLength();
+    c_.Memo1.SetCaret(0);
+    RecomputeAllowedErrors();
+    run_.fileMode = false;
+    static const std::string arrow = Utf8ToCp1251("------->работа над ошибками");
+    c_.window.SetCaption(DisplayName(currentProfile_) + arrow);
+}
+
+// A drill is judged as a lesson is, against the same speed and error share; it stores nothing
+// in the profile. Passed, the profile's lesson is put back up; failed, the drill again.
+void TForm1::EvaluateDrill(const std::string& text) {
+    const char sep = c_.decimalSeparator;
+    const Judgement judgement =
+        JudgeLesson(StrToFloat(run_.speedText, sep), StrToFloat(run_.errorPercentText, sep),
+                    pacer_.minSpeed(), errors_.maxErrorPercent());
+    Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
+    if (judgement.passed) {
+        c_.dialogs.MessageBox(Utf8ToCp1251("Упражнение выполнено.\n"
+                                           "Ваша скорость печати составила: ") +
+                                  run_.speedText +
+                                  Utf8ToCp1251(" симв/мин.\nПроцент ошибок составил: ") +
+                                  run_.errorPercentText + "%",
+                              Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
+        marks_.ClearNextKey();
+        marks_.RaiseNextKey();
+        LoadLessonText(profiles_.Lesson(currentProfile_, 1));
+        SetProfileCaption();
+        return;
+    }
+    if (judgement.tooSlow) {
+        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но ваша скорость печати меньше ") +
+                               std::to_string(pacer_.minSpeed()) +
+                               Utf8ToCp1251(" зн. Попробуйте еще раз"));
+    } else {
+        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но у вас больше ") +
+                               std::to_string(errors_.maxErrorPercent()) +
+                               Utf8ToCp1251("% ошибок. Попробуйте еще раз"));
+    }
+    LoadDrillText(text);
 }

@@ -6,8 +6,12 @@
 #include "app/tform1.h"
 #include "text/cp1251.h"
 
+bool TForm1::CanType() const {
+    return c_.Memo1.LineCount() != 0 && (userCount_ != 0 || run_.fileMode);
+}
+
 void TForm1::FormKeyDown(std::uint16_t key) {
-    if (c_.Memo1.LineCount() == 0 || (userCount_ == 0 && !run_.fileMode)) {
+    if (!CanType()) {
         return;
     }
     if (!run_.running) {
@@ -23,10 +27,14 @@ void TForm1::FormKeyPressForeign() { KeyPress(std::nullopt); }
 
 void TForm1::KeyPress(std::optional<unsigned char> key) {
     if ((userCount_ == 0 && !run_.fileMode) || !run_.running) {
+        if (!CanType()) {
+            ShowHint(TypingHint::kSignInOrOpenFile);  // keys that do nothing, and nothing says why
+        }
         return;
     }
     const unsigned char expected = CharAt();
     if (key == expected) {
+        HideHint();
         const std::uint32_t now = c_.clock.GetTickCount();
         collector_.Hit(expected, now - lastCorrectTick_);
         lastCorrectTick_ = now;
@@ -36,12 +44,27 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
         return;
     }
     c_.sound.Beep();
+    ShowHint(HintForWrongKey(expected, key, c_.layout.Active(), c_.layout.CapsLockOn()));
     // In a lesson run, errors count only while a lesson of the course is up (not, say, the
     // welcome text typed by a registered user).
-    if (run_.fileMode || (run_.lessonMode && run_.loaded.IsLesson())) {
+    if (run_.fileMode || (run_.lessonMode && (run_.loaded.IsLesson() || run_.loaded.IsDrill()))) {
         collector_.Miss(expected, key.value_or(0));
         CountError();
     }
+}
+
+void TForm1::ShowHint(TypingHint hint) {
+    if (hint != TypingHint::kNone && c_.hints != nullptr) {
+        c_.hints->ShowHint(hint);
+        hintShown_ = true;
+    }
+}
+
+void TForm1::HideHint() {
+    if (hintShown_ && c_.hints != nullptr) {
+        c_.hints->HideHint();
+    }
+    hintShown_ = false;
 }
 
 void TForm1::FormKeyUp(std::uint16_t key) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "history/run_history.h"
+#include "history/weak_keys.h"
 #include "lessons/course.h"
 #include "text/cp1251.h"
 
@@ -24,7 +26,7 @@ bool IsLetter(unsigned char c) { return IsLowerLetter(ToLower(c)); }
 
 struct Ranked {
     const std::string* word;
-    int weak;          // letters of the word that are weak keys
+    int weak;  // letters of the word that are weak keys
     bool fromCourse;
 };
 
@@ -86,10 +88,9 @@ const std::vector<std::string>& DictionaryWords(const std::string& dicPath, std:
             continue;
         }
         const std::string word = Utf8ToCp1251(line.substr(0, slash), '\0');
-        const bool letters =
-            !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-                return IsLowerLetter(static_cast<unsigned char>(c));
-            });
+        const bool letters = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+            return IsLowerLetter(static_cast<unsigned char>(c));
+        });
         if (letters && word.size() >= 3 && word.size() <= maxLength && seen.insert(word).second) {
             it->second.push_back(word);
         }
@@ -102,8 +103,9 @@ std::string DictionaryPathFor(Layout layout) {
                                         : "/usr/share/hunspell/ru_RU.dic";
 }
 
-std::string MakeDrill(const std::vector<unsigned char>& weak, const std::set<unsigned char>& letters,
-                      const DrillWords& words, std::size_t length) {
+std::string MakeDrill(const std::vector<unsigned char>& weak,
+                      const std::set<unsigned char>& letters, const DrillWords& words,
+                      std::size_t length) {
     const std::set<unsigned char> weakSet(weak.begin(), weak.end());
     std::vector<Ranked> ranked;
     auto consider = [&](const std::vector<std::string>& list, bool fromCourse) {
@@ -155,4 +157,31 @@ std::string MakeDrill(const std::vector<unsigned char>& weak, const std::set<uns
         }
     }
     return drill;
+}
+
+DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
+                    int lesson) {
+    DrillPlan plan;
+    plan.layout = history.LastLayout(profileKey).value_or(course.TypedOn());
+    const bool onCourse = plan.layout == course.TypedOn();
+    std::set<unsigned char> letters;
+    if (onCourse) {
+        letters = LettersMet(course, lesson);
+    } else {
+        for (char c = 'a'; c <= 'z'; ++c) letters.insert(static_cast<unsigned char>(c));
+    }
+    const WeakKeyChoice choice =
+        ChooseWeakKeys(history.KeyStatistics(profileKey, plan.layout, std::nullopt), letters);
+    plan.keys = choice.keys;
+    plan.moreTypingNeeded = choice.moreTypingNeeded;
+    if (plan.keys.empty()) {
+        return plan;
+    }
+    DrillWords words;
+    if (onCourse) {
+        words.course = CourseWords(course, lesson);
+    }
+    words.dictionary = DictionaryWords(DictionaryPathFor(plan.layout));
+    plan.text = MakeDrill(plan.keys, letters, words);
+    return plan;
 }

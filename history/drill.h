@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "keyboard/char_map.h"
 
 class Course;
+class RunHistory;
 
 // The words a drill may be made of, Windows-1251: the course's own first, then more real words
 // from a spelling dictionary.
@@ -35,5 +37,19 @@ std::string DictionaryPathFor(Layout layout);
 // A drill of about `length` characters: real words rich in the weak keys and made only of the
 // letters given, the course's words before the dictionary's, the denser in weak keys and the
 // shorter first, laid out as the course lays out its drills: two words alternating, A B A B A.
-std::string MakeDrill(const std::vector<unsigned char>& weak, const std::set<unsigned char>& letters,
-                      const DrillWords& words, std::size_t length = 450);
+std::string MakeDrill(const std::vector<unsigned char>& weak,
+                      const std::set<unsigned char>& letters, const DrillWords& words,
+                      std::size_t length = 450);
+
+// The drill a profile gets now: on the weak keys of the layout it last typed in (the course's
+// when it has typed nothing yet), from the course's words up to its `lesson` and the
+// dictionary of that layout's language. Empty text with `moreTypingNeeded` when the history is
+// too short to tell.
+struct DrillPlan {
+    std::string text;
+    std::vector<unsigned char> keys;
+    Layout layout = Layout::kRussian;
+    std::uint64_t moreTypingNeeded = 0;
+};
+DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
+                    int lesson);

@@ -9,7 +9,9 @@ class GuessedLayout : public IKeyboardLayout {
   public:
     Layout Active() const override { return active_; }
     void Observe(const KeyPressFacts& key) override;
+    bool CapsLockOn() const override { return capsLock_; }
 
   private:
     Layout active_ = Layout::kRussian;
+    bool capsLock_ = false;
 };

@@ -34,6 +34,7 @@ struct KeyPressFacts {
     std::uint16_t virtualKey = 0;
     unsigned char typed = 0;
     std::optional<unsigned> xkbGroup;
+    bool capsLock = false;  // Caps Lock was on
 };
 
 // The keyboard layout active for the user right now: English (US), or anything else, which
@@ -43,4 +44,16 @@ class IKeyboardLayout {
     virtual ~IKeyboardLayout() = default;
     virtual Layout Active() const = 0;
     virtual void Observe(const KeyPressFacts& key) = 0;
+    // Whether Caps Lock was on at the latest key press.
+    virtual bool CapsLockOn() const = 0;
+};
+
+// Where a hint for the learner is shown: one at a time, near the text, without taking the
+// focus; it goes by itself after a while.
+enum class TypingHint;
+class IHintView {
+  public:
+    virtual ~IHintView() = default;
+    virtual void ShowHint(TypingHint hint) = 0;
+    virtual void HideHint() = 0;
 };

@@ -17,6 +17,7 @@ Layout XkbGroupLayout::FromGroup(const std::vector<std::string>& names, unsigned
 }
 
 void XkbGroupLayout::Observe(const KeyPressFacts& key) {
+    capsLock_ = key.capsLock;
     guess_.Observe(key);
     if (key.xkbGroup) {
         if (!Names().empty() && *key.xkbGroup >= Names().size()) {

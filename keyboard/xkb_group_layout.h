@@ -18,6 +18,7 @@ class XkbGroupLayout : public IKeyboardLayout {
 
     Layout Active() const override { return active_; }
     void Observe(const KeyPressFacts& key) override;
+    bool CapsLockOn() const override { return capsLock_; }
     // The server's keymap or layout list may have changed: read the names again when needed.
     void NamesChanged() { names_.reset(); }
 
@@ -30,4 +31,5 @@ class XkbGroupLayout : public IKeyboardLayout {
     std::optional<std::vector<std::string>> names_;
     GuessedLayout guess_;
     Layout active_ = Layout::kRussian;
+    bool capsLock_ = false;
 };

@@ -64,6 +64,19 @@ std::optional<unsigned> XkbGroupOf(const QKeyEvent& event) {
     return (event.nativeModifiers() >> 13) & 3u;
 }
 
+bool CapsLockOf(const QKeyEvent& event) {
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (x11 && event.nativeScanCode() != 0) {
+        return (event.nativeModifiers() & 0x2u) != 0;  // the X lock modifier
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || !text[0].isLetter() || text[0].toUpper() == text[0].toLower()) {
+        return false;
+    }
+    const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    return text[0].isUpper() != shift;
+}
+
 std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
     if (event.nativeScanCode() != 0) {
         return VirtualKeyFromX11Keycode(event.nativeScanCode());

@@ -13,6 +13,10 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event);
 // nothing for other events (synthesised ones, other platforms).
 std::optional<unsigned> XkbGroupOf(const QKeyEvent& event);
 
+// Whether Caps Lock was on: on X11 the event's lock bit; elsewhere a letter whose case does
+// not go with the Shift key.
+bool CapsLockOf(const QKeyEvent& event);
+
 // The characters a key event typed, as Windows-1251 bytes ("\r" for Enter, "\b" for Backspace,
 // "\t" for Tab, control codes for Ctrl+letter); nothing in place of a character that has no
 // Windows-1251 form, which can match no character of the text.

@@ -75,8 +75,10 @@ int main(int argc, char* argv[]) {
     }
 
     if (commandLine.printDrill) {
-        std::fputs("Упражнения на слабые клавиши в этой версии ещё нет.\n", stderr);
-        return 1;
+        const PrintedDrill drill =
+            DrillForStartProfile(settings.path, history.history.get(), RussianCourse());
+        std::fprintf(drill.ok ? stdout : stderr, "%s\n", drill.text.c_str());
+        return drill.ok ? 0 : 1;
     }
 
     // The menu bar carries the error indicator, so it stays in the window on every desktop.

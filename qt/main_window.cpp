@@ -25,6 +25,7 @@
 #include "qt/colors.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
+#include "qt/hint_overlay.h"
 #include "qt/key_translation.h"
 #include "qt/menu_bar_style.h"
 #include "qt/scroll_bar_style.h"
@@ -152,6 +153,7 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) {
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
+    hints_ = new HintOverlay(client_, memo1View_->geometry());
     signIn_ = std::make_unique<QtSignInDialog>(this);
 
     const QString point = QLocale::system().decimalPoint();
@@ -174,7 +176,8 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) {
                             point == "," ? ',' : '.',
                             settingsPath,
                             6,
-                            history};
+                            history,
+                            hints_};
     form_ = std::make_unique<TForm1>(controls);
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));
@@ -352,12 +355,19 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
                            key == Qt::Key_Down || key == Qt::Key_PageUp ||
                            key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
     const bool toScrollBar = scrollKey && (receiver == scrollBar1_ || receiver == scrollBar2_);
+    // F3: the drill on the weak keys. Like the menu's commands, it types nothing.
+    if (key == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
+            Guarded(this, [this] { form_->TrainWeakKeys(); });
+        }
+        return true;
+    }
     const std::uint16_t vk = VirtualKeyOf(*event);
     if (event->type() == QEvent::KeyPress) {
         const auto typed = TypedCharsOf(*event);
         layout_->Observe({vk,
                           typed.empty() ? static_cast<unsigned char>(0) : typed.front().value_or(0),
-                          XkbGroupOf(*event)});
+                          XkbGroupOf(*event), CapsLockOf(*event)});
         Guarded(this, [&] {
             form_->FormKeyDown(vk);
             for (const auto c : typed) {

@@ -16,6 +16,7 @@
 
 class QAbstractNativeEventFilter;
 class QAction;
+class HintOverlay;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
     // The controls, by their names, for tests.
     QWidget* client() const { return client_; }
     ErrorIndicator* indicator() const { return indicator_; }
+    HintOverlay* hints() const { return hints_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +80,7 @@ class MainWindow : public QMainWindow, public IMainWindow {
     QAction* n2_ = nullptr;
     QAction* n4_ = nullptr;
     ErrorIndicator* indicator_ = nullptr;
+    HintOverlay* hints_ = nullptr;
 
     std::unique_ptr<QtTextArea> memo1_;
     std::unique_ptr<QtScrollBar> sb1_;

@@ -3,15 +3,18 @@
 #include <string>
 
 // What the text area holds, as the run sees it: nothing to type (empty, or the welcome text),
-// lesson n of the course, or a text file.
+// lesson n of the course, a text file, or a drill on the learner's weak keys.
 struct LoadedText {
-    enum class Kind { kNothing, kLesson, kFile };
+    enum class Kind { kNothing, kLesson, kFile, kDrill };
     Kind kind = Kind::kNothing;
     int lesson = 0;        // a lesson's number in the course
     std::string fileName;  // a file's path, file-system bytes
+    std::string drill;     // a drill's text, to be put back after a stop
 
     static LoadedText Nothing() { return {}; }
-    static LoadedText Lesson(int n) { return {Kind::kLesson, n, {}}; }
-    static LoadedText File(std::string path) { return {Kind::kFile, 0, std::move(path)}; }
+    static LoadedText Lesson(int n) { return {Kind::kLesson, n, {}, {}}; }
+    static LoadedText File(std::string path) { return {Kind::kFile, 0, std::move(path), {}}; }
+    static LoadedText Drill(std::string text) { return {Kind::kDrill, 0, {}, std::move(text)}; }
     bool IsLesson() const { return kind == Kind::kLesson; }
+    bool IsDrill() const { return kind == Kind::kDrill; }
 };

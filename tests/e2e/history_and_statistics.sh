@@ -59,6 +59,43 @@ lesson_runs_are_exported_with_their_figures() {
     "$work/h.csv" || fail "the export is not right: $(cat "$work/h.csv")"
 }
 
+# A profile that misses "ж" often gets a drill rich in "ж" (three times its share in lesson 20
+# at least), from F3 as from --print-drill, and the drill goes into the history as a drill.
+a_drill_works_on_the_weak_keys() {
+  local text round win
+  text=$("$lesson_text" 20)
+  for round in 1 2; do
+    printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=20\nSpeedSetings=1\nErrorSetings=30\n' \
+      "$KEY" "$KEY" > "$ini"
+    start_app
+    win=$(wait_window "Vera------->урок:20") || fail "no window"
+    setxkbmap -layout ru
+    xdotool type --delay 12 "${text//ж/#ж}"  # a wrong key before every "ж"
+    wait_window "Хорошо" >/dev/null || fail "lesson 20 was not passed"
+    sleep 0.3
+    DIALOG=$(focus_now)
+    xdotool key Return
+    wait_dialog_closed || fail "the congratulation did not close"
+    kill -TERM "$pid"
+    wait_exit "$pid" || fail "no exit"
+  done
+  setxkbmap -layout us,ru
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=20\nSpeedSetings=1\nErrorSetings=30\n' \
+    "$KEY" "$KEY" > "$ini"
+  local drill
+  drill=$("$work/tappalundo" --print-drill) || fail "no drill: $drill"
+  awk -v drill="$drill" -v lesson="$text" 'BEGIN {
+    d = gsub(/ж/, "", drill) / (length(drill) + 0.0); l = gsub(/ж/, "", lesson) / (length(lesson) + 0.0)
+    exit !(d >= 3 * l) }' || fail "not rich in ж: $drill"
+  start_app
+  win=$(wait_window "Vera------->урок:20") || fail "no window"
+  xdotool key F3
+  wait_window "Vera------->работа над ошибками" >/dev/null || fail "F3 put up no drill"
+  kill -TERM "$pid"
+  wait_exit "$pid" || fail "no exit"
+}
+
 run lesson_runs_are_exported_with_their_figures
+run a_drill_works_on_the_weak_keys
 
 finish_e2e

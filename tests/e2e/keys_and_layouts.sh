@@ -82,6 +82,40 @@ a_cap_rises_after_a_message_box() {
     fail "the X cap stayed sunk"
 }
 
+# The key of "ф" typed in the US layout: a hint says to switch to Russian, the error counts
+# (red dots for one error in twenty characters at 30 %), and the next right key takes the
+# hint away.
+the_wrong_layout_gets_a_hint() {
+  setxkbmap -layout us,ru
+  printf 'фффффффффффффффффффф' > "$work/f20.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/f20.txt"
+  "$lock_group" 0
+  import -window root "$work/before.png"
+  xte 'key a'
+  sleep 0.4
+  import -window root "$work/hint.png"
+  local x=$((CLIENT_X + 24 + 340)) y=$((CLIENT_Y + 8 + 145 - 12))
+  [ "$(pixel "$x" "$y" "$work/before.png")" = "0,255,255" ] || fail "no aqua under the hint's place"
+  [ "$(pixel "$x" "$y" "$work/hint.png")" != "0,255,255" ] || fail "no hint over the text"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  local red=0 k
+  for k in 0 1 2 3 4; do
+    [ "$(pixel $((X + 508 + 120 + 5 * k + 2)) $((Y - 449 + HEIGHT - 20 + 5)) "$work/hint.png")" = "255,0,0" ] &&
+      red=$((red + 1))
+  done
+  "$lock_group" 1
+  xte 'key a'
+  sleep 0.4
+  import -window root "$work/after.png"
+  [ "$(pixel "$x" "$y" "$work/after.png")" = "0,255,255" ] || fail "the hint stayed after a right key"
+  [ "$red" -ge 1 ] || fail "the error was not counted ($red red dots)"
+}
+
+run the_wrong_layout_gets_a_hint
 run marks_follow_a_new_layout_list
 run a_foreign_character_is_a_wrong_key
 run a_cap_rises_after_a_message_box

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "keyboard/typing_hint.h"
 
 // Recording fakes of the main window's controls. Deterministic: the clock moves only when a
 // test moves it, the timer ticks only when a test fires it.
@@ -206,6 +207,17 @@ class FakeDialogs : public IDialogs {
     int aboutShown = 0;
 };
 
+class FakeHints : public IHintView {
+  public:
+    void ShowHint(TypingHint hint) override {
+        shown.push_back(hint);
+        showing = true;
+    }
+    void HideHint() override { showing = false; }
+    std::vector<TypingHint> shown;
+    bool showing = false;
+};
+
 class FakeSound : public ISound {
   public:
     void Beep() override { ++beeps; }
@@ -252,6 +264,8 @@ class FakeLayout : public IKeyboardLayout {
         return layout;
     }
     void Observe(const KeyPressFacts&) override {}
+    bool CapsLockOn() const override { return capsLock; }
+    bool capsLock = false;
     Layout layout = Layout::kRussian;
     mutable int queries = 0;
 };

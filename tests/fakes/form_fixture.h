@@ -30,6 +30,7 @@ struct FormFixture {
     char decimalSeparator = ',';
     int winMajorVersion = 6;
     RunHistory* history = nullptr;
+    FakeHints hints;
     std::unique_ptr<TForm1> form;
 
     std::string sharedSettings;  // another window's settings file, when given
@@ -58,7 +59,8 @@ struct FormFixture {
                                                        decimalSeparator,
                                                        settingsPath(),
                                                        winMajorVersion,
-                                                       history});
+                                                       history,
+                                                       &hints});
         form->FormCreate();
         return *form;
     }

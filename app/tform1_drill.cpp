@@ -1,0 +1,40 @@
+// "Работа над ошибками": a drill on the signed-in profile's weak keys.
+#include <string>
+
+#include "app/tform1.h"
+#include "history/drill.h"
+#include "text/cp1251.h"
+
+void TForm1::TrainWeakKeys() {
+    if (currentProfile_.empty() || c_.history == nullptr) {
+        c_.dialogs.ShowMessage(Utf8ToCp1251(
+            "Работа над ошибками строится по истории занятий: зайдите под своим именем "
+            "(меню «Зайти под именем ...») и позанимайтесь."));
+        return;
+    }
+    DrillPlan plan;
+    try {
+        plan =
+            PlanDrill(*c_.history, currentProfile_, course_, profiles_.Lesson(currentProfile_, 1));
+    } catch (const HistoryError& e) {
+        HistoryFailed(e);
+        return;
+    }
+    if (plan.text.empty()) {
+        c_.dialogs.ShowMessage(
+            Utf8ToCp1251("Для работы над ошибками пока мало истории: наберите ещё около " +
+                         std::to_string(plan.moreTypingNeeded) +
+                         " знаков, и станет видно, какие клавиши "
+                         "даются труднее."));
+        return;
+    }
+    // Like opening a text: whatever ran before stops here without a judgement.
+    c_.Timer1.SetEnabled(false);
+    pacer_.Reset();
+    run_.running = false;
+    run_.lessonMode = false;
+    c_.Stop.SetEnabled(false);
+    c_.N3.SetEnabled(true);
+    marks_.ClearNextKey();
+    LoadDrillText(plan.text);
+}

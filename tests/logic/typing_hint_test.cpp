@@ -1,0 +1,69 @@
+#include "keyboard/typing_hint.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/form_fixture.h"
+
+namespace {
+
+unsigned char C(const char* utf8) { return static_cast<unsigned char>(W(utf8)[0]); }
+
+TEST(TypingHint, WrongLayoutAndCapsLockAreToldApartFromAWrongKey) {
+    using L = Layout;
+    using H = TypingHint;
+    struct Case {
+        const char* what;
+        unsigned char expected;
+        std::optional<unsigned char> typed;
+        L active;
+        bool caps;
+        H hint;
+    };
+    const Case cases[] = {
+        {"ф wanted, its key typed in US", C("ф"), 'a', L::kEnglishUS, false, H::kSwitchToRussian},
+        {"a wanted, its key typed in Russian", 'a', C("ф"), L::kRussian, false,
+         H::kSwitchToEnglish},
+        {"Ж wanted, Shift and its key in US", C("Ж"), ':', L::kEnglishUS, false,
+         H::kSwitchToRussian},
+        {"another key", C("ф"), 'b', L::kEnglishUS, false, H::kNone},
+        {"a full stop is on another key in Russian", '.', C("ю"), L::kRussian, false, H::kNone},
+        {"Caps Lock on: the wrong case", C("ф"), C("Ф"), L::kRussian, true, H::kCapsLockOn},
+        {"Caps Lock on: a capital wanted", 'A', 'a', L::kEnglishUS, true, H::kCapsLockOn},
+        {"the wrong case, Caps Lock off", 'A', 'a', L::kEnglishUS, false, H::kNone},
+        {"a character without a Windows-1251 form", C("ф"), std::nullopt, L::kEnglishUS, false,
+         H::kNone},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HintForWrongKey(c.expected, c.typed, c.active, c.caps), c.hint) << c.what;
+    }
+    EXPECT_EQ(HintText(H::kSwitchToRussian), "Переключите раскладку на русскую");
+    EXPECT_EQ(HintText(H::kCapsLockOn), "Выключите Caps Lock");
+}
+
+TEST(TypingHint, AHintShowsAtTheWrongKeyWhichStillCountsAndGoesAtTheNextRightOne) {
+    FormFixture f;
+    WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\n");
+    f.Start();
+    f.OpenText("фыва фыва фыва фыва");
+    f.layout.layout = Layout::kEnglishUS;
+    f.Type('a');  // the key of "ф" in the US layout
+    EXPECT_EQ(f.hints.shown, std::vector<TypingHint>{TypingHint::kSwitchToRussian});
+    EXPECT_TRUE(f.hints.showing);
+    EXPECT_EQ(f.form->run().errorCount, 1.0);
+    EXPECT_EQ(f.sound.beeps, 1);
+    f.layout.layout = Layout::kRussian;
+    f.Type(C("ф"));
+    EXPECT_FALSE(f.hints.showing);
+}
+
+TEST(TypingHint, KeysWithNothingToTypeSayWhatToDo) {
+    FormFixture f;
+    WriteFile(f.settingsPath(), "[ROOT]\n");  // the first start: the welcome text, no user
+    f.Start();
+    f.Type('a');
+    EXPECT_EQ(f.hints.shown, std::vector<TypingHint>{TypingHint::kSignInOrOpenFile});
+    EXPECT_FALSE(f.form->run().running);
+    EXPECT_EQ(f.sound.beeps, 0) << "still no sound, as before";
+}
+
+}  // namespace
