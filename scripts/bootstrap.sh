@@ -7,6 +7,7 @@ packages=(
   # build
   cmake make g++ pkg-config qt6-base-dev libgl-dev libssl-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
   libuchardet-dev libicu-dev libsqlite3-dev
+  qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm libxtst-dev libxdamage-dev

@@ -1,0 +1,208 @@
+#include "qt/key_heat_map.h"
+
+#include <QHelpEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+#include "keyboard/char_map.h"
+#include "qt/chart_style.h"
+#include "qt/figure_text.h"
+
+namespace {
+
+// The keyboard's own coordinates: the caps' rectangles as the main window places them, less
+// the rows above; the colour scale lies under the caps.
+struct Frame {
+    QRect caps;
+    int scaleTop;
+    int height;
+};
+
+const Frame& FrameOfCaps() {
+    static const Frame frame = [] {
+        QRect box;
+        for (const KeyPanelInfo& info : KeyPanels()) {
+            box |= QRect(info.rect.x, info.rect.y, info.rect.width, info.rect.height);
+        }
+        return Frame{box, box.bottom() + 12, box.height() + 44};
+    }();
+    return frame;
+}
+
+QRect RectOf(KeyPanel panel) {
+    const KeyRect& r = InfoOf(panel).rect;
+    return QRect(r.x, r.y, r.width, r.height).translated(-FrameOfCaps().caps.topLeft());
+}
+
+// The Backslash cap lies over the lower left of Enter and is painted last, so it is found
+// first.
+constexpr KeyPanel kOnTop = KeyPanel::keyln;
+
+QFont LegendFont(int pixelSize, bool bold) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+KeyHeatMap::KeyHeatMap(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void KeyHeatMap::SetFigures(Layout layout, const std::vector<KeyStats>& keys) {
+    layout_ = layout;
+    tallies_.fill(KeyTally{});
+    for (const KeyStats& k : keys) {
+        if (const auto key = KeyFor(layout, k.ch)) {
+            tallies_[static_cast<std::size_t>(key->key)] += k.tally;
+        }
+    }
+    update();
+}
+
+QColor KeyHeatMap::ColorOf(KeyPanel panel) const {
+    const KeyTally& t = TallyOf(panel);
+    if (t.Typings() == 0) return palette().color(QPalette::Button);
+    return HeatColor(t.MissRate());
+}
+
+QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
+    const unsigned char plain = CharOf(layout_, panel, false);
+    if (plain == 0) return {};
+    const QString name = CharName(plain).toUpper();
+    const KeyTally& t = TallyOf(panel);
+    QString text = QString::fromUtf8("Клавиша «%1»").arg(name);
+    if (t.Typings() == 0) {
+        return text + QString::fromUtf8("\nЗа этот период не набиралась");
+    }
+    text += QString::fromUtf8("\nНабиралась: %1 раз").arg(t.Typings());
+    text += QString::fromUtf8("\nПромахов: %1").arg(t.misses);
+    text += QString::fromUtf8("\nДоля промахов: %1").arg(MissRateText(t.MissRate()));
+    text += QString::fromUtf8("\nСреднее время: %1").arg(MillisecondsText(t.MeanHitMs()));
+    return text;
+}
+
+QTransform KeyHeatMap::Transform() const {
+    const Frame& f = FrameOfCaps();
+    const double scale = std::min(width() / static_cast<double>(f.caps.width()),
+                                  height() / static_cast<double>(f.height));
+    QTransform t;
+    t.translate((width() - f.caps.width() * scale) / 2, (height() - f.height * scale) / 2);
+    t.scale(scale, scale);
+    return t;
+}
+
+std::optional<KeyPanel> KeyHeatMap::PanelAt(QPoint pos) const {
+    const QPointF at = Transform().inverted().map(QPointF(pos));
+    if (RectOf(kOnTop).contains(at.toPoint())) return kOnTop;
+    for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
+        const auto panel = static_cast<KeyPanel>(i);
+        if (RectOf(panel).contains(at.toPoint())) return panel;
+    }
+    return std::nullopt;
+}
+
+QRect KeyHeatMap::CapRect(KeyPanel panel) const { return Transform().mapRect(RectOf(panel)); }
+
+QSize KeyHeatMap::sizeHint() const {
+    return QSize(FrameOfCaps().caps.width(), FrameOfCaps().height);
+}
+
+QSize KeyHeatMap::minimumSizeHint() const {
+    return QSize(FrameOfCaps().caps.width() / 2, FrameOfCaps().height / 2);
+}
+
+bool KeyHeatMap::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const auto panel = PanelAt(help->pos());
+        const QString text = panel ? ToolTipOf(*panel) : QString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this, Transform().mapRect(RectOf(*panel)));
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void KeyHeatMap::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(Transform());
+    for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
+        if (static_cast<KeyPanel>(i) != kOnTop) PaintCap(p, static_cast<KeyPanel>(i));
+    }
+    PaintCap(p, kOnTop);
+    PaintScale(p);
+}
+
+void KeyHeatMap::PaintCap(QPainter& p, KeyPanel panel) const {
+    const QRectF cap = QRectF(RectOf(panel)).adjusted(1.5, 1.5, -1.5, -1.5);
+    const bool typed = TallyOf(panel).Typings() != 0;
+    const QColor text = typed ? QColor(0, 0, 0) : palette().color(QPalette::ButtonText);
+    p.setPen(QPen(palette().color(QPalette::Mid), 1));
+    p.setBrush(ColorOf(panel));
+    p.drawRoundedRect(cap, 5, 5);
+
+    p.setPen(text);
+    const unsigned char plain = CharOf(layout_, panel, false);
+    if (plain == 0 || plain == ' ' || plain == '\r') {
+        // Caps without a character, the space bar and Enter keep their printed names.
+        const auto& legends = InfoOf(panel).legends;
+        const auto named = std::find_if(legends.begin(), legends.end(), [](const KeyLegend& l) {
+            return QString::fromUtf8(l.text).front().isLetter();
+        });
+        if (named != legends.end()) {
+            p.setFont(LegendFont(10, false));
+            p.drawText(cap, Qt::AlignCenter, QString::fromUtf8(named->text));
+        }
+        return;
+    }
+    const QString upper = CharName(plain).toUpper();
+    p.setFont(LegendFont(17, true));
+    p.drawText(cap, Qt::AlignCenter, upper);
+    const unsigned char shifted = CharOf(layout_, panel, true);
+    const QString second = shifted == 0 ? QString() : CharName(shifted);
+    if (!second.isEmpty() && second != upper) {
+        p.setFont(LegendFont(10, false));
+        p.drawText(cap.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, second);
+    }
+}
+
+void KeyHeatMap::PaintScale(QPainter& p) const {
+    const Frame& f = FrameOfCaps();
+    const int top = f.scaleTop - f.caps.top();
+    const QRectF bar(f.caps.width() * 0.25, top, f.caps.width() * 0.4, 12);
+    QLinearGradient gradient(bar.topLeft(), bar.topRight());
+    for (int i = 0; i <= 10; ++i) {
+        gradient.setColorAt(i / 10.0, HeatColor(kRedMissRate * i / 10.0));
+    }
+    p.setPen(QPen(palette().color(QPalette::Mid), 1));
+    p.setBrush(gradient);
+    p.drawRect(bar);
+    const QRectF neutral(bar.right() + 40, top, 24, 12);
+    p.setBrush(palette().color(QPalette::Button));
+    p.drawRect(neutral);
+
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(LegendFont(10, false));
+    const double below = top + 14;
+    const auto label = [&](double x, Qt::Alignment align, const QString& text) {
+        const QRectF box(x - 100, below, 200, 16);
+        p.drawText(align == Qt::AlignLeft ? box.translated(100, 0) : box, align | Qt::AlignTop,
+                   text);
+    };
+    label(bar.left(), Qt::AlignHCenter, QString::fromUtf8("0 %"));
+    label(bar.center().x(), Qt::AlignHCenter, PercentText(kRedMissRate * 50));
+    label(bar.right(), Qt::AlignHCenter,
+          QString::fromUtf8("%1 и больше").arg(PercentText(kRedMissRate * 100)));
+    label(neutral.left(), Qt::AlignLeft, QString::fromUtf8("не набиралась"));
+    p.drawText(QRectF(0, top - 1, bar.left() - 8, 14), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromUtf8("Доля промахов:"));
+}
