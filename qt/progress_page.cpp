@@ -1,0 +1,190 @@
+#include "qt/progress_page.h"
+
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QEvent>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QSpinBox>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "qt/chart_style.h"
+
+namespace {
+
+// Rounds a chart's top up to a whole step, leaving room above the highest point.
+double TopOf(double highest, double step) {
+    return std::max(step, std::ceil(highest * 1.1 / step) * step);
+}
+
+}  // namespace
+
+ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, const Course& course,
+                           int minSpeed, int maxErrorPercent, QWidget* parent)
+    : LazyPage(parent),
+      history_(history),
+      profileKey_(std::move(profileKey)),
+      minSpeed_(minSpeed),
+      maxErrorPercent_(maxErrorPercent) {
+    filter_ = new QComboBox(this);
+    filter_->addItems({QString::fromUtf8("Все занятия"), QString::fromUtf8("Уроки курса"),
+                       QString::fromUtf8("Один урок"), QString::fromUtf8("Файлы"),
+                       QString::fromUtf8("Тренировки слабых клавиш")});
+    lesson_ = new QSpinBox(this);
+    lesson_->setRange(1, std::max(1, course.LessonCount()));
+    lesson_->setPrefix(QString::fromUtf8("урок "));
+    lesson_->setEnabled(false);
+    auto* choice = new QHBoxLayout;
+    auto* show = new QLabel(QString::fromUtf8("Показать:"), this);
+    show->setBuddy(filter_);
+    choice->addWidget(show);
+    choice->addWidget(filter_);
+    choice->addWidget(lesson_);
+    choice->addStretch();
+
+    speed_ = MakeChart(QString::fromUtf8("Скорость"),
+                       QString::fromUtf8("Требуемая: %1 зн/мин").arg(minSpeed),
+                       QString::fromUtf8("знаков в минуту"));
+    errors_ = MakeChart(QString::fromUtf8("Ошибки"),
+                        QString::fromUtf8("Допустимо: %1 %").arg(maxErrorPercent),
+                        QString::fromUtf8("% ошибок"));
+    Style(speed_, SpeedColor());
+    Style(errors_, ErrorColor());
+
+    note_ = new QLabel(this);
+    note_->setWordWrap(true);
+    note_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    for (QChart* chart : {speed_.chart, errors_.chart}) {
+        auto* view = new QChartView(chart, this);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumHeight(180);
+        layout->addWidget(view, 1);
+    }
+    layout->addWidget(note_);
+
+    connect(filter_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        lesson_->setEnabled(index == static_cast<int>(RunFilter::Kind::kOneLesson));
+        Reload();
+    });
+    connect(lesson_, &QSpinBox::valueChanged, this, [this] { Reload(); });
+}
+
+ProgressPage::RunChart ProgressPage::MakeChart(const QString& name, const QString& limitName,
+                                               const QString& axisTitle) {
+    RunChart c;
+    c.chart = new QChart;
+    c.chart->setMargins(QMargins(4, 4, 4, 4));
+    c.chart->legend()->setAlignment(Qt::AlignTop);
+    c.points = new QLineSeries(c.chart);
+    c.points->setName(name);
+    c.limit = new QLineSeries(c.chart);
+    c.limit->setName(limitName);
+    c.chart->addSeries(c.points);
+    c.chart->addSeries(c.limit);
+    c.time = new QDateTimeAxis(c.chart);
+    c.time->setFormat("dd.MM.yy");
+    c.time->setTickCount(7);
+    c.value = new QValueAxis(c.chart);
+    c.value->setLabelFormat("%g");
+    c.value->setTitleText(axisTitle);
+    c.chart->addAxis(c.time, Qt::AlignBottom);
+    c.chart->addAxis(c.value, Qt::AlignLeft);
+    for (QLineSeries* s : {c.points, c.limit}) {
+        s->attachAxis(c.time);
+        s->attachAxis(c.value);
+    }
+    return c;
+}
+
+// The theme resets the series' pens, so they are set after it.
+void ProgressPage::Style(const RunChart& c, const QColor& color) {
+    StyleChart(c.chart, palette());
+    QPen pen(color);
+    pen.setWidthF(1.2);
+    c.points->setPen(pen);
+    c.points->setPointsVisible(true);
+    c.points->setMarkerSize(5);
+    QPen limit(LimitColor(palette()));
+    limit.setWidthF(1.5);
+    limit.setStyle(Qt::DashLine);
+    c.limit->setPen(limit);
+}
+
+void ProgressPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        Style(speed_, SpeedColor());
+        Style(errors_, ErrorColor());
+    }
+    LazyPage::changeEvent(event);
+}
+
+RunFilter ProgressPage::Filter() const {
+    RunFilter filter;
+    filter.kind = static_cast<RunFilter::Kind>(filter_->currentIndex());
+    filter.lesson = lesson_->value();
+    return filter;
+}
+
+void ProgressPage::Refresh() {
+    const std::vector<RunRecord> runs = history_.Runs(profileKey_, Filter());
+    QList<QPointF> speeds;
+    QList<QPointF> shares;
+    speeds.reserve(static_cast<qsizetype>(runs.size()));
+    shares.reserve(static_cast<qsizetype>(runs.size()));
+    int undated = 0;
+    double fastest = minSpeed_;
+    double worst = maxErrorPercent_;
+    for (const RunRecord& run : runs) {
+        if (!run.finishedAt) {
+            ++undated;
+            continue;
+        }
+        const auto at = static_cast<double>(*run.finishedAt) * 1000.0;
+        speeds.append(QPointF(at, run.speedCpm));
+        shares.append(QPointF(at, run.errorPercent));
+        fastest = std::max(fastest, run.speedCpm);
+        worst = std::max(worst, run.errorPercent);
+    }
+
+    // Runs come oldest first; a single day is widened so its points stand clear of the edges.
+    const double day = 86'400'000.0;
+    double from = QDateTime::currentMSecsSinceEpoch() - 7 * day;
+    double to = QDateTime::currentMSecsSinceEpoch();
+    if (!speeds.isEmpty()) {
+        from = speeds.front().x();
+        to = speeds.back().x();
+        const double pad = std::max((to - from) * 0.02, day / 2);
+        from -= pad;
+        to += pad;
+    }
+    const auto fill = [&](RunChart& c, QList<QPointF> points, double limit, double top) {
+        c.points->replace(std::move(points));
+        c.limit->replace(QList<QPointF>{{from, limit}, {to, limit}});
+        c.time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(from)),
+                         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(to)));
+        c.value->setRange(0, top);
+    };
+    fill(speed_, std::move(speeds), minSpeed_, TopOf(fastest, 50));
+    fill(errors_, std::move(shares), maxErrorPercent_, TopOf(worst, 5));
+
+    if (runs.empty()) {
+        note_->setText(QString::fromUtf8("Занятий такого рода ещё не было."));
+    } else if (undated > 0) {
+        note_->setText(
+            QString::fromUtf8("Результатов, перенесённых без даты из прежних версий: %1; "
+                              "на графиках их нет.")
+                .arg(undated));
+    }
+    note_->setVisible(runs.empty() || undated > 0);
+}

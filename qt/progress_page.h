@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "history/run_history.h"
+#include "lessons/course.h"
+#include "qt/lazy_page.h"
+
+class QChart;
+class QComboBox;
+class QDateTimeAxis;
+class QLabel;
+class QLineSeries;
+class QSpinBox;
+class QValueAxis;
+
+// Speed and error share of every run over time, one chart above the other on a shared time
+// axis, with the profile's required speed and allowed share as dashed lines. Undated runs
+// (results carried over from before the history) have no place on a time axis: a note under
+// the charts counts them.
+class ProgressPage : public LazyPage {
+  public:
+    ProgressPage(const RunHistory& history, std::string profileKey, const Course& course,
+                 int minSpeed, int maxErrorPercent, QWidget* parent);
+
+    // The choice of runs, in the order of RunFilter::Kind; the lesson box serves kOneLesson.
+    QComboBox* filterBox() const { return filter_; }
+    QSpinBox* lessonBox() const { return lesson_; }
+    QLineSeries* speedSeries() const { return speed_.points; }
+    QLineSeries* errorSeries() const { return errors_.points; }
+    QLabel* note() const { return note_; }
+
+  protected:
+    void Refresh() override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    struct RunChart {
+        QChart* chart = nullptr;
+        QLineSeries* points = nullptr;
+        QLineSeries* limit = nullptr;
+        QDateTimeAxis* time = nullptr;
+        QValueAxis* value = nullptr;
+    };
+    RunChart MakeChart(const QString& name, const QString& limitName, const QString& axisTitle);
+    void Style(const RunChart& chart, const QColor& color);
+    RunFilter Filter() const;
+
+    const RunHistory& history_;
+    const std::string profileKey_;
+    const int minSpeed_;
+    const int maxErrorPercent_;
+    QComboBox* filter_ = nullptr;
+    QSpinBox* lesson_ = nullptr;
+    RunChart speed_;
+    RunChart errors_;
+    QLabel* note_ = nullptr;
+};

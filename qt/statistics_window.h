@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "history/run_history.h"
+#include "lessons/course.h"
+
+class CoursePage;
+class FingersPage;
+class KeyFigures;
+class KeyboardPage;
+class ProgressPage;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+// "Статистика": one profile's progress read from the run history, a page to a tab; each page
+// asks the history only when first shown. A window of its own, not modal: the main window
+// keeps one and shows it again.
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // `profileKey` is Windows-1251; `minSpeed` in characters a minute.
+    StatisticsWindow(const RunHistory& history, std::string profileKey, const Course& course,
+                     int minSpeed, int maxErrorPercent, QWidget* parent);
+
+    // The "Тренировать слабые клавиши" button shows while a callback is set.
+    void SetOnTrainWeakKeys(std::function<void()> onTrain);
+
+    // Writes the profile's runs as CSV to `path`; the message for the user when it fails, empty
+    // when it went well.
+    QString SaveCsv(const QString& path) const;
+
+    QTabWidget* tabs() const { return tabs_; }
+    ProgressPage* progress() const { return progress_; }
+    KeyboardPage* keyboard() const { return keyboard_; }
+    FingersPage* fingers() const { return fingers_; }
+    CoursePage* course() const { return course_; }
+    QPushButton* trainButton() const { return train_; }
+    QLabel* status() const { return status_; }
+
+  private:
+    void AskAndSaveCsv();
+
+    const RunHistory& history_;
+    const std::string profileKey_;
+    std::function<void()> onTrain_;
+    KeyFigures* figures_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    ProgressPage* progress_ = nullptr;
+    KeyboardPage* keyboard_ = nullptr;
+    FingersPage* fingers_ = nullptr;
+    CoursePage* course_ = nullptr;
+    QPushButton* train_ = nullptr;
+    QLabel* status_ = nullptr;
+};

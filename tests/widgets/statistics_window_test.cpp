@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QBarSet>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "fakes/temp_dir.h"
+#include "history/history_builders.h"
+#include "history/history_csv.h"
+#include "history/sqlite_run_history.h"
+#include "keyboard/fingers.h"
+#include "qt/course_page.h"
+#include "qt/figure_text.h"
+#include "qt/fingers_page.h"
+#include "qt/key_figures_bar.h"
+#include "qt/key_heat_map.h"
+#include "qt/keyboard_page.h"
+#include "qt/progress_page.h"
+#include "qt/statistics_window.h"
+
+namespace {
+
+constexpr std::int64_t kT0 = 1'767'225'600;  // 2026-01-01
+const std::string kAnna = "\xC0\xED\xED\xE0.5e88";
+const std::string kBoris = "\xC1\xEE\xF0\xE8\xF1.";
+constexpr int kMinSpeed = 160;
+constexpr int kMaxErrors = 3;
+
+// Text of `count` copies of a Windows-1251 character.
+std::string Repeated(unsigned char c, std::size_t count) {
+    return std::string(count, static_cast<char>(c));
+}
+
+// Anna: lesson 1 passed then failed, lesson 2 stopped, a file, and lesson 3 carried over
+// without a date. In the first run "а" (the F cap) is missed 6 times in 26, "о" (the J cap)
+// once in 21, and "я" (the Z cap) never comes. Boris types the Z cap badly.
+class StatisticsWindowTest : public ::testing::Test {
+  protected:
+    StatisticsWindowTest() {
+        const std::string& course = RussianCourse().Name();
+        const auto lesson = [&](int n, std::int64_t at, double speed, double share,
+                                RunOutcome outcome) {
+            RunRecord run = LessonRun(kAnna, n, at, speed, share, outcome);
+            run.source.course = course;
+            return run;
+        };
+        history.ImportOldResults(kAnna, course, Layout::kRussian, {{3, 120, 3}});
+        history.Record(
+            lesson(1, kT0, 180, 1, RunOutcome::kPassed),
+            Typing(Repeated(0xE0, 20) + Repeated(0xEE, 20), 200, {0, 1, 2, 3, 4, 5, 30}));
+        history.Record(lesson(1, kT0 + 86'400, 150, 2, RunOutcome::kFailed), {});
+        history.Record(lesson(2, kT0 + 2 * 86'400, 170, 4, RunOutcome::kStopped), {});
+        history.Record(FileRun(kAnna, "a.txt", kT0 + 3 * 86'400), {});
+        RunRecord boris = LessonRun(kBoris, 1, kT0 + 100, 300, 0, RunOutcome::kPassed);
+        boris.source.course = course;
+        history.Record(boris, Typing(Repeated(0xFF, 20), 100, {0, 1, 2, 3, 4, 5, 6, 7}));
+    }
+
+    SqliteRunHistory history{":memory:"};
+    StatisticsWindow window{history, kAnna, RussianCourse(), kMinSpeed, kMaxErrors, nullptr};
+};
+
+std::vector<QPointF> PointsOf(const QLineSeries* series) {
+    const QList<QPointF> points = series->points();
+    return {points.begin(), points.end()};
+}
+
+TEST_F(StatisticsWindowTest, ChartHasAPointPerDatedRunOfTheProfileInTheChosenKind) {
+    ProgressPage* page = window.progress();
+    page->EnsureLoaded();
+    const double ms = 1000.0;
+    EXPECT_EQ(PointsOf(page->speedSeries()),
+              (std::vector<QPointF>{{kT0 * ms, 180},
+                                    {(kT0 + 86'400) * ms, 150},
+                                    {(kT0 + 2 * 86'400) * ms, 170},
+                                    {(kT0 + 3 * 86'400) * ms, 150}}));
+    EXPECT_EQ(PointsOf(page->errorSeries()).back(), QPointF((kT0 + 3 * 86'400) * ms, 2.5));
+    EXPECT_EQ(page->note()->text(),
+              QString::fromUtf8("Результатов, перенесённых без даты из прежних версий: 1; "
+                                "на графиках их нет."));
+
+    struct Case {
+        RunFilter::Kind kind;
+        int lesson;
+        std::vector<double> speeds;
+    };
+    const Case cases[] = {
+        {RunFilter::Kind::kLessons, 1, {180, 150, 170}},
+        {RunFilter::Kind::kOneLesson, 1, {180, 150}},
+        {RunFilter::Kind::kOneLesson, 2, {170}},
+        {RunFilter::Kind::kFiles, 1, {150}},
+        {RunFilter::Kind::kDrills, 1, {}},
+    };
+    for (const Case& c : cases) {
+        page->lessonBox()->setValue(c.lesson);
+        page->filterBox()->setCurrentIndex(static_cast<int>(c.kind));
+        std::vector<double> speeds;
+        for (const QPointF& p : PointsOf(page->speedSeries())) speeds.push_back(p.y());
+        EXPECT_EQ(speeds, c.speeds) << static_cast<int>(c.kind) << " " << c.lesson;
+        EXPECT_EQ(page->lessonBox()->isEnabled(), c.kind == RunFilter::Kind::kOneLesson);
+    }
+}
+
+TEST_F(StatisticsWindowTest, CourseTableShowsAttemptsBestLastAndFirstPass) {
+    CoursePage* page = window.course();
+    page->EnsureLoaded();
+    QTableWidget* table = page->table();
+    ASSERT_EQ(table->rowCount(), RussianCourse().LessonCount());
+    const auto row = [&](int lesson) {
+        QStringList cells;
+        for (int c = 0; c < CoursePage::kColumnCount; ++c) {
+            cells << table->item(lesson - 1, c)->text();
+        }
+        return cells.join(" | ");
+    };
+    EXPECT_EQ(row(1),
+              QString::fromUtf8("1 | 2 | 180 | 1,0 % | 150 | 2,0 % | не сдан | ") + LocalDate(kT0));
+    EXPECT_EQ(row(2), QString::fromUtf8("2 | 1 | — | — | 170 | 4,0 % | остановлен | —"));
+    EXPECT_EQ(row(3), QString::fromUtf8("3 | 1 | 120 | 3,0 % | 120 | 3,0 % | перенесён | —"));
+    EXPECT_EQ(row(4), QString::fromUtf8("4 | 0 | — | — | — | — | — | —"));
+}
+
+TEST_F(StatisticsWindowTest, HeatMapColoursCapsByMissRateInTheChosenLayout) {
+    KeyboardPage* page = window.keyboard();
+    window.tabs()->setCurrentWidget(page);
+    window.show();
+    KeyHeatMap* map = page->heatMap();
+    EXPECT_TRUE(page->bar()->russianButton()->isChecked());
+
+    const QColor many = map->ColorOf(KeyPanel::keyf);
+    const QColor few = map->ColorOf(KeyPanel::keyj);
+    const QColor neutral = map->palette().color(QPalette::Button);
+    EXPECT_LT(many.hueF(), few.hueF());  // red lies at hue 0, green at a third
+    EXPECT_NE(few, neutral);
+    EXPECT_EQ(map->ColorOf(KeyPanel::keyz), neutral);  // only Boris typed it
+    EXPECT_EQ(map->ColorOf(KeyPanel::keylsh), neutral);
+
+    // The caps are painted in those colours (away from their legends).
+    QImage image(map->size(), QImage::Format_RGB32);
+    map->render(&image);
+    const auto face = [&](KeyPanel panel) {
+        const QRect r = map->CapRect(panel);
+        return image.pixel(r.left() + r.width() * 4 / 5, r.top() + r.height() * 4 / 5);
+    };
+    EXPECT_EQ(face(KeyPanel::keyf), many.rgb());
+    EXPECT_EQ(face(KeyPanel::keyj), few.rgb());
+    EXPECT_EQ(face(KeyPanel::keyz), neutral.rgb());
+
+    EXPECT_EQ(map->ToolTipOf(KeyPanel::keyf),
+              QString::fromUtf8("Клавиша «А»\nНабиралась: 26 раз\nПромахов: 6\n"
+                                "Доля промахов: 23,1 %\nСреднее время: 200 мс"));
+    EXPECT_EQ(map->ToolTipOf(KeyPanel::keyz),
+              QString::fromUtf8("Клавиша «Я»\nЗа этот период не набиралась"));
+    EXPECT_EQ(map->PanelAt(map->CapRect(KeyPanel::keyf).center()), KeyPanel::keyf);
+
+    // Anna never typed in the US layout.
+    page->bar()->englishButton()->click();
+    EXPECT_EQ(map->ColorOf(KeyPanel::keyf), neutral);
+    EXPECT_EQ(map->ToolTipOf(KeyPanel::keyf),
+              QString::fromUtf8("Клавиша «F»\nЗа этот период не набиралась"));
+}
+
+TEST_F(StatisticsWindowTest, FingersAndWeakKeysFollowTheSameChoices) {
+    FingersPage* page = window.fingers();
+    page->EnsureLoaded();
+    EXPECT_NEAR(page->fingerRates()->at(kFingerCount - 1 - size_t(Finger::kLeftIndex)), 600.0 / 26,
+                1e-9);
+    EXPECT_NEAR(page->fingerRates()->at(kFingerCount - 1 - size_t(Finger::kRightIndex)), 100.0 / 21,
+                1e-9);
+    QTableWidget* missed = page->missedKeys();
+    ASSERT_EQ(missed->rowCount(), 2);
+    EXPECT_EQ(missed->item(0, 0)->text(), QString::fromUtf8("а"));
+    EXPECT_EQ(missed->item(0, 1)->text(), QString::fromUtf8("23,1 %"));
+    EXPECT_EQ(missed->item(1, 0)->text(), QString::fromUtf8("о"));
+
+    // The layout chosen on the keyboard page holds here too.
+    window.keyboard()->bar()->englishButton()->click();
+    EXPECT_EQ(missed->rowCount(), 0);
+    EXPECT_EQ(page->fingerRates()->at(kFingerCount - 1 - size_t(Finger::kLeftIndex)), 0);
+}
+
+TEST_F(StatisticsWindowTest, CsvHasTheHeaderAndARowPerRunOfTheProfile) {
+    TempDir dir;
+    const std::string path = dir / "anna.csv";
+    EXPECT_EQ(window.SaveCsv(QString::fromStdString(path)), QString());
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, HistoryCsv(history.Runs(kAnna, {})));
+    EXPECT_EQ(text.substr(0, kHistoryCsvHeader.size()), kHistoryCsvHeader);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 5);
+
+    const QString failure = window.SaveCsv(QString::fromStdString(dir / "no/such/folder.csv"));
+    EXPECT_TRUE(failure.startsWith(QString::fromUtf8("Не удалось сохранить файл")))
+        << failure.toStdString();
+}
+
+TEST_F(StatisticsWindowTest, TrainButtonShowsOnlyWithACallback) {
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Статистика"));
+    EXPECT_FALSE(window.trainButton()->isVisible());
+    int trained = 0;
+    window.SetOnTrainWeakKeys([&] { ++trained; });
+    EXPECT_TRUE(window.trainButton()->isVisible());
+    window.trainButton()->click();
+    EXPECT_EQ(trained, 1);
+    window.SetOnTrainWeakKeys({});
+    EXPECT_FALSE(window.trainButton()->isVisible());
+}
+
+}  // namespace
