@@ -15,6 +15,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "history/finger_rates.h"
 #include "history/weak_spots.h"
@@ -42,6 +43,13 @@ QTableWidget* MakeTable(const QString& what, const QString& figure, QWidget* par
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Ten rows show whole.
+    const int row = table->fontMetrics().height() + 4;
+    table->verticalHeader()->setDefaultSectionSize(row);
+    table->setMinimumHeight(row * static_cast<int>(kTop) +
+                            table->horizontalHeader()->sizeHint().height() + 4);
     return table;
 }
 
@@ -76,19 +84,22 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     chart->setTitle(QString::fromUtf8("Доля промахов по пальцам"));
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     auto* series = new QHorizontalBarSeries(chart);
     fingerRates_ = new QBarSet(QString::fromUtf8("доля промахов"), series);
     for (std::size_t f = kFingerCount; f-- > 0;) fingerRates_->append(0);
     series->append(fingerRates_);
     series->setLabelsVisible(true);
     series->setLabelsFormat("@value %");
-    series->setLabelsPrecision(3);
+    series->setLabelsPrecision(2);
     chart->addSeries(series);
     auto* fingers = new QBarCategoryAxis(chart);
     for (std::size_t f = kFingerCount; f-- > 0;)
         fingers->append(QString::fromUtf8(kFingerNames[f]));
     rateAxis_ = new QValueAxis(chart);
-    rateAxis_->setLabelFormat("%g %");
+    rateAxis_->setLabelFormat("%.0f");
+    rateAxis_->setTitleText(QString::fromUtf8("%"));
     chart->addAxis(fingers, Qt::AlignLeft);
     chart->addAxis(rateAxis_, Qt::AlignBottom);
     series->attachAxis(fingers);
@@ -99,30 +110,34 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     fingerRates_->setLabelColor(palette().color(QPalette::WindowText));
     auto* view = new QChartView(chart, this);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(220);
+    view->setMinimumWidth(320);
 
     const QString key = QString::fromUtf8("клавиша");
     const QString pair = QString::fromUtf8("сочетание");
-    const QString time = QString::fromUtf8("среднее время");
-    const QString share = QString::fromUtf8("доля промахов");
+    const QString time = QString::fromUtf8("время");
+    const QString share = QString::fromUtf8("промахи");
     slowestKeys_ = MakeTable(key, time, this);
     missedKeys_ = MakeTable(key, share, this);
     slowestPairs_ = MakeTable(pair, time, this);
     missedPairs_ = MakeTable(pair, share, this);
     auto* tables = new QGridLayout;
-    tables->addWidget(Titled(QString::fromUtf8("Самые медленные клавиши"), slowestKeys_, this), 0,
-                      0);
-    tables->addWidget(Titled(QString::fromUtf8("Клавиши с частыми промахами"), missedKeys_, this),
-                      0, 1);
-    tables->addWidget(Titled(QString::fromUtf8("Самые медленные сочетания"), slowestPairs_, this),
-                      0, 2);
-    tables->addWidget(
-        Titled(QString::fromUtf8("Сочетания с частыми промахами"), missedPairs_, this), 0, 3);
+    const std::pair<const char*, QTableWidget*> titled[] = {
+        {"Самые медленные клавиши", slowestKeys_},
+        {"Клавиши с частыми промахами", missedKeys_},
+        {"Самые медленные сочетания", slowestPairs_},
+        {"Сочетания с частыми промахами", missedPairs_},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const auto& [title, table] = titled[i];
+        tables->addWidget(Titled(QString::fromUtf8(title), table, this), i / 2, i % 2);
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(view, 1);
+    row->addLayout(tables, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar_);
-    layout->addWidget(view, 2);
-    layout->addLayout(tables, 3);
+    layout->addLayout(row, 1);
     layout->addWidget(
         new QLabel(QString::fromUtf8("В списках — не больше десяти, и только то, что набиралось "
                                      "не меньше %1 раз.")

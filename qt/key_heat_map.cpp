@@ -186,7 +186,7 @@ void KeyHeatMap::PaintScale(QPainter& p) const {
     p.setPen(QPen(palette().color(QPalette::Mid), 1));
     p.setBrush(gradient);
     p.drawRect(bar);
-    const QRectF neutral(bar.right() + 40, top, 24, 12);
+    const QRectF neutral(bar.right() + 90, top, 24, 12);
     p.setBrush(palette().color(QPalette::Button));
     p.drawRect(neutral);
 
@@ -199,9 +199,10 @@ void KeyHeatMap::PaintScale(QPainter& p) const {
                    text);
     };
     label(bar.left(), Qt::AlignHCenter, QString::fromUtf8("0 %"));
-    label(bar.center().x(), Qt::AlignHCenter, PercentText(kRedMissRate * 50));
-    label(bar.right(), Qt::AlignHCenter,
-          QString::fromUtf8("%1 и больше").arg(PercentText(kRedMissRate * 100)));
+    const QString half = Decimal(kRedMissRate * 50, 0) + QString::fromUtf8(" %");
+    const QString full = Decimal(kRedMissRate * 100, 0) + QString::fromUtf8(" % и больше");
+    label(bar.center().x(), Qt::AlignHCenter, half);
+    label(bar.right(), Qt::AlignHCenter, full);
     label(neutral.left(), Qt::AlignLeft, QString::fromUtf8("не набиралась"));
     p.drawText(QRectF(0, top - 1, bar.left() - 8, 14), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromUtf8("Доля промахов:"));

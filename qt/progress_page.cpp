@@ -7,18 +7,34 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QSpinBox>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "qt/chart_style.h"
 
 namespace {
+
+QImage Dot(QColor color) {
+    constexpr int kSize = 6;
+    QImage dot(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    QPainter p(&dot);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    color.setAlpha(150);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
+    return dot;
+}
 
 // Rounds a chart's top up to a whole step, leaving room above the highest point.
 double TopOf(double highest, double step) {
@@ -52,10 +68,10 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
 
     speed_ = MakeChart(QString::fromUtf8("Скорость"),
                        QString::fromUtf8("Требуемая: %1 зн/мин").arg(minSpeed),
-                       QString::fromUtf8("знаков в минуту"));
+                       QString::fromUtf8("знаков в минуту"), "%.0f");
     errors_ = MakeChart(QString::fromUtf8("Ошибки"),
                         QString::fromUtf8("Допустимо: %1 %").arg(maxErrorPercent),
-                        QString::fromUtf8("% ошибок"));
+                        QString::fromUtf8("% ошибок"), "%.1f");
     Style(speed_, SpeedColor());
     Style(errors_, ErrorColor());
 
@@ -81,26 +97,32 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
 }
 
 ProgressPage::RunChart ProgressPage::MakeChart(const QString& name, const QString& limitName,
-                                               const QString& axisTitle) {
+                                               const QString& axisTitle,
+                                               const QString& labelFormat) {
     RunChart c;
     c.chart = new QChart;
     c.chart->setMargins(QMargins(4, 4, 4, 4));
     c.chart->legend()->setAlignment(Qt::AlignTop);
+    c.chart->setLocalizeNumbers(true);
+    c.chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     c.points = new QLineSeries(c.chart);
     c.points->setName(name);
+    c.mean = new QLineSeries(c.chart);
+    c.mean->setName(QString::fromUtf8("среднее за день"));
     c.limit = new QLineSeries(c.chart);
     c.limit->setName(limitName);
     c.chart->addSeries(c.points);
+    c.chart->addSeries(c.mean);
     c.chart->addSeries(c.limit);
     c.time = new QDateTimeAxis(c.chart);
     c.time->setFormat("dd.MM.yy");
     c.time->setTickCount(7);
     c.value = new QValueAxis(c.chart);
-    c.value->setLabelFormat("%g");
+    c.value->setLabelFormat(labelFormat);
     c.value->setTitleText(axisTitle);
     c.chart->addAxis(c.time, Qt::AlignBottom);
     c.chart->addAxis(c.value, Qt::AlignLeft);
-    for (QLineSeries* s : {c.points, c.limit}) {
+    for (QXYSeries* s : std::initializer_list<QXYSeries*>{c.points, c.mean, c.limit}) {
         s->attachAxis(c.time);
         s->attachAxis(c.value);
     }
@@ -110,11 +132,15 @@ ProgressPage::RunChart ProgressPage::MakeChart(const QString& name, const QStrin
 // The theme resets the series' pens, so they are set after it.
 void ProgressPage::Style(const RunChart& c, const QColor& color) {
     StyleChart(c.chart, palette());
-    QPen pen(color);
-    pen.setWidthF(1.2);
-    c.points->setPen(pen);
-    c.points->setPointsVisible(true);
-    c.points->setMarkerSize(5);
+    // A run is a dot with no line between: ten thousand runs make a cloud, the daily means
+    // the trend. A pre-drawn marker keeps ten thousand of them cheap to paint.
+    QPen none(color);
+    none.setStyle(Qt::NoPen);
+    c.points->setPen(none);
+    c.points->setLightMarker(Dot(color));
+    QPen mean(color.darker(IsDarkPalette(palette()) ? 70 : 140));
+    mean.setWidthF(2);
+    c.mean->setPen(mean);
     QPen limit(LimitColor(palette()));
     limit.setWidthF(1.5);
     limit.setStyle(Qt::DashLine);
@@ -135,6 +161,35 @@ RunFilter ProgressPage::Filter() const {
     filter.lesson = lesson_->value();
     return filter;
 }
+
+namespace {
+
+// Each local day's mean of the points, at the mean time of its runs; points come in time order.
+QList<QPointF> DailyMeans(const QList<QPointF>& points) {
+    QList<QPointF> means;
+    qint64 day = -1;
+    QPointF sum;
+    int count = 0;
+    const auto close = [&] {
+        if (count > 0) means.append(sum / count);
+    };
+    for (const QPointF& p : points) {
+        const qint64 d =
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(p.x())).date().toJulianDay();
+        if (d != day) {
+            close();
+            day = d;
+            sum = QPointF();
+            count = 0;
+        }
+        sum += p;
+        ++count;
+    }
+    close();
+    return means;
+}
+
+}  // namespace
 
 void ProgressPage::Refresh() {
     const std::vector<RunRecord> runs = history_.Runs(profileKey_, Filter());
@@ -169,11 +224,13 @@ void ProgressPage::Refresh() {
         to += pad;
     }
     const auto fill = [&](RunChart& c, QList<QPointF> points, double limit, double top) {
+        c.mean->replace(DailyMeans(points));
         c.points->replace(std::move(points));
         c.limit->replace(QList<QPointF>{{from, limit}, {to, limit}});
         c.time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(from)),
                          QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(to)));
         c.value->setRange(0, top);
+        c.value->applyNiceNumbers();
     };
     fill(speed_, std::move(speeds), minSpeed_, TopOf(fastest, 50));
     fill(errors_, std::move(shares), maxErrorPercent_, TopOf(worst, 5));

@@ -15,7 +15,8 @@ class QSpinBox;
 class QValueAxis;
 
 // Speed and error share of every run over time, one chart above the other on a shared time
-// axis, with the profile's required speed and allowed share as dashed lines. Undated runs
+// axis: a dot a run, a line through each day's mean, and the profile's required speed and
+// allowed share as dashed lines. Undated runs
 // (results carried over from before the history) have no place on a time axis: a note under
 // the charts counts them.
 class ProgressPage : public LazyPage {
@@ -28,6 +29,7 @@ class ProgressPage : public LazyPage {
     QSpinBox* lessonBox() const { return lesson_; }
     QLineSeries* speedSeries() const { return speed_.points; }
     QLineSeries* errorSeries() const { return errors_.points; }
+    QLineSeries* speedMeans() const { return speed_.mean; }
     QLabel* note() const { return note_; }
 
   protected:
@@ -38,11 +40,13 @@ class ProgressPage : public LazyPage {
     struct RunChart {
         QChart* chart = nullptr;
         QLineSeries* points = nullptr;
+        QLineSeries* mean = nullptr;
         QLineSeries* limit = nullptr;
         QDateTimeAxis* time = nullptr;
         QValueAxis* value = nullptr;
     };
-    RunChart MakeChart(const QString& name, const QString& limitName, const QString& axisTitle);
+    RunChart MakeChart(const QString& name, const QString& limitName, const QString& axisTitle,
+                       const QString& labelFormat);
     void Style(const RunChart& chart, const QColor& color);
     RunFilter Filter() const;
 

@@ -70,7 +70,7 @@ class StatisticsWindowTest : public ::testing::Test {
     StatisticsWindow window{history, kAnna, RussianCourse(), kMinSpeed, kMaxErrors, nullptr};
 };
 
-std::vector<QPointF> PointsOf(const QLineSeries* series) {
+std::vector<QPointF> PointsOf(const QXYSeries* series) {
     const QList<QPointF> points = series->points();
     return {points.begin(), points.end()};
 }
