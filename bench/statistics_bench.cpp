@@ -7,11 +7,13 @@
 #include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
@@ -42,8 +44,14 @@ std::vector<std::string> Lessons(std::mt19937& random) {
 
 // A history like a year and a half of daily practice: mostly course lessons, some files and
 // drills, one run in ten in the US layout, each run's keys missed 1 to 5 % of the time.
+// Kept in the file STATISTICS_BENCH_HISTORY names, when it is set, and read from there when
+// that file exists, so a profiler sees only the window.
 std::unique_ptr<SqliteRunHistory> BigHistory() {
-    auto history = std::make_unique<SqliteRunHistory>(":memory:");
+    const QString kept = qEnvironmentVariable("STATISTICS_BENCH_HISTORY");
+    const bool reuse = !kept.isEmpty() && QFileInfo::exists(kept);
+    auto history =
+        std::make_unique<SqliteRunHistory>(kept.isEmpty() ? ":memory:" : kept.toStdString());
+    if (reuse) return history;
     std::mt19937 random(7);
     const std::vector<std::string> lessons = Lessons(random);
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
@@ -111,8 +119,17 @@ QWidget* LastPainted(QWidget* page) {
     return views.isEmpty() ? page : views.back()->viewport();
 }
 
+// Milliseconds of this thread's processor time: on a machine shared with other work it varies
+// less than the wall clock, and the window does all its work on this thread.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Timing {
     double open = 0;
+    double openCpu = 0;
     std::vector<double> tabs;
 };
 
@@ -120,6 +137,7 @@ Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& 
     Timing timing;
     QElapsedTimer clock;
     clock.start();
+    const double cpu = ThreadCpuMs();
     StatisticsWindow window(history, kProfile, RussianCourse(), 200, 3, nullptr);
     {
         PaintWatch watch(LastPainted(window.tabs()->widget(0)));
@@ -127,6 +145,7 @@ Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& 
         watch.Wait();
     }
     timing.open = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    timing.openCpu = ThreadCpuMs() - cpu;
     for (int tab = 0; tab < window.tabs()->count(); ++tab) {
         if (tab > 0) {
             QWidget* page = window.tabs()->widget(tab);
@@ -188,13 +207,17 @@ int main(int argc, char** argv) {
     const char* const tabs[] = {"keyboard", "fingers and pairs", "course"};
     std::vector<Timing> timings;
     for (int i = 0; i < 7; ++i) timings.push_back(OpenOnce(*history, {}, {}));
+    const auto later = [&](auto figure) {
+        std::vector<double> v;
+        for (std::size_t i = 1; i < timings.size(); ++i) v.push_back(figure(timings[i]));
+        return Median(v);
+    };
     std::printf(
-        "open to first paint of the front page: first %.1f ms, median of the next %zu %.1f ms\n",
-        timings[0].open, timings.size() - 1, Median([&] {
-            std::vector<double> v;
-            for (std::size_t i = 1; i < timings.size(); ++i) v.push_back(timings[i].open);
-            return v;
-        }()));
+        "open to first paint of the front page: first %.1f ms (%.1f ms of processor), "
+        "median of the next %zu %.1f ms (%.1f ms of processor)\n",
+        timings[0].open, timings[0].openCpu, timings.size() - 1,
+        later([](const Timing& t) { return t.open; }),
+        later([](const Timing& t) { return t.openCpu; }));
     for (std::size_t t = 0; t < 3; ++t) {
         std::vector<double> v;
         for (std::size_t i = 1; i < timings.size(); ++i) v.push_back(timings[i].tabs[t]);

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -104,10 +105,8 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     chart->addAxis(rateAxis_, Qt::AlignBottom);
     series->attachAxis(fingers);
     series->attachAxis(rateAxis_);
-    StyleChart(chart, palette());
-    fingerRates_->setColor(ErrorColor());
-    fingerRates_->setBorderColor(ErrorColor());
-    fingerRates_->setLabelColor(palette().color(QPalette::WindowText));
+    chart_ = chart;
+    Style();
     auto* view = new QChartView(chart, this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumWidth(320);
@@ -144,6 +143,19 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
                        .arg(kMinSamples),
                    this));
     connect(&figures_, &KeyFigures::Changed, this, [this] { Reload(); });
+}
+
+// The theme resets the bars' colours, so they are set after it.
+void FingersPage::Style() {
+    StyleChart(chart_, palette());
+    fingerRates_->setColor(ErrorColor());
+    fingerRates_->setBorderColor(ErrorColor());
+    fingerRates_->setLabelColor(QColor(0, 0, 0));  // on the orange bars
+}
+
+void FingersPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) Style();
+    LazyPage::changeEvent(event);
 }
 
 void FingersPage::Refresh() {

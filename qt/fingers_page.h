@@ -5,6 +5,7 @@
 class KeyFigures;
 class KeyFiguresBar;
 class QBarSet;
+class QChart;
 class QTableWidget;
 class QValueAxis;
 
@@ -22,10 +23,14 @@ class FingersPage : public LazyPage {
 
   protected:
     void Refresh() override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void Style();
+
     KeyFigures& figures_;
     KeyFiguresBar* bar_ = nullptr;
+    QChart* chart_ = nullptr;
     QBarSet* fingerRates_ = nullptr;
     QValueAxis* rateAxis_ = nullptr;
     QTableWidget* slowestKeys_ = nullptr;

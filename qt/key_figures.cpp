@@ -11,6 +11,7 @@ void KeyFigures::SetLayout(Layout layout) {
     if (layout != layout_) {
         layout_ = layout;
         Forget();
+        emit Changed();
     }
 }
 
@@ -18,13 +19,13 @@ void KeyFigures::SetPeriod(Period period) {
     if (period != period_) {
         period_ = period;
         Forget();
+        emit Changed();
     }
 }
 
 void KeyFigures::Forget() {
     keys_.reset();
     pairs_.reset();
-    emit Changed();
 }
 
 std::optional<std::int64_t> KeyFigures::Since() const {

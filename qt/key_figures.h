@@ -21,6 +21,8 @@ class KeyFigures : public QObject {
     Period period() const { return period_; }
     void SetLayout(Layout layout);
     void SetPeriod(Period period);
+    // Forgets what was read, for the history has changed; says nothing to the pages.
+    void Forget();
 
     // Throw what the history throws.
     const std::vector<KeyStats>& Keys();
@@ -31,7 +33,6 @@ class KeyFigures : public QObject {
 
   private:
     std::optional<std::int64_t> Since() const;
-    void Forget();
 
     const RunHistory& history_;
     const std::string profileKey_;

@@ -25,6 +25,14 @@ class LazyPage : public QWidget {
     void Reload() {
         if (loaded_) Guarded();
     }
+    // The history has changed: a page in sight reads it now, the others when next shown.
+    void MarkStale() {
+        if (isVisible()) {
+            Guarded();
+        } else {
+            loaded_ = false;
+        }
+    }
     // Where a failure to read the history is told (the text is for the user).
     void SetOnFailure(std::function<void(const QString&)> onFailure) {
         onFailure_ = std::move(onFailure);

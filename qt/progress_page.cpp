@@ -13,10 +13,12 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QSpinBox>
+#include <QTimeZone>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 #include "qt/chart_style.h"
@@ -164,18 +166,41 @@ RunFilter ProgressPage::Filter() const {
 
 namespace {
 
+// Local days by the offset from UTC at noon of each UTC day. The offset comes from a QTimeZone,
+// which reads the zone's rules once: a local QDateTime asks the C library, which looks at
+// /etc/localtime again every time.
+class LocalDays {
+  public:
+    qint64 DayOf(double msSinceEpoch) {
+        const auto seconds = static_cast<qint64>(std::floor(msSinceEpoch / 1000));
+        const qint64 utcDay = seconds / 86'400 - (seconds % 86'400 < 0);
+        if (utcDay != utcDay_) {
+            utcDay_ = utcDay;
+            offset_ = zone_.offsetFromUtc(
+                QDateTime::fromSecsSinceEpoch(utcDay * 86'400 + 43'200, Qt::UTC));
+        }
+        const qint64 local = seconds + offset_;
+        return local / 86'400 - (local % 86'400 < 0);
+    }
+
+  private:
+    const QTimeZone zone_ = QTimeZone::systemTimeZone();
+    qint64 utcDay_ = std::numeric_limits<qint64>::min();
+    int offset_ = 0;
+};
+
 // Each local day's mean of the points, at the mean time of its runs; points come in time order.
 QList<QPointF> DailyMeans(const QList<QPointF>& points) {
     QList<QPointF> means;
-    qint64 day = -1;
+    LocalDays days;
+    qint64 day = std::numeric_limits<qint64>::min();
     QPointF sum;
     int count = 0;
     const auto close = [&] {
         if (count > 0) means.append(sum / count);
     };
     for (const QPointF& p : points) {
-        const qint64 d =
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(p.x())).date().toJulianDay();
+        const qint64 d = days.DayOf(p.x());
         if (d != day) {
             close();
             day = d;

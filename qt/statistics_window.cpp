@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <exception>
 #include <utility>
@@ -86,6 +87,18 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
     resize(960, 680);
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    // Runs recorded since the last showing; a window brought back from the task bar is not new.
+    if (shown_ && !event->spontaneous()) {
+        figures_->Forget();
+        for (int i = 0; i < tabs_->count(); ++i) {
+            static_cast<LazyPage*>(tabs_->widget(i))->MarkStale();
+        }
+    }
+    shown_ = true;
+    QWidget::showEvent(event);
 }
 
 void StatisticsWindow::SetOnTrainWeakKeys(std::function<void()> onTrain) {

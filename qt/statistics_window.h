@@ -18,7 +18,7 @@ class QTabWidget;
 
 // "Статистика": one profile's progress read from the run history, a page to a tab; each page
 // asks the history only when first shown. A window of its own, not modal: the main window
-// keeps one and shows it again.
+// keeps one and shows it again, and every showing after the first reads the history anew.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
   public:
@@ -41,12 +41,16 @@ class StatisticsWindow : public QWidget {
     QPushButton* trainButton() const { return train_; }
     QLabel* status() const { return status_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void AskAndSaveCsv();
 
     const RunHistory& history_;
     const std::string profileKey_;
     std::function<void()> onTrain_;
+    bool shown_ = false;
     KeyFigures* figures_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     ProgressPage* progress_ = nullptr;

@@ -111,6 +111,26 @@ TEST_F(StatisticsWindowTest, ChartHasAPointPerDatedRunOfTheProfileInTheChosenKin
     }
 }
 
+TEST_F(StatisticsWindowTest, ShowingTheWindowAgainReadsTheHistoryAgain) {
+    window.tabs()->setCurrentWidget(window.progress());
+    window.show();
+    window.keyboard()->EnsureLoaded();
+    window.course()->EnsureLoaded();
+    EXPECT_EQ(window.progress()->speedSeries()->count(), 4);
+    EXPECT_EQ(window.keyboard()->heatMap()->TallyOf(KeyPanel::keyz).misses, 0U);
+    EXPECT_EQ(window.course()->table()->item(1, CoursePage::kAttempts)->text(), "1");
+    window.hide();
+    RunRecord run = LessonRun(kAnna, 2, kT0 + 4 * 86'400, 175, 1, RunOutcome::kPassed);
+    run.source.course = RussianCourse().Name();
+    history.Record(run, Typing(Repeated(0xFF, 20), 100, {0}));
+    window.show();
+    EXPECT_EQ(window.progress()->speedSeries()->count(), 5);
+    window.keyboard()->EnsureLoaded();
+    EXPECT_EQ(window.keyboard()->heatMap()->TallyOf(KeyPanel::keyz).misses, 1U);
+    window.course()->EnsureLoaded();
+    EXPECT_EQ(window.course()->table()->item(1, CoursePage::kAttempts)->text(), "2");
+}
+
 TEST_F(StatisticsWindowTest, CourseTableShowsAttemptsBestLastAndFirstPass) {
     CoursePage* page = window.course();
     page->EnsureLoaded();
