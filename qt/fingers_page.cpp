@@ -81,35 +81,7 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     : LazyPage(parent), figures_(figures) {
     bar_ = new KeyFiguresBar(figures, this);
 
-    auto* chart = new QChart;
-    chart->setTitle(QString::fromUtf8("Доля промахов по пальцам"));
-    chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    auto* series = new QHorizontalBarSeries(chart);
-    fingerRates_ = new QBarSet(QString::fromUtf8("доля промахов"), series);
-    for (std::size_t f = kFingerCount; f-- > 0;) fingerRates_->append(0);
-    series->append(fingerRates_);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat("@value %");
-    series->setLabelsPrecision(2);
-    chart->addSeries(series);
-    auto* fingers = new QBarCategoryAxis(chart);
-    for (std::size_t f = kFingerCount; f-- > 0;)
-        fingers->append(QString::fromUtf8(kFingerNames[f]));
-    rateAxis_ = new QValueAxis(chart);
-    rateAxis_->setLabelFormat("%.0f");
-    rateAxis_->setTitleText(QString::fromUtf8("%"));
-    chart->addAxis(fingers, Qt::AlignLeft);
-    chart->addAxis(rateAxis_, Qt::AlignBottom);
-    series->attachAxis(fingers);
-    series->attachAxis(rateAxis_);
-    chart_ = chart;
-    Style();
-    auto* view = new QChartView(chart, this);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumWidth(320);
+    QChartView* view = MakeChart();
 
     const QString key = QString::fromUtf8("клавиша");
     const QString pair = QString::fromUtf8("сочетание");
@@ -143,6 +115,40 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
                        .arg(kMinSamples),
                    this));
     connect(&figures_, &KeyFigures::Changed, this, [this] { Reload(); });
+}
+
+// Bars from the left little finger at the top to the right little finger at the bottom.
+QChartView* FingersPage::MakeChart() {
+    auto* chart = new QChart;
+    chart->setTitle(QString::fromUtf8("Доля промахов по пальцам"));
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    auto* series = new QHorizontalBarSeries(chart);
+    fingerRates_ = new QBarSet(QString::fromUtf8("доля промахов"), series);
+    for (std::size_t f = kFingerCount; f-- > 0;) fingerRates_->append(0);
+    series->append(fingerRates_);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat("@value %");
+    series->setLabelsPrecision(2);
+    chart->addSeries(series);
+    auto* fingers = new QBarCategoryAxis(chart);
+    for (std::size_t f = kFingerCount; f-- > 0;)
+        fingers->append(QString::fromUtf8(kFingerNames[f]));
+    rateAxis_ = new QValueAxis(chart);
+    rateAxis_->setLabelFormat("%.0f");
+    rateAxis_->setTitleText(QString::fromUtf8("%"));
+    chart->addAxis(fingers, Qt::AlignLeft);
+    chart->addAxis(rateAxis_, Qt::AlignBottom);
+    series->attachAxis(fingers);
+    series->attachAxis(rateAxis_);
+    chart_ = chart;
+    Style();
+    auto* view = new QChartView(chart, this);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumWidth(320);
+    return view;
 }
 
 // The theme resets the bars' colours, so they are set after it.

@@ -6,6 +6,7 @@ class KeyFigures;
 class KeyFiguresBar;
 class QBarSet;
 class QChart;
+class QChartView;
 class QTableWidget;
 class QValueAxis;
 
@@ -26,6 +27,7 @@ class FingersPage : public LazyPage {
     void changeEvent(QEvent* event) override;
 
   private:
+    QChartView* MakeChart();
     void Style();
 
     KeyFigures& figures_;
