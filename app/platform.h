@@ -124,6 +124,15 @@ class ISignInDialog {
     virtual void SetLoadAtStart(bool checked) = 0;
 };
 
+// The statistics window: one profile's progress, read from the run history. Texts are
+// Windows-1251.
+class IStatisticsView {
+  public:
+    virtual ~IStatisticsView() = default;
+    virtual void ShowStatistics(const std::string& profileKey, int minSpeed,
+                                int maxErrorPercent) = 0;
+};
+
 class ISound {
   public:
     virtual ~ISound() = default;

@@ -41,6 +41,7 @@ struct TForm1Controls {
     int winMajorVersion = 6;        // the exit animation runs above 4
     RunHistory* history = nullptr;  // where finished runs are recorded; none: nowhere
     IHintView* hints = nullptr;     // where hints for the learner show; none: nowhere
+    IStatisticsView* statistics = nullptr;
 };
 
 // The main window's handlers, free of any toolkit: the Qt layer builds the controls, hands them
@@ -75,6 +76,8 @@ class TForm1 {
     void OpenTextFile(const std::string& path);
     void N3Click();
     void N1Click();
+    // "Статистика" (the tool button, F2): the signed-in profile's statistics, and no other's.
+    void StatisticsClick();
     // "Работа над ошибками" (F3, or the statistics window): a drill on the signed-in profile's
     // weak keys, typed and judged like a lesson, which never moves the profile's lesson.
     void TrainWeakKeys();

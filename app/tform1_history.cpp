@@ -86,6 +86,23 @@ void TForm1::ImportOldResults() {
     }
 }
 
+void TForm1::StatisticsClick() {
+    if (c_.statistics == nullptr) {
+        return;
+    }
+    if (currentProfile_.empty()) {
+        c_.dialogs.ShowMessage(
+            Utf8ToCp1251("Статистика ведётся для каждого профиля: зайдите под своим именем "
+                         "(меню «Зайти под именем ...»)."));
+        return;
+    }
+    if (c_.history == nullptr) {
+        c_.dialogs.ShowMessage(Utf8ToCp1251("История занятий не ведётся: её файл недоступен."));
+        return;
+    }
+    c_.statistics->ShowStatistics(currentProfile_, pacer_.minSpeed(), errors_.maxErrorPercent());
+}
+
 // The history is a record of progress, never a reason to lose a run's judgement or a lesson:
 // a history that cannot be written says so once, and the program goes on without it.
 void TForm1::HistoryFailed(const HistoryError& error) {

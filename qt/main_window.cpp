@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include "app/tform1.h"
@@ -29,6 +30,7 @@
 #include "qt/key_translation.h"
 #include "qt/menu_bar_style.h"
 #include "qt/scroll_bar_style.h"
+#include "qt/statistics_window.h"
 #include "qt/text_convert.h"
 #include "qt/x11_platform.h"
 
@@ -101,6 +103,17 @@ QIcon MenuIcon(int which) {
             p.setBrush(Qt::black);
             p.drawEllipse(9, 8, 2, 2);
             break;
+        case 5:  // statistics: three rising bars
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 90, 200));
+            p.drawRect(2, 9, 3, 6);
+            p.setBrush(QColor(0, 150, 80));
+            p.drawRect(6, 5, 3, 10);
+            p.setBrush(QColor(220, 120, 0));
+            p.drawRect(10, 2, 3, 13);
+            p.setPen(QColor(60, 60, 60));
+            p.drawLine(1, 15, 14, 15);
+            break;
         default:  // open file
             p.setPen(Qt::black);
             p.setBrush(Qt::white);
@@ -115,7 +128,7 @@ QIcon MenuIcon(int which) {
 
 }  // namespace
 
-MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) {
+MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : history_(history) {
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(kAppTitle);
@@ -177,7 +190,8 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) {
                             settingsPath,
                             6,
                             history,
-                            hints_};
+                            hints_,
+                            this};
     form_ = std::make_unique<TForm1>(controls);
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));
@@ -268,6 +282,18 @@ void MainWindow::BuildControls() {
     PlaceLabel(panel2, "Label131", "%", 216, 14);
     PlaceLabel(panel2, "Label128", U("макс 30%"), 280, 3);
     scrollBar2_ = PlaceScrollBar(panel2, "ScrollBar2", QRect(8, 8, 265, 5), 30);
+
+    // "Статистика", in the gap between the two panels.
+    auto* statistics = new QToolButton(client_);
+    statistics->setObjectName("StatisticsButton");
+    statistics->setGeometry(349, 168, 31, 33);
+    statistics->setToolTip(U("Статистика (F2)"));
+    statistics->setIcon(MenuIcon(5));
+    statistics->setIconSize(QSize(20, 20));
+    statistics->setAutoRaise(true);
+    statistics->setFocusPolicy(Qt::NoFocus);
+    connect(statistics, &QToolButton::clicked, this,
+            [this] { Guarded(this, [this] { form_->StatisticsClick(); }); });
 }
 
 void MainWindow::BuildMenu() {
@@ -355,10 +381,17 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
                            key == Qt::Key_Down || key == Qt::Key_PageUp ||
                            key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
     const bool toScrollBar = scrollKey && (receiver == scrollBar1_ || receiver == scrollBar2_);
-    // F3: the drill on the weak keys. Like the menu's commands, it types nothing.
-    if (key == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+    // F2: the statistics; F3: the drill on the weak keys. Like the menu's commands, they type
+    // nothing.
+    if ((key == Qt::Key_F2 || key == Qt::Key_F3) && event->modifiers() == Qt::NoModifier) {
         if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
-            Guarded(this, [this] { form_->TrainWeakKeys(); });
+            Guarded(this, [&] {
+                if (key == Qt::Key_F2) {
+                    form_->StatisticsClick();
+                } else {
+                    form_->TrainWeakKeys();
+                }
+            });
         }
         return true;
     }
@@ -458,6 +491,24 @@ void MainWindow::AnimateHide(int milliseconds) {
         QThread::msleep(10);
     }
     hide();
+}
+
+void MainWindow::ShowStatistics(const std::string& profileKey, int minSpeed, int maxErrorPercent) {
+    const std::string key =
+        profileKey + '\n' + std::to_string(minSpeed) + '\n' + std::to_string(maxErrorPercent);
+    if (!statistics_ || statisticsFor_ != key) {
+        statistics_ = std::make_unique<StatisticsWindow>(*history_, profileKey, form_->course(),
+                                                         minSpeed, maxErrorPercent, this);
+        statistics_->setWindowFlag(Qt::Window);
+        statistics_->SetOnTrainWeakKeys([this] {
+            Guarded(this, [this] { form_->TrainWeakKeys(); });
+            activateWindow();
+        });
+        statisticsFor_ = key;
+    }
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
 }
 
 void MainWindow::Terminate() {

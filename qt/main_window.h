@@ -17,6 +17,7 @@
 class QAbstractNativeEventFilter;
 class QAction;
 class HintOverlay;
+class StatisticsWindow;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -27,7 +28,7 @@ class RunHistory;
 
 // The main window: the controls at their pixel places, the menu, and the wiring of every key
 // event of the window into the logic.
-class MainWindow : public QMainWindow, public IMainWindow {
+class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsView {
     Q_OBJECT
   public:
     // Builds the window and the logic; throws what the logic's construction throws.
@@ -49,6 +50,10 @@ class MainWindow : public QMainWindow, public IMainWindow {
     void SetLeft(int left) override;
     void AnimateHide(int milliseconds) override;
     void Terminate() override;
+
+    // IStatisticsView
+    void ShowStatistics(const std::string& profileKey, int minSpeed, int maxErrorPercent) override;
+    StatisticsWindow* statistics() const { return statistics_.get(); }
 
     // The controls, by their names, for tests.
     QWidget* client() const { return client_; }
@@ -100,6 +105,11 @@ class MainWindow : public QMainWindow, public IMainWindow {
     QtSound sound_;
     SystemClock clock_;
     std::unique_ptr<TForm1> form_;
+
+    RunHistory* history_ = nullptr;
+    // The statistics window, kept while it shows the same profile against the same limits.
+    std::unique_ptr<StatisticsWindow> statistics_;
+    std::string statisticsFor_;
 
     // The place the window stood before the exit animation moved it.
     std::optional<QPoint> placeBeforeAnimation_;

@@ -95,7 +95,42 @@ a_drill_works_on_the_weak_keys() {
   wait_exit "$pid" || fail "no exit"
 }
 
+# The statistics window opens by its button between the two panels and by F2, for the
+# signed-in profile, and shows something.
+the_statistics_window_opens_by_its_button_and_by_f2() {
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=2\n' "$KEY" "$KEY" > "$ini"
+  start_app
+  local win stats
+  win=$(wait_window "Vera------->урок:2") || fail "no window"
+  client_origin "$win"
+  xdotool mousemove $((CLIENT_X + 349 + 15)) $((CLIENT_Y + 168 + 16)) click 1
+  stats=$(wait_window "^Статистика$") || fail "the button opened no statistics"
+  sleep 0.5
+  import -window "$stats" "$work/statistics.png"
+  local colours
+  colours=$(convert "$work/statistics.png" -format '%k' info:)
+  [ "$colours" -gt 50 ] || fail "the statistics window looks empty ($colours colours)"
+  # Escape closes it (without a window manager the window under the pointer has the keys).
+  eval "$(xdotool getwindowgeometry --shell "$stats")"
+  xdotool mousemove $((X + 20)) $((Y + 20))
+  sleep 0.3
+  xdotool key Escape
+  local i
+  for i in $(seq 1 30); do
+    xdotool search --onlyvisible --name "^Статистика$" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  xdotool search --onlyvisible --name "^Статистика$" >/dev/null 2>&1 && fail "Escape left it open"
+  xdotool mousemove $((CLIENT_X + 360)) $((CLIENT_Y + 80))
+  sleep 0.3
+  xdotool key F2
+  wait_window "^Статистика$" >/dev/null || fail "F2 opened no statistics"
+  kill -TERM "$pid"
+  wait_exit "$pid" || fail "no exit"
+}
+
 run lesson_runs_are_exported_with_their_figures
 run a_drill_works_on_the_weak_keys
+run the_statistics_window_opens_by_its_button_and_by_f2
 
 finish_e2e

@@ -218,6 +218,15 @@ class FakeHints : public IHintView {
     bool showing = false;
 };
 
+class FakeStatistics : public IStatisticsView {
+  public:
+    void ShowStatistics(const std::string& profileKey, int minSpeed, int maxErrorPercent) override {
+        shown.push_back(profileKey + " " + std::to_string(minSpeed) + " " +
+                        std::to_string(maxErrorPercent));
+    }
+    std::vector<std::string> shown;
+};
+
 class FakeSound : public ISound {
   public:
     void Beep() override { ++beeps; }

@@ -31,6 +31,7 @@ struct FormFixture {
     int winMajorVersion = 6;
     RunHistory* history = nullptr;
     FakeHints hints;
+    FakeStatistics statistics;
     std::unique_ptr<TForm1> form;
 
     std::string sharedSettings;  // another window's settings file, when given
@@ -60,7 +61,8 @@ struct FormFixture {
                                                        settingsPath(),
                                                        winMajorVersion,
                                                        history,
-                                                       &hints});
+                                                       &hints,
+                                                       &statistics});
         form->FormCreate();
         return *form;
     }

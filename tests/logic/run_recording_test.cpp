@@ -150,4 +150,19 @@ TEST(RunRecording, AHistoryThatCannotBeWrittenCostsNoJudgement) {
     EXPECT_EQ(failing.tries, 1) << "said once, then the program goes on without it";
 }
 
+TEST(RunRecording, StatisticsAreTheSignedInProfilesOnly) {
+    Recording f(3);
+    f.form->StatisticsClick();
+    EXPECT_EQ(f.statistics.shown, std::vector<std::string>{"Ivan. 51 20"});
+    FormFixture g;
+    SqliteRunHistory store(":memory:");
+    g.history = &store;
+    WriteFile(g.settingsPath(), "[ROOT]\nfirst=1\nintAllUser=3\n");  // profiles, none signed in
+    g.Start();
+    g.form->StatisticsClick();
+    EXPECT_TRUE(g.statistics.shown.empty());
+    ASSERT_EQ(g.dialogs.messages.size(), 1u);
+    EXPECT_NE(g.dialogs.messages[0].find(W("зайдите под своим именем")), std::string::npos);
+}
+
 }  // namespace
