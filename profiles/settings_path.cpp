@@ -83,9 +83,9 @@ std::string SettingsPathBeside(const std::string& programPath) {
 
 std::string HistoryPathBeside(const std::string& settingsPath) {
     const std::string_view ini = ".ini";
-    const bool endsWithIni = settingsPath.size() >= ini.size() &&
-                             settingsPath.compare(settingsPath.size() - ini.size(), ini.size(),
-                                                  ini) == 0;
+    const bool endsWithIni =
+        settingsPath.size() >= ini.size() &&
+        settingsPath.compare(settingsPath.size() - ini.size(), ini.size(), ini) == 0;
     return (endsWithIni ? settingsPath.substr(0, settingsPath.size() - ini.size()) : settingsPath) +
            ".sqlite";
 }
