@@ -147,8 +147,9 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
     n4Item_ = std::make_unique<QtMenuItem>(n4_);
     keys_ = std::make_unique<QtKeyPanels>(client_);
     // The layout reader, chosen once by platform: X11 names the group of every key event;
-    // elsewhere the layout is guessed from the key and what it typed.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    // elsewhere (native Wayland, a build without X11) the layout is guessed from the physical
+    // key and what it typed.
+    if (XkbGroupsReadable()) {
         auto xkb = std::make_unique<XkbGroupLayout>(XkbLayoutNames);
         xkbLayout_ = xkb.get();
         layout_ = std::move(xkb);
@@ -437,7 +438,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::KeyboardRegained() {
-    // Where the held keys cannot be asked (no X11), every sunk cap rises.
+    // Where the held keys cannot be asked (no X11; a Wayland compositor names them only to Qt,
+    // at focus-in, and Qt keeps them), every sunk cap rises.
     std::vector<std::uint16_t> held;
     for (const unsigned keycode : HeldX11Keycodes()) {
         held.push_back(VirtualKeyFromX11Keycode(keycode));

@@ -65,6 +65,8 @@ class XkbLayoutFilter : public QAbstractNativeEventFilter {
 
 }  // namespace
 
+bool XkbGroupsReadable() { return X11Display() != nullptr; }
+
 std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(std::function<void()> changed) {
     Display* display = X11Display();
     int opcode = 0;

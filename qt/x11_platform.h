@@ -7,6 +7,13 @@
 
 class QAbstractNativeEventFilter;
 
+// What the program learns from the X server. Built without X11 (qt/no_x11_platform.cpp), or
+// running where there is no X11 display (native Wayland, the offscreen platform), every answer
+// is "nothing": no layout names, no watch, no held keys, no bell.
+
+// Whether key events carry the XKB group and the group can be named: true on an X11 display.
+bool XkbGroupsReadable();
+
 // The keyboard layouts of the X server's keymap in group order ("us", "ru"), from the root
 // window's XKB rules names. Empty where there is no X11 display or no such names (Wayland
 // without XWayland, the offscreen platform).
