@@ -350,7 +350,19 @@ void MainWindow::showEvent(QShowEvent* event) {
 // a window closed at a place opens at the same place, framed or not. (twm, for one, places the
 // client area where a frame position was asked for, and the window crept up at every start.)
 QPoint MainWindow::ClientPosition() const {
+    if (askedPlace_) {
+        return *askedPlace_;
+    }
     return windowHandle() != nullptr ? windowHandle()->position() : geometry().topLeft();
+}
+
+// A Wayland client is never told where its window stands (Qt says 0,0 once it is shown): there
+// the place last asked for stands in for it, and a place kept from an X11 session is kept.
+void MainWindow::MoveClient(QPoint place) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        askedPlace_ = place;
+    }
+    windowHandle()->setPosition(place);
 }
 
 // The place stored may lie off every screen now: once the window is framed, it is brought
@@ -371,7 +383,7 @@ void MainWindow::Settle() {
         areas);
     const QPoint client(placed.left + m.left(), placed.top + m.top());
     if (client != ClientPosition()) {
-        windowHandle()->setPosition(client);
+        MoveClient(client);
     }
 }
 
@@ -470,9 +482,9 @@ int MainWindow::Left() const {
     return placeBeforeAnimation_ ? placeBeforeAnimation_->x() : ClientPosition().x();
 }
 
-void MainWindow::SetTop(int top) { windowHandle()->setPosition(ClientPosition().x(), top); }
+void MainWindow::SetTop(int top) { MoveClient({ClientPosition().x(), top}); }
 
-void MainWindow::SetLeft(int left) { windowHandle()->setPosition(left, ClientPosition().y()); }
+void MainWindow::SetLeft(int left) { MoveClient({left, ClientPosition().y()}); }
 
 void MainWindow::AnimateHide(int milliseconds) {
     placeBeforeAnimation_ = ClientPosition();

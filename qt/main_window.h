@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     void Settle();
     void KeyboardRegained();
     QPoint ClientPosition() const;
+    void MoveClient(QPoint place);
     bool HandleKey(QObject* receiver, QKeyEvent* event);
 
     QWidget* client_ = nullptr;
@@ -113,6 +114,8 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
 
     // The place the window stood before the exit animation moved it.
     std::optional<QPoint> placeBeforeAnimation_;
+    // Where the platform never tells the window's place: the place last asked for.
+    std::optional<QPoint> askedPlace_;
     // Looks at the window's place while a window manager frames it.
     QTimer* settleTimer_ = nullptr;
     int settleChecks_ = 0;
