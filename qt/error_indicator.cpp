@@ -1,5 +1,6 @@
 #include "qt/error_indicator.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 
@@ -31,11 +32,17 @@ void ErrorIndicator::paintEvent(QPaintEvent*) {
     p.setPen(parentWidget()->palette().color(QPalette::ButtonText));
     p.drawText(QPoint(drawing.captionX, drawing.captionY + p.fontMetrics().ascent()),
                QString::fromUtf8("ошибки"));
+    // Qt lays a one-pixel outline to the right of and below the ellipse's edge only at a
+    // device pixel ratio of 1; at any other ratio it is centred on the edge, and the dots' top
+    // half pixel would fall off the menu bar. There the outline is moved half a pixel in: the
+    // dot then covers the same place at every scale.
+    const qreal inward = p.paintEngine()->paintDevice()->devicePixelRatioF() == 1.0 ? 0.0 : 0.5;
     for (const auto& dot : drawing.dots) {
         p.setPen(ToQColor(dot.pen));
         p.setBrush(ToQColor(dot.brush));
         const TRect& r = dot.rect;
         // The ellipse inscribed in the rectangle, whose right and bottom lie just outside it.
-        p.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
+        const QRect box(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
+        p.drawEllipse(QRectF(box).translated(inward, inward));
     }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
+#include <string>
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
@@ -53,6 +54,55 @@ TEST(ErrorIndicatorWidget, PaintsWhatTheDrawHandlerSays) {
             EXPECT_TRUE(teal) << level;
         }
     }
+}
+
+std::string Described(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+           std::to_string(r.x()) + "," + std::to_string(r.y());
+}
+
+// The smallest rectangle holding every teal pixel of the image, in its pixels.
+QRect TealBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(0, 128, 128)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(ErrorIndicatorWidget, TheLastDotIsWholeAtTwiceTheScale) {
+    QMenuBar bar;
+    bar.resize(729, 22);
+    IndicatorLayout layout;
+    // The twentieth dot alone: the others are drawn off the surface.
+    ErrorIndicator indicator(&bar, [&](const TRect& item) {
+        IndicatorDrawing drawing = layout.Draw(item, 0);
+        for (std::size_t k = 0; k + 1 < drawing.dots.size(); ++k) {
+            drawing.dots[k].rect = {-50, 0, -45, 10};
+        }
+        return drawing;
+    });
+    indicator.setGeometry(509, 0, 220, 22);  // the dots end at the surface's right edge
+    indicator.grab();
+    layout.Activate();
+    auto tealBox = [&](int ratio) {
+        QImage image(indicator.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        indicator.render(&image);
+        return TealBox(image);
+    };
+    const QRect once = tealBox(1);
+    EXPECT_EQ(once.right(), 219);
+    EXPECT_EQ(once.top(), 0);
+    // At twice the scale the outline covers the same place, none of it cut off at the edges.
+    const QRect twice = tealBox(2);
+    const QRect expected(once.topLeft() * 2, once.size() * 2);
+    EXPECT_EQ(twice, expected) << Described(twice) << " instead of " << Described(expected);
 }
 
 }  // namespace
