@@ -11,6 +11,7 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm libxtst-dev libxdamage-dev
+  weston qt6-wayland
   locales-all libc-l10n
   # the Debian package and its checks
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin man-db file
