@@ -30,7 +30,7 @@
 #include "qt/key_translation.h"
 #include "qt/menu_bar_style.h"
 #include "qt/scroll_bar_style.h"
-#include "qt/statistics_window.h"
+#include "qt/statistics_module.h"
 #include "qt/text_convert.h"
 #include "qt/x11_platform.h"
 
@@ -511,13 +511,18 @@ void MainWindow::ShowStatistics(const std::string& profileKey, int minSpeed, int
     const std::string key =
         profileKey + '\n' + std::to_string(minSpeed) + '\n' + std::to_string(maxErrorPercent);
     if (!statistics_ || statisticsFor_ != key) {
-        statistics_ = std::make_unique<StatisticsWindow>(*history_, profileKey, form_->course(),
-                                                         minSpeed, maxErrorPercent, this);
-        statistics_->setWindowFlag(Qt::Window);
-        statistics_->SetOnTrainWeakKeys([this] {
-            Guarded(this, [this] { form_->TrainWeakKeys(); });
-            activateWindow();
-        });
+        QString error;
+        statistics_.reset(OpenStatisticsWindow(
+            {history_, profileKey, &form_->course(), minSpeed, maxErrorPercent, this,
+             [this] {
+                 Guarded(this, [this] { form_->TrainWeakKeys(); });
+                 activateWindow();
+             }},
+            &error));
+        if (!statistics_) {
+            ReportError(this, error.toUtf8().constData());
+            return;
+        }
         statisticsFor_ = key;
     }
     statistics_->show();

@@ -17,7 +17,6 @@
 class QAbstractNativeEventFilter;
 class QAction;
 class HintOverlay;
-class StatisticsWindow;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -53,7 +52,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
 
     // IStatisticsView
     void ShowStatistics(const std::string& profileKey, int minSpeed, int maxErrorPercent) override;
-    StatisticsWindow* statistics() const { return statistics_.get(); }
+    QWidget* statistics() const { return statistics_.get(); }
 
     // The controls, by their names, for tests.
     QWidget* client() const { return client_; }
@@ -109,7 +108,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
 
     RunHistory* history_ = nullptr;
     // The statistics window, kept while it shows the same profile against the same limits.
-    std::unique_ptr<StatisticsWindow> statistics_;
+    std::unique_ptr<QWidget> statistics_;
     std::string statisticsFor_;
 
     // The place the window stood before the exit animation moved it.

@@ -57,6 +57,8 @@ Maintainer|TAPPALUNDO developers <tappalundo@example.org>
 EOF
   # The libraries come from dpkg-shlibdeps, with versions.
   dpkg-deb -f "$deb" Depends | grep -Eq 'libqt6widgets6 \(>= [0-9]' || fail "no Qt in Depends"
+  # Qt Charts is needed by the statistics module alone.
+  dpkg-deb -f "$deb" Depends | grep -Eq 'libqt6charts6 \(>= [0-9]' || fail "no Qt Charts in Depends"
 }
 
 the_package_holds_the_program_and_its_desktop_files() {
@@ -68,7 +70,8 @@ the_package_holds_the_program_and_its_desktop_files() {
     usr/share/metainfo/io.github.tappalundo.metainfo.xml \
     usr/share/man/man1/tappalundo.1.gz \
     usr/share/doc/tappalundo/copyright \
-    usr/share/doc/tappalundo/changelog.gz; do
+    usr/share/doc/tappalundo/changelog.gz \
+    usr/lib/tappalundo/modules/libtappalundo-statistics.so; do
     [ -f "$installed/$path" ] || fail "missing $path"
   done
   file "$installed/usr/share/icons/hicolor/256x256/apps/tappalundo.png" |
@@ -133,6 +136,31 @@ in_xdg_config_home() {
   an_installed_copy_keeps_its_settings_in_the_config_folder "$scratch/xdg" xdg
 }
 
+# The installed program, run by a user, finds its statistics module in usr/lib/tappalundo/modules.
+an_installed_copy_opens_its_statistics_window() {
+  local home="$scratch/home-statistics" as_user=()
+  mkdir -p "$home/.config/tappalundo"
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\n' \
+    > "$home/.config/tappalundo/tappalundo.ini"
+  chmod 755 "$installed" "$installed/usr" "$installed/usr/bin"
+  if [ "$(id -u)" = 0 ]; then
+    # As root the program would keep its settings beside itself, writable to root.
+    chown -R 65534:65534 "$home"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  "${as_user[@]}" env HOME="$home" XDG_CONFIG_HOME= \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$installed/usr/bin/tappalundo" \
+    2>>"$scratch/stderr.log" &
+  app_pid=$!
+  kill_at_exit "$app_pid"
+  wait_window "Vera------->урок:1" >/dev/null || fail "no window"
+  sleep 0.3
+  xdotool key F2
+  wait_window "^Статистика$" >/dev/null || fail "F2 opened no statistics: $(cat "$scratch/stderr.log")"
+  kill -TERM "$app_pid"
+  wait_exit "$app_pid" || fail "no exit after SIGTERM"
+}
+
 run lintian_reports_no_error
 run the_control_fields_are_debians
 run the_package_holds_the_program_and_its_desktop_files
@@ -140,5 +168,6 @@ run the_desktop_entry_and_the_metainfo_validate
 run the_manual_page_renders_cleanly
 run in_home_config
 run in_xdg_config_home
+run an_installed_copy_opens_its_statistics_window
 echo "package: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

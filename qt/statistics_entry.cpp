@@ -1,0 +1,12 @@
+// The statistics module's entry, loaded by the program when the window is first opened.
+#include "qt/statistics_module.h"
+#include "qt/statistics_window.h"
+
+extern "C" __attribute__((visibility("default"))) QWidget* tappalundo_create_statistics_window(
+    const StatisticsArgs& args) {
+    auto* window = new StatisticsWindow(*args.history, args.profileKey, *args.course, args.minSpeed,
+                                        args.maxErrorPercent, args.parent);
+    window->setWindowFlag(Qt::Window);
+    window->SetOnTrainWeakKeys(args.onTrainWeakKeys);
+    return window;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class Course;
+class RunHistory;
+
+// The statistics window lives in a module of its own, loaded when it is first opened: the
+// charts library it needs would otherwise cost every start a good part of its time and memory.
+
+struct StatisticsArgs {
+    const RunHistory* history;
+    std::string profileKey;  // Windows-1251
+    const Course* course;
+    int minSpeed;
+    int maxErrorPercent;
+    QWidget* parent;
+    std::function<void()> onTrainWeakKeys;
+};
+
+// The module's one entry: makes the window (a top-level window owned by `parent`).
+using CreateStatisticsWindow = QWidget* (*)(const StatisticsArgs& args);
+inline constexpr const char* kStatisticsEntry = "tappalundo_create_statistics_window";
+inline constexpr const char* kStatisticsModule = "libtappalundo-statistics.so";
+
+// Loads the module (once) and makes the window; nothing, with `error` set, when the module
+// cannot be found or loaded.
+QWidget* OpenStatisticsWindow(const StatisticsArgs& args, QString* error);
