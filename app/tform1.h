@@ -49,6 +49,8 @@ struct TForm1Controls {
 // run, the error counter and its indicator, the pacer, the key marks, the course, the profile
 // store) and their answers to the controls. Its state is its own; the Qt layer and tests read
 // it through the accessors below.
+struct Judgement;
+
 class TForm1 {
   public:
     // Runs the window's construction: defaults, settings file, welcome text, position. A refused
@@ -121,7 +123,10 @@ class TForm1 {
     void FinishRun(bool judge);
     void ReloadText(int index);
     void EvaluateLesson(int lesson);
+    // Puts a lesson or drill text up for typing, from its start, with no errors counted.
+    void PutUpText(const std::string& text, const LoadedText& loaded);
     void LoadLessonText(int lesson);
+    void ShowFailure(const Judgement& judgement);
     void SetProfileCaption();
     void LoadDrillText(const std::string& text);
     void EvaluateDrill(const std::string& text);

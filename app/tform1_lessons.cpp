@@ -75,15 +75,7 @@ void TForm1::EvaluateLesson(int lesson) {
         SetProfileCaption();
         return;
     }
-    if (judgement.tooSlow) {
-        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но ваша скорость печати меньше ") +
-                               std::to_string(pacer_.minSpeed()) +
-                               Utf8ToCp1251(" зн. Попробуйте еще раз"));
-    } else {
-        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но у вас больше ") +
-                               std::to_string(errors_.maxErrorPercent()) +
-                               Utf8ToCp1251("% ошибок. Попробуйте еще раз"));
-    }
+    ShowFailure(judgement);
     LoadLessonText(lesson);
 }
 
@@ -93,12 +85,22 @@ void TForm1::SetProfileCaption() {
                          std::to_string(profiles_.Lesson(currentProfile_, 0)));
 }
 
-void TForm1::LoadLessonText(int lesson) {
+void TForm1::ShowFailure(const Judgement& judgement) {
+    if (judgement.tooSlow) {
+        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но ваша скорость печати меньше ") +
+                               std::to_string(pacer_.minSpeed()) +
+                               Utf8ToCp1251(" зн. Попробуйте еще раз"));
+    } else {
+        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но у вас больше ") +
+                               std::to_string(errors_.maxErrorPercent()) +
+                               Utf8ToCp1251("% ошибок. Попробуйте еще раз"));
+    }
+}
+
+void TForm1::PutUpText(const std::string& text, const LoadedText& loaded) {
     c_.Memo1.Clear();
-    // A number the course does not hold (only an edited settings file gives one) puts up an
-    // empty text, which cannot be typed.
-    c_.Memo1.InsertFirstLine(course_.Text(lesson));
-    run_.loaded = LoadedText::Lesson(lesson);
+    c_.Memo1.InsertFirstLine(text);
+    run_.loaded = loaded;
     marks_.ResetKeyColors();
     errors_.SetLevel(0);
     RefreshErrorIndicator();
@@ -108,18 +110,15 @@ void TForm1::LoadLessonText(int lesson) {
     run_.fileMode = false;
 }
 
+void TForm1::LoadLessonText(int lesson) {
+    // A number the course does not hold (only an edited settings file gives one) puts up an
+    // empty text, which cannot be typed.
+    PutUpText(course_.Text(lesson), LoadedText::Lesson(lesson));
+}
+
 void TForm1::LoadDrillText(const std::string& text) {
-    c_.Memo1.Clear();
     c_.Memo1.SetFontSize(12);
-    c_.Memo1.InsertFirstLine(text);
-    run_.loaded = LoadedText::Drill(text);
-    marks_.ResetKeyColors();
-    errors_.SetLevel(0);
-    RefreshErrorIndicator();
-    run_.textLength = c_.Memo1.TextLength();
-    c_.Memo1.SetCaret(0);
-    RecomputeAllowedErrors();
-    run_.fileMode = false;
+    PutUpText(text, LoadedText::Drill(text));
     static const std::string arrow = Utf8ToCp1251("------->работа над ошибками");
     c_.window.SetCaption(DisplayName(currentProfile_) + arrow);
 }
@@ -145,14 +144,6 @@ void TForm1::EvaluateDrill(const std::string& text) {
         SetProfileCaption();
         return;
     }
-    if (judgement.tooSlow) {
-        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но ваша скорость печати меньше ") +
-                               std::to_string(pacer_.minSpeed()) +
-                               Utf8ToCp1251(" зн. Попробуйте еще раз"));
-    } else {
-        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но у вас больше ") +
-                               std::to_string(errors_.maxErrorPercent()) +
-                               Utf8ToCp1251("% ошибок. Попробуйте еще раз"));
-    }
+    ShowFailure(judgement);
     LoadDrillText(text);
 }

@@ -17,6 +17,9 @@
 //     Confirms the open-file dialog that has the focus with Return, presses Shift once the
 //     dialog is gone and waits until the pixel at X,Y (a Shift key cap) shows colour R,G,B:
 //     the window has taken the file and answers keys again. Prints that time.
+//   key_typist open --window ID --key KEYSYM [--deadline S] [--pointer X,Y]
+//     Presses the key (F2, say) and waits for a new window to be mapped and then to stop
+//     changing for 300 ms. Prints the time to its mapping, to its last change, and its caption.
 //
 // Points are window coordinates. The pointer stays over the window: with no window manager the
 // X server gives the keys to the window under it. KEY_TYPIST_TRACE=1 prints each key's figures
@@ -26,6 +29,7 @@
 #include <X11/keysym.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,6 +132,15 @@ void PointerToWindow(Display* display, Window window, KeySender& keys, const Opt
     keys.MovePointer(x, y);
 }
 
+// Before the first key: the pointer over the window, the layout group locked, and the window
+// idle (nothing changed on it for 300 ms, or 5 s passed).
+void ReadyToType(Display* display, Window window, KeySender& keys, WindowWatch& watch,
+                 const Options& o) {
+    PointerToWindow(display, window, keys, o);
+    keys.LockGroup(static_cast<int>(o.Number("group", 0)));
+    watch.Settle(milliseconds(300), Clock::now() + std::chrono::seconds(5));
+}
+
 // Gets ready for the next character: its group locked and its Shift down, the window quiet.
 void Prepare(KeySender& keys, WindowWatch& watch, const KeyStroke& stroke) {
     if (keys.LockGroup(stroke.group)) {
@@ -210,10 +223,7 @@ int Type(Display* display, Window window, const Options& o) {
     const std::u32string text = Slice(o);
     KeySender keys(display, window);
     WindowWatch watch(display, window);
-    PointerToWindow(display, window, keys, o);
-    keys.LockGroup(static_cast<int>(o.Number("group", 0)));
-    // Idle: nothing has changed on the window for 300 ms (or 5 s have passed).
-    watch.Settle(milliseconds(300), Clock::now() + std::chrono::seconds(5));
+    ReadyToType(display, window, keys, watch, o);
     const pid_t pid = static_cast<pid_t>(o.Number("pid", 0));
     const double cpuBefore = pid != 0 ? ProcessCpuMs(pid) : 0;
     const auto started = Clock::now();
@@ -236,9 +246,7 @@ int Pace(Display* display, Window window, const Options& o) {
     const std::u32string text = Slice(o);
     KeySender keys(display, window);
     WindowWatch watch(display, window);
-    PointerToWindow(display, window, keys, o);
-    keys.LockGroup(static_cast<int>(o.Number("group", 0)));
-    watch.Settle(milliseconds(300), Clock::now() + std::chrono::seconds(5));
+    ReadyToType(display, window, keys, watch, o);
     const auto pace = std::chrono::microseconds(static_cast<long>(o.Number("pace", 3) * 1000));
     const auto first = Clock::now() + milliseconds(1);
     double lateMs = 0;
@@ -346,11 +354,45 @@ int Load(Display* display, Window window, const Options& o) {
     return 0;
 }
 
+int Open(Display* display, Window window, const Options& o) {
+    const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(o.Get("key").c_str()));
+    if (key == 0) {
+        throw std::runtime_error("no key " + o.Get("key"));
+    }
+    KeySender keys(display, window);
+    const auto deadline = Clock::now() + std::chrono::seconds(o.Number("deadline", 30));
+    Clock::time_point start;
+    Clock::time_point mappedAt;
+    Window opened = 0;
+    {
+        WindowWatch watch(display, window);
+        PointerToWindow(display, window, keys, o);
+        watch.Settle(milliseconds(300), Clock::now() + std::chrono::seconds(5));
+        start = Clock::now();
+        keys.Press(key);
+        keys.Release(key);
+        if (!watch.WaitMap(deadline, &mappedAt, &opened)) {
+            std::printf("status=timeout\n");
+            return 0;
+        }
+    }
+    // Its pages and charts are drawn after the mapping: the last change before a quiet spell.
+    WindowWatch watch(display, opened);
+    Clock::time_point last = Clock::now();
+    Clock::time_point seen;
+    while (watch.WaitDamage(std::min(deadline, Clock::now() + milliseconds(300)), &seen)) {
+        last = seen;
+    }
+    std::printf("status=ok map_ms=%.1f painted_ms=%.1f name=%s\n", Ms(mappedAt - start),
+                Ms(last - start), WindowName(display, opened).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s type|pace|load --window ID ... (see the source)\n",
+        std::fprintf(stderr, "usage: %s type|pace|load|open --window ID ... (see the source)\n",
                      argv[0]);
         return 2;
     }
@@ -371,6 +413,7 @@ int main(int argc, char** argv) {
         code = mode == "type"   ? Type(display, window, options)
                : mode == "pace" ? Pace(display, window, options)
                : mode == "load" ? Load(display, window, options)
+               : mode == "open" ? Open(display, window, options)
                                 : throw std::runtime_error("unknown mode " + mode);
     } catch (const std::exception& e) {
         std::printf("status=error message=\"%s\"\n", e.what());

@@ -41,6 +41,10 @@ WindowWatch::Seen WindowWatch::Next(Clock::time_point deadline, Window* about) {
     XNextEvent(display_, &event);
     seenAt_ = Clock::now();
     if (event.type == damageEvent_ + XDamageNotify) {
+        // Another watch's damage, on another window, is none of this one's.
+        if (reinterpret_cast<const XDamageNotifyEvent&>(event).damage != damage_) {
+            return Seen::kNothing;
+        }
         XDamageSubtract(display_, damage_, None, None);
         XFlush(display_);
         return Seen::kDamage;

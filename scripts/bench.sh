@@ -30,7 +30,8 @@ load_timeout=30
 pace_ms=3
 
 build="build-bench"
-targets=(tappalundo lesson_text bare_window startup_bench key_typist bench_text)
+targets=(tappalundo tappalundo-statistics lesson_text bare_window startup_bench key_typist bench_text
+  statistics_bench)
 [ "${OFFSCREEN:-0}" = 1 ] && targets+=(keystroke_bench)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_BENCH=ON -DTAPPALUNDO_TESTS=ON \
   >/dev/null
@@ -259,6 +260,31 @@ for app in one many; do
   judge_ms[$app]=$(median <<<"$maps")
 done
 
+# --- The statistics window over 10,000 runs ---------------------------------------------------
+
+note "statistics: a history of 10,000 runs; the window opened offscreen, then $judges times by F2"
+STATISTICS_BENCH_HISTORY="$work/stats.sqlite" "$build/bench/statistics_bench" \
+  >"$work/statistics.txt" 2>>"$work/stderr.log" || true
+offscreen_open=$(sed -n 's/^open to first paint.*: first \([0-9.]*\) ms.*median of the next [0-9]* \([0-9.]*\) ms.*/first \1 ms, then \2 ms/p' \
+  "$work/statistics.txt")
+stats_profile=$'\xC0\xED\xED\xE0.5e884898da'  # the profile the history belongs to
+make_app stats "[ROOT]"$'\nfirst=1\nintAllUser=1\nDefault='"$stats_profile"$'\n['"$stats_profile"$']\n'"$bench_profile"
+stats_maps="" stats_paints=""
+for try in $(seq 1 "$judges"); do
+  cp "$work/stats.sqlite" "$work/stats/tappalundo.sqlite"
+  start_app stats "урок:1"
+  OPENED=$("$typist" open --window "$WIN" --key F2 --pointer "$POINTER" --deadline 30 || true)
+  if [ "$(val status "$OPENED")" = ok ] && [ "${OPENED#*name=}" = "Статистика" ]; then
+    stats_maps+=" $(val map_ms "$OPENED")"
+    stats_paints+=" $(val painted_ms "$OPENED")"
+  else
+    note "statistics: no window: $OPENED"
+  fi
+  stop_app
+done
+stats_map=$(median <<<"$stats_maps")
+stats_paint=$(median <<<"$stats_paints")
+
 # --- The table --------------------------------------------------------------------------------
 
 # CPU per keystroke: the lesson's figure is the yardstick for the long texts.
@@ -367,6 +393,16 @@ else
   row "judging a lesson ²" "10,000 profiles" "timeout" "≤ 50 ms" timeout
 fi
 
+if [ -n "$stats_paint" ]; then
+  row "statistics window by F2, module loaded at first opening ³ (median of $judges)" \
+    "10,000 runs" "mapped $(calc "$stats_map" 0) ms, drawn $(calc "$stats_paint" 0) ms" "≤ 300 ms" \
+    "$(met "$stats_paint <= 300")"
+else
+  row "statistics window by F2 ³" "10,000 runs" "timeout" "≤ 300 ms" timeout
+fi
+row "statistics window offscreen, construction to first paint" "10,000 runs" \
+  "${offscreen_open:-no figure}" "—" "—"
+
 cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 echo "TAPPALUNDO benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, ${cpu_model:-unknown CPU}, $(git rev-parse --short HEAD)"
 echo "Release build under Xvfb; QUICK=$quick, $keys keys a text shape; load average at the start"
@@ -380,6 +416,8 @@ echo "¹ Idle: from the Return key that confirms the file in the open dialog unt
 echo "its pop-ups are gone and a Shift key pressed then shows its key cap sunk on the screen."
 echo "² From the key that finishes lesson 1 to the mapping of the \"Хорошо\" box, with 10,000"
 echo "profiles in the settings file, minus the same with one profile."
+echo "³ From the F2 key press to the statistics window's mapping, and to the last change of its"
+echo "pixels before 300 ms without one (its charts drawn)."
 echo "CPU per keystroke: utime + stime of the program's process (all threads) over the keys typed"
 echo "one at a time, each waiting for its X Damage, then $pause_ms ms, after the window had been quiet"
 echo "for 300 ms."

@@ -83,11 +83,10 @@ std::array<ByteInfo, 128> ClassifyUpperHalf(CyrillicCodePage page) {
     return infos;
 }
 
-const std::array<ByteInfo, 128>& Infos(CyrillicCodePage page) {
-    static const std::array<ByteInfo, 128> windows1251 =
-        ClassifyUpperHalf(CyrillicCodePage::kWindows1251);
-    static const std::array<ByteInfo, 128> koi8r = ClassifyUpperHalf(CyrillicCodePage::kKoi8R);
-    static const std::array<ByteInfo, 128> cp866 = ClassifyUpperHalf(CyrillicCodePage::kCp866);
+// The one of three tables, one a code page, that belongs to the page.
+template <typename Table>
+const Table& OfPage(CyrillicCodePage page, const Table& windows1251, const Table& koi8r,
+                    const Table& cp866) {
     switch (page) {
         case CyrillicCodePage::kKoi8R:
             return koi8r;
@@ -97,6 +96,14 @@ const std::array<ByteInfo, 128>& Infos(CyrillicCodePage page) {
             break;
     }
     return windows1251;
+}
+
+const std::array<ByteInfo, 128>& Infos(CyrillicCodePage page) {
+    static const std::array<ByteInfo, 128> windows1251 =
+        ClassifyUpperHalf(CyrillicCodePage::kWindows1251);
+    static const std::array<ByteInfo, 128> koi8r = ClassifyUpperHalf(CyrillicCodePage::kKoi8R);
+    static const std::array<ByteInfo, 128> cp866 = ClassifyUpperHalf(CyrillicCodePage::kCp866);
+    return OfPage(page, windows1251, koi8r, cp866);
 }
 
 // The word being read: its Cyrillic letters so far, and what gives it away.
@@ -157,15 +164,7 @@ const std::array<char16_t, 128>& UpperHalf(CyrillicCodePage page) {
     static const std::array<char16_t, 128> windows1251 = Cp1251UpperHalf();
     static const std::array<char16_t, 128> koi8r = IcuUpperHalf("KOI8-R");
     static const std::array<char16_t, 128> cp866 = IcuUpperHalf("IBM866");
-    switch (page) {
-        case CyrillicCodePage::kKoi8R:
-            return koi8r;
-        case CyrillicCodePage::kCp866:
-            return cp866;
-        case CyrillicCodePage::kWindows1251:
-            break;
-    }
-    return windows1251;
+    return OfPage(page, windows1251, koi8r, cp866);
 }
 
 double RussianScore(std::string_view sample, CyrillicCodePage page) {

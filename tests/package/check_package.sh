@@ -96,25 +96,32 @@ the_manual_page_renders_cleanly() {
   done
 }
 
-# An installed copy run by a user keeps its settings in $XDG_CONFIG_HOME/tappalundo/ ($1; with
-# none, ~/.config) and writes nothing beside the program.
-an_installed_copy_keeps_its_settings_in_the_config_folder() {
-  local xdg=$1 home="$scratch/home-$2" bin="$installed/usr/bin" before after as_user=()
-  local config=${xdg:-$home/.config}
-  mkdir -p "$home" ${xdg:+"$xdg"}
-  before=$(ls -A "$bin")
-  chmod 755 "$installed" "$installed/usr" "$bin"
+# Starts the installed program as a user with home $1 and XDG_CONFIG_HOME $2 (may be empty);
+# sets app_pid. Run by root, it runs as nobody: root may write anywhere and would keep its
+# settings beside the program, where a user may not.
+start_installed_as_user() {
+  local home=$1 xdg=$2 as_user=()
+  chmod 755 "$installed" "$installed/usr" "$installed/usr/bin"
   if [ "$(id -u)" = 0 ]; then
-    # Root may write anywhere; a user may not write to usr/bin.
-    chown 65534:65534 "$home" ${xdg:+"$xdg"}
+    chown -R 65534:65534 "$home" ${xdg:+"$xdg"}
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
   # A sanitizer build's leaks are judged by the end-to-end tests, which know whose they are.
   "${as_user[@]}" env HOME="$home" XDG_CONFIG_HOME="$xdg" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$bin/tappalundo" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$installed/usr/bin/tappalundo" \
     2>>"$scratch/stderr.log" &
   app_pid=$!
   kill_at_exit "$app_pid"
+}
+
+# An installed copy run by a user keeps its settings in $XDG_CONFIG_HOME/tappalundo/ ($1; with
+# none, ~/.config) and writes nothing beside the program.
+an_installed_copy_keeps_its_settings_in_the_config_folder() {
+  local xdg=$1 home="$scratch/home-$2" bin="$installed/usr/bin" before after
+  local config=${xdg:-$home/.config}
+  mkdir -p "$home" ${xdg:+"$xdg"}
+  before=$(ls -A "$bin")
+  start_installed_as_user "$home" "$xdg"
   wait_window "TAPPALUNDO $version" >/dev/null || fail "no window"
   sleep 0.5
   kill -TERM "$app_pid"
@@ -138,21 +145,11 @@ in_xdg_config_home() {
 
 # The installed program, run by a user, finds its statistics module in usr/lib/tappalundo/modules.
 an_installed_copy_opens_its_statistics_window() {
-  local home="$scratch/home-statistics" as_user=()
+  local home="$scratch/home-statistics"
   mkdir -p "$home/.config/tappalundo"
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\n' \
     > "$home/.config/tappalundo/tappalundo.ini"
-  chmod 755 "$installed" "$installed/usr" "$installed/usr/bin"
-  if [ "$(id -u)" = 0 ]; then
-    # As root the program would keep its settings beside itself, writable to root.
-    chown -R 65534:65534 "$home"
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  fi
-  "${as_user[@]}" env HOME="$home" XDG_CONFIG_HOME= \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$installed/usr/bin/tappalundo" \
-    2>>"$scratch/stderr.log" &
-  app_pid=$!
-  kill_at_exit "$app_pid"
+  start_installed_as_user "$home" ""
   wait_window "Vera------->урок:1" >/dev/null || fail "no window"
   sleep 0.3
   xdotool key F2
