@@ -18,12 +18,20 @@ namespace {
 // smaller ones cost nothing to parse at each read.
 constexpr off_t kIndexFrom = 64 * 1024;
 
-// The whole file through an open descriptor, with what fstat says of it.
+// The whole file through an open descriptor. Read straight into a string of the size fstat
+// gives (a file of 10,000 profiles is a few megabytes: growing the string chunk by chunk
+// copied it over and over); a file that grows meanwhile is read to its end all the same.
 std::optional<std::string> ReadAll(int fd) {
-    std::string content;
-    char buffer[65536];
+    struct stat st {};
+    const std::size_t expected =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::string content(expected + 1, '\0');
+    std::size_t size = 0;
     for (;;) {
-        const auto n = ::read(fd, buffer, sizeof buffer);
+        if (size == content.size()) {
+            content.resize(content.size() * 2 + 65536);
+        }
+        const auto n = ::read(fd, content.data() + size, content.size() - size);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -31,9 +39,10 @@ std::optional<std::string> ReadAll(int fd) {
             return std::nullopt;
         }
         if (n == 0) {
+            content.resize(size);
             return content;
         }
-        content.append(buffer, static_cast<std::size_t>(n));
+        size += static_cast<std::size_t>(n);
     }
 }
 
