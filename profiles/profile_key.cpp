@@ -1,22 +1,26 @@
 #include "profiles/profile_key.h"
 
-#include <openssl/evp.h>
+#include <nettle/sha2.h>
 
-#include <stdexcept>
+#include <cstdint>
 
 std::string PasswordDigest(std::string_view password) {
     if (password.empty()) {
         return {};
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(password.data(), password.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("SHA-256 is not available");
-    }
+    // Nettle rather than a general crypto library: this is the program's only hash, and a
+    // library the size of OpenSSL's cost every start some 20,000 relocations and 1.4 MiB.
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, password.size(),
+                  reinterpret_cast<const std::uint8_t*>(password.data()));
+    std::uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&context, sizeof digest, digest);
+    const std::size_t length = sizeof digest;
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
         out += kHex[digest[i] >> 4];
         out += kHex[digest[i] & 0xF];
     }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake make g++ pkg-config qt6-base-dev libgl-dev libssl-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
+  cmake make g++ pkg-config qt6-base-dev libgl-dev nettle-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
   libuchardet-dev libicu-dev libsqlite3-dev
   qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
