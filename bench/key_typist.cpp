@@ -159,7 +159,12 @@ struct TypeResult {
     const char* timeout = nullptr;  // why the typing stopped early: "key" or "deadline"
     double mapMs = -1;
     std::string mapName;
+    std::vector<double> batchCpuMs;  // the program's CPU per key over each batch of keys
 };
+
+// Keys are counted in batches: a burst of time the host takes from this virtual machine lands
+// in one batch's figure, and the median of the batches leaves it out.
+constexpr std::size_t kBatchKeys = 20;
 
 // One key: press, wait for the window's answer (changed pixels, or with `waitMap` a new
 // window), release. The time to the answer, or nothing when none came in time.
@@ -190,7 +195,9 @@ TypeResult TypeWaiting(KeySender& keys, WindowWatch& watch, const std::u32string
     const auto deadline = Clock::now() + std::chrono::seconds(o.Number("deadline", 60));
     const auto pause = milliseconds(o.Number("pause", 0));
     const bool trace = std::getenv("KEY_TYPIST_TRACE") != nullptr;  // a line per key on stderr
+    const pid_t pid = static_cast<pid_t>(o.Number("pid", 0));
     TypeResult result;
+    double batchStart = pid != 0 ? ProcessCpuMs(pid) : 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const KeyStroke stroke = StrokeFor(keys, text[i]);
         Prepare(keys, watch, stroke);
@@ -215,6 +222,11 @@ TypeResult TypeWaiting(KeySender& keys, WindowWatch& watch, const std::u32string
             break;
         }
         std::this_thread::sleep_for(pause);
+        if (pid != 0 && (i + 1) % kBatchKeys == 0) {
+            const double now = ProcessCpuMs(pid);
+            result.batchCpuMs.push_back((now - batchStart) / kBatchKeys);
+            batchStart = now;
+        }
     }
     return result;
 }
@@ -234,10 +246,11 @@ int Type(Display* display, Window window, const Options& o) {
     const auto typed = result.latencies.size() + (result.mapMs >= 0 ? 1 : 0);
     std::printf(
         "status=%s reason=%s keys=%zu elapsed_ms=%.0f median_ms=%.3f p99_ms=%.3f max_ms=%.3f "
-        "cpu_ms_per_key=%.4f map_ms=%.1f map_name=%s\n",
+        "cpu_ms_per_key=%.4f cpu_batch_median_ms=%.4f map_ms=%.1f map_name=%s\n",
         result.timeout != nullptr ? "timeout" : "ok",
         result.timeout != nullptr ? result.timeout : "-", typed, elapsed, stats.median, stats.p99,
-        stats.max, typed > 0 && pid != 0 ? cpu / static_cast<double>(typed) : -1.0, result.mapMs,
+        stats.max, typed > 0 && pid != 0 ? cpu / static_cast<double>(typed) : -1.0,
+        result.batchCpuMs.empty() ? -1.0 : Summarize(result.batchCpuMs).median, result.mapMs,
         result.mapName.c_str());
     return 0;
 }

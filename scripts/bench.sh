@@ -288,7 +288,14 @@ stats_paint=$(median <<<"$stats_paints")
 # --- The table --------------------------------------------------------------------------------
 
 # CPU per keystroke: the lesson's figure is the yardstick for the long texts.
-cpu_ms() { [ "$(val status "$1")" = ok ] && calc "$(val cpu_ms_per_key "$1")" 3; }
+# The median over batches of keys, where the typist gave one; else the mean over all keys.
+cpu_ms() {
+  [ "$(val status "$1")" = ok ] || return 1
+  local median
+  median=$(val cpu_batch_median_ms "$1")
+  case $median in "" | -*) calc "$(val cpu_ms_per_key "$1")" 3 ;; *) calc "$median" 3 ;; esac
+}
+cpu_mean() { [ "$(val status "$1")" = ok ] && echo ", mean $(calc "$(val cpu_ms_per_key "$1")" 3)"; }
 lesson_cpu=$(cpu_ms "${cpu[lesson]}" || true)
 for shape in lesson p1k p10k p100k n100k p5m l5m; do
   line=${cpu[$shape]:-status=timeout}
@@ -308,11 +315,12 @@ for shape in lesson p1k p10k p100k n100k p5m l5m; do
       ;;
   esac
   [[ $figure =~ ^[0-9.]+$ ]] && figure+=" ms"
-  row "CPU per correct keystroke, whole process" "${shape_name[$shape]}" "$figure" "$target" "$verdict"
+  figure+=$(cpu_mean "$line" || true)
+  row "CPU per correct keystroke, whole process ⁴" "${shape_name[$shape]}" "$figure" "$target" "$verdict"
 done
 line=${cpu[bare]:-status=timeout}
-row "CPU per keystroke, whole process" "${shape_name[bare]}" \
-  "$(cpu_ms "$line" || typing_timeout "$line")$([ "$(val status "$line")" = ok ] && echo " ms")" "—" "—"
+row "CPU per keystroke, whole process ⁴" "${shape_name[bare]}" \
+  "$(cpu_ms "$line" || typing_timeout "$line")$([ "$(val status "$line")" = ok ] && echo " ms")$(cpu_mean "$line" || true)" "—" "—"
 
 for shape in lesson p1k p10k p100k n100k p5m l5m; do
   line=${cpu[$shape]:-status=timeout}
@@ -418,9 +426,10 @@ echo "² From the key that finishes lesson 1 to the mapping of the \"Хорош�
 echo "profiles in the settings file, minus the same with one profile."
 echo "³ From the F2 key press to the statistics window's mapping, and to the last change of its"
 echo "pixels before 300 ms without one (its charts drawn)."
-echo "CPU per keystroke: utime + stime of the program's process (all threads) over the keys typed"
+echo "⁴ CPU per keystroke: utime + stime of the program's process (all threads) while keys are typed"
 echo "one at a time, each waiting for its X Damage, then $pause_ms ms, after the window had been quiet"
-echo "for 300 ms."
+echo "for 300 ms; the median over batches of 20 keys (time the host takes from this virtual machine"
+echo "is charged to whatever runs, and lands in one batch), then the mean over all keys."
 echo "Key to screen: from the XTEST key press to the first X Damage event on the program's window."
 
 if [ "${OFFSCREEN:-0}" = 1 ]; then
