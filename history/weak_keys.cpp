@@ -37,9 +37,10 @@ WeakKeyChoice ChooseWeakKeys(const std::vector<KeyStats>& keys,
         std::sort(typings.rbegin(), typings.rend());
         typings.resize(std::max(typings.size(), kKeysToCompare), 0);
         const std::uint64_t have = typings[kKeysToCompare - 1];
-        const double share = have > 0 && total > 0
-                                  ? static_cast<double>(have) / static_cast<double>(total)
-                                  : 1.0 / static_cast<double>(std::max<std::size_t>(letters.size(), 1));
+        const double share =
+            have > 0 && total > 0
+                ? static_cast<double>(have) / static_cast<double>(total)
+                : 1.0 / static_cast<double>(std::max<std::size_t>(letters.size(), 1));
         const double more = static_cast<double>(minTypings - std::min(have, minTypings)) / share;
         choice.moreTypingNeeded =
             std::max<std::uint64_t>(50, static_cast<std::uint64_t>(std::ceil(more / 50.0)) * 50);
@@ -58,9 +59,10 @@ WeakKeyChoice ChooseWeakKeys(const std::vector<KeyStats>& keys,
         c.score = (missAverage > 0 ? c.missRate / missAverage : 1.0) +
                   (timeAverage > 0 ? c.meanMs / timeAverage : 1.0);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.score != b.score ? a.score > b.score : a.ch < b.ch;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) {
+                         return a.score != b.score ? a.score > b.score : a.ch < b.ch;
+                     });
     // Weaker than the average key: a score above 2 (1 for misses, 1 for time). The weakest
     // key always counts, so a drill is never empty.
     for (const Candidate& c : candidates) {
