@@ -184,12 +184,14 @@ focus_now() {
 }
 
 # Waits until the input focus moves away from $1 (a dialog or message box has opened) and sets
-# DIALOG to the window that has it now.
+# DIALOG to the window that has it now. A window $2, if given, does not count: with no window
+# manager the main window has no focus until it is first clicked, and its taking the focus then
+# is not a dialog opening.
 wait_focus_change() {
   local i f
   for i in $(seq 1 150); do
     f=$(focus_now)
-    if [ "$f" != "$1" ]; then
+    if [ "$f" != "$1" ] && [ "$f" != "${2:-}" ]; then
       DIALOG=$f
       return 0
     fi
@@ -208,16 +210,25 @@ wait_dialog_closed() {
   return 1
 }
 
-# Opens file $2 in window $1 through "Печать из файла" and its dialog.
+# Opens file $2 in window $1 through "Печать из файла" and its dialog. On a loaded machine the
+# name field's completion list can come up late and take the Return meant for the dialog, as it
+# would from a person typing fast; Return is pressed again, as that person would, while the
+# dialog stays open.
 open_file() {
-  local before
+  local before i
   before=$(focus_now)
   click_at "$1" "$OPENFILE_X" "$MENU_Y"
-  wait_focus_change "$before" || fail "the file dialog did not open"
+  wait_focus_change "$before" "$1" || fail "the file dialog did not open"
   sleep 0.2
   xdotool type --delay 5 "$2"
+  sleep 0.3
   xdotool key Return
-  wait_dialog_closed || fail "the file dialog did not close"
+  for i in $(seq 1 150); do
+    [ "$(focus_now)" != "$DIALOG" ] && break
+    [ $((i % 30)) = 0 ] && xdotool key Return
+    sleep 0.1
+  done
+  [ "$(focus_now)" != "$DIALOG" ] || fail "the file dialog did not close"
   sleep 0.2
 }
 
