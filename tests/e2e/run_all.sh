@@ -133,7 +133,7 @@ a_profile_is_registered_and_passes_lesson_one() {
   local before
   before=$(focus_now)
   click_at "$win" "$SIGN_IN_X" "$MENU_Y"
-  wait_focus_change "$before" || fail "the sign-in dialog did not open"
+  wait_focus_change "$before" "$win" || fail "the sign-in dialog did not open"
   sleep 0.2
   xdotool type --delay 20 "Ivan"
   xdotool key Tab
