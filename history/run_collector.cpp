@@ -63,8 +63,8 @@ RunFigures RunCollector::Figures() const {
             {static_cast<unsigned char>(key >> 8), static_cast<unsigned char>(key & 0xFF), tally});
     });
     std::sort(figures.pairs.begin(), figures.pairs.end(),
-              [](const PairFigures& a, const PairFigures& b) {
-                  return PairKey(a.previous, a.expected) < PairKey(b.previous, b.expected);
+              [](const PairStats& a, const PairStats& b) {
+                  return PairKey(a.previous, a.ch) < PairKey(b.previous, b.ch);
               });
     return figures;
 }

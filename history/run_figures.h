@@ -16,18 +16,19 @@ struct CharFigures {
     bool operator==(const CharFigures&) const = default;
 };
 
-// One run's figures per pair of consecutive expected characters: the hits and misses on
-// `expected` right after `previous` was typed correctly, and the time of those hits.
-struct PairFigures {
+// The figures of one pair of consecutive expected characters, of one run or summed over runs:
+// the hits and misses on `ch` right after `previous` was typed correctly, and the time of those
+// hits.
+struct PairStats {
     unsigned char previous = 0;
-    unsigned char expected = 0;
+    unsigned char ch = 0;
     KeyTally tally;
 
-    bool operator==(const PairFigures&) const = default;
+    bool operator==(const PairStats&) const = default;
 };
 
 // Ordered by character, and pairs by (previous, expected).
 struct RunFigures {
     std::vector<CharFigures> chars;
-    std::vector<PairFigures> pairs;
+    std::vector<PairStats> pairs;
 };

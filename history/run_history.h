@@ -33,14 +33,6 @@ struct KeyStats {
     bool operator==(const KeyStats&) const = default;
 };
 
-// One pair's figures summed over runs: `ch` typed right after `previous`.
-struct PairStats {
-    unsigned char previous = 0;
-    unsigned char ch = 0;
-    KeyTally tally;
-    bool operator==(const PairStats&) const = default;
-};
-
 // A run's result as the course table shows it.
 struct LessonResult {
     double speedCpm = 0;

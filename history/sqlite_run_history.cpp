@@ -152,15 +152,15 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
             sum.Run();
         }
     }
-    for (const PairFigures& p : figures.pairs) {
+    for (const PairStats& p : figures.pairs) {
         SqliteStatement pair = db_.Prepare(kInsertPair);
-        pair.Bind(1, runId).Bind(2, std::int64_t{p.previous}).Bind(3, std::int64_t{p.expected});
+        pair.Bind(1, runId).Bind(2, std::int64_t{p.previous}).Bind(3, std::int64_t{p.ch});
         BindTally(pair, 4, p.tally);
         pair.Run();
         for (const auto& [sql, bucket] : pairSums) {
             SqliteStatement sum = db_.Prepare(sql);
             sum.Bind(1, profileId).BindText(2, layout).Bind(3, bucket);
-            sum.Bind(4, std::int64_t{p.previous}).Bind(5, std::int64_t{p.expected});
+            sum.Bind(4, std::int64_t{p.previous}).Bind(5, std::int64_t{p.ch});
             BindTally(sum, 6, p.tally);
             sum.Run();
         }

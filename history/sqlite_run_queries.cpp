@@ -51,6 +51,17 @@ void BindPeriod(SqliteStatement& query, std::optional<std::int64_t> since) {
     query.Bind(6, *since).Bind(7, (day + 1) * kSecondsPerDay);
 }
 
+// Steps through the rows of per-key or per-pair sums (`sql`, kKeyRows or kPairRows) of one
+// profile in one layout, from `since` on.
+template <typename OnRow>
+void ForEachTallyRow(SqliteDb& db, const char* sql, std::int64_t profileId, Layout layout,
+                     std::optional<std::int64_t> since, OnRow onRow) {
+    SqliteStatement query = db.Prepare(sql);
+    query.Bind(1, profileId).BindText(2, WordOf(layout));
+    BindPeriod(query, since);
+    while (query.Step()) onRow(query);
+}
+
 // The rows are summed here rather than by GROUP BY, which would sort them in a temporary
 // table first: half the time for the tens of thousands of pair rows of a long history.
 #define TAPPALUNDO_TALLY_COLUMNS "hits, misses, time_ms, timed_hits"
@@ -123,11 +134,10 @@ std::vector<KeyStats> SqliteRunHistory::KeyStatistics(std::string_view profileKe
     std::vector<KeyStats> stats;
     const std::optional<std::int64_t> profileId = ProfileId(profileKey);
     if (!profileId) return stats;
-    SqliteStatement query = db_.Prepare(kKeyRows);
-    query.Bind(1, *profileId).BindText(2, WordOf(layout));
-    BindPeriod(query, since);
     std::array<KeyTally, 256> sums{};
-    while (query.Step()) sums[static_cast<unsigned char>(query.Int(0))] += TallyOf(query, 1);
+    ForEachTallyRow(db_, kKeyRows, *profileId, layout, since, [&](const SqliteStatement& row) {
+        sums[static_cast<unsigned char>(row.Int(0))] += TallyOf(row, 1);
+    });
     for (int c = 0; c < 256; ++c) {
         const KeyTally& tally = sums[static_cast<std::size_t>(c)];
         if (tally.Typings() > 0) stats.push_back({static_cast<unsigned char>(c), tally});
@@ -140,14 +150,11 @@ std::vector<PairStats> SqliteRunHistory::PairStatistics(std::string_view profile
     std::vector<PairStats> stats;
     const std::optional<std::int64_t> profileId = ProfileId(profileKey);
     if (!profileId) return stats;
-    SqliteStatement query = db_.Prepare(kPairRows);
-    query.Bind(1, *profileId).BindText(2, WordOf(layout));
-    BindPeriod(query, since);
     FlatMap16<KeyTally> sums(4096);
-    while (query.Step()) {
-        sums[static_cast<std::uint16_t>((query.Int(0) & 0xFF) << 8 | (query.Int(1) & 0xFF))] +=
-            TallyOf(query, 2);
-    }
+    ForEachTallyRow(db_, kPairRows, *profileId, layout, since, [&](const SqliteStatement& row) {
+        sums[static_cast<std::uint16_t>((row.Int(0) & 0xFF) << 8 | (row.Int(1) & 0xFF))] +=
+            TallyOf(row, 2);
+    });
     stats.reserve(sums.size());
     sums.ForEach([&](std::uint16_t key, const KeyTally& tally) {
         stats.push_back(

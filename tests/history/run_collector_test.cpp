@@ -22,8 +22,8 @@ TEST(RunCollector, CountsHitsMissesTypedInsteadAndTimes) {
     EXPECT_EQ(f.chars[0], (CharFigures{'a', {2, 0, 200, 1}, {}}));
     EXPECT_EQ(f.chars[1], (CharFigures{'b', {2, 3, 400, 1}, {{'n', 1}, {'v', 2}}}));
     ASSERT_EQ(f.pairs.size(), 2u);
-    EXPECT_EQ(f.pairs[0], (PairFigures{'a', 'b', {2, 3, 400, 1}}));
-    EXPECT_EQ(f.pairs[1], (PairFigures{'b', 'a', {1, 0, 200, 1}}));
+    EXPECT_EQ(f.pairs[0], (PairStats{'a', 'b', {2, 3, 400, 1}}));
+    EXPECT_EQ(f.pairs[1], (PairStats{'b', 'a', {1, 0, 200, 1}}));
 }
 
 TEST(RunCollector, MissesBeforeTheFirstHitHaveNoPair) {
@@ -95,8 +95,8 @@ TEST(RunCollector, AgreesWithPlainMapsOnALongRandomRun) {
     EXPECT_EQ(typoCount, typos.size());
     ASSERT_EQ(f.pairs.size(), pairs.size());
     auto expected = pairs.begin();
-    for (const PairFigures& p : f.pairs) {
-        EXPECT_EQ(std::make_pair(p.previous, p.expected), expected->first);
+    for (const PairStats& p : f.pairs) {
+        EXPECT_EQ(std::make_pair(p.previous, p.ch), expected->first);
         EXPECT_EQ(p.tally, expected->second);
         ++expected;
     }

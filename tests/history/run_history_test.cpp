@@ -120,7 +120,7 @@ TEST_F(RunHistoryTest, FiguresSinceAMomentCountExactlyTheRunsFromThen) {
         for (const auto& [t, figures] : recorded) {
             if (since && t < *since) continue;
             for (const CharFigures& c : figures.chars) keys[c.expected] += c.tally;
-            for (const PairFigures& p : figures.pairs) pairs[{p.previous, p.expected}] += p.tally;
+            for (const PairStats& p : figures.pairs) pairs[{p.previous, p.ch}] += p.tally;
         }
         std::vector<KeyStats> expectedKeys;
         for (const auto& [ch, tally] : keys) expectedKeys.push_back({ch, tally});
