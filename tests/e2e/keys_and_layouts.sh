@@ -63,9 +63,7 @@ a_cap_rises_after_a_message_box() {
   start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
-  client_origin "$win"
-  xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
-  xdotool key Home  # no errors allowed: the first wrong key opens the message
+  allow_no_errors "$win"
   open_file "$win" "$work/six.txt"
   xdotool type --delay 50 "a"
   local before

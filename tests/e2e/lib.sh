@@ -210,6 +210,15 @@ wait_dialog_closed() {
   return 1
 }
 
+# Moves the allowed-error scroll bar of window $1 to 0 (it takes the focus on a click and goes
+# to its start on Home): the first wrong key then opens the error message. Sets CLIENT_X/Y.
+allow_no_errors() {
+  client_origin "$1"
+  xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
+  xdotool key Home
+  sleep 0.2
+}
+
 # Opens file $2 in window $1 through "Печать из файла" and its dialog. On a loaded machine the
 # name field's completion list can come up late and take the Return meant for the dialog, as it
 # would from a person typing fast; Return is pressed again, as that person would, while the

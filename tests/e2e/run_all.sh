@@ -107,11 +107,7 @@ at_zero_percent_the_first_wrong_key_stops_a_file_run() {
   start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
-  client_origin "$win"
-  # Focus the allowed-error scroll bar and move it to 0 with the Home key.
-  xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
-  xdotool key Home
-  sleep 0.2
+  allow_no_errors "$win"
   open_file "$win" "$work/zero.txt"
   local before
   before=$(focus_now)

@@ -19,9 +19,7 @@ open_about() { click_at "$1" "$ABOUT_X" "$MENU_Y"; }
 open_file_dialog() { click_at "$1" "$OPENFILE_X" "$MENU_Y"; }
 open_error_limit() {
   printf 'abcdef' > "$work/six.txt"
-  client_origin "$1"
-  xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
-  xdotool key Home  # no errors allowed
+  allow_no_errors "$1"
   open_file "$1" "$work/six.txt"
   xdotool type --delay 50 "ax"
 }
