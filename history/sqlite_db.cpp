@@ -113,6 +113,15 @@ void SqliteDb::Exec(const char* sql) {
     Check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
 }
 
+void SqliteDb::ExecWaitingForWriters(const char* sql) {
+    constexpr int kPauseMs = 10;
+    for (int waitedMs = 0;; waitedMs += kPauseMs) {
+        const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_BUSY || waitedMs >= kBusyTimeoutMs) return Check(db_, code);
+        sqlite3_sleep(kPauseMs);
+    }
+}
+
 std::int64_t SqliteDb::QueryInt(const char* sql) {
     SqliteStatement statement = Prepare(sql);
     return statement.Step() ? statement.Int(0) : 0;

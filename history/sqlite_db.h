@@ -70,6 +70,10 @@ class SqliteDb {
     SqliteStatement Prepare(const char* sql);
     // Runs one or more statements that return no rows.
     void Exec(const char* sql);
+    // Exec for a statement that reads the file and then asks for its write lock (switching the
+    // journal mode): there SQLite gives up at once when another copy is writing, rather than
+    // risk a deadlock, so this waits and tries again, as long as the busy timeout.
+    void ExecWaitingForWriters(const char* sql);
     // The first column of the first row of a query.
     std::int64_t QueryInt(const char* sql);
     std::string QueryText(const char* sql);

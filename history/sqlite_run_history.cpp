@@ -32,7 +32,7 @@ void OpenChecked(SqliteDb& db) {
     }
     // WAL lets two copies record at once; the mode stays with the file, so it is set only once.
     const std::string mode = db.QueryText("PRAGMA journal_mode");
-    if (mode != "wal" && mode != "memory") db.Exec("PRAGMA journal_mode = WAL");
+    if (mode != "wal" && mode != "memory") db.ExecWaitingForWriters("PRAGMA journal_mode = WAL");
     // With WAL a commit is atomic without a sync; a power cut may lose the latest runs only.
     db.Exec("PRAGMA synchronous = NORMAL");
     if (version < kHistorySchemaVersion) {

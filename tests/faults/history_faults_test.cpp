@@ -111,6 +111,36 @@ TEST(HistoryFaults, TwoCopiesRecordingAtOnceIntoANewFileLoseNoRun) {
     EXPECT_EQ(SqliteDb(path).QueryText("PRAGMA integrity_check"), "ok");
 }
 
+// A copy opening a new file while another holds its write lock waits for it, rather than give
+// up at once: SQLite does not wait by itself when the file is switched to WAL.
+TEST(HistoryFaults, ACopyOpeningANewFileWhileAnotherWritesWaitsForIt) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        SqliteDb db(path);
+        db.Exec("BEGIN IMMEDIATE");
+        if (::write(locked[1], "g", 1) != 1) ::_exit(2);
+        ::usleep(300'000);
+        db.Exec("COMMIT");
+        ::_exit(0);
+    }
+    char go = 0;
+    ASSERT_EQ(::read(locked[0], &go, 1), 1);
+    ::close(locked[0]);
+    ::close(locked[1]);
+    try {
+        SqliteRunHistory history(path);
+        history.Record(LessonRun("Late.", 1, kT0, 100, 1, RunOutcome::kPassed), Figures());
+        ExpectWholeRuns(history, "Late.", 1);
+    } catch (const HistoryError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_EQ(ExitCode(writer), 0);
+}
+
 TEST(HistoryFaults, ACopyKilledWhileRecordingLeavesWholeRunsAndTheOtherCopysAll) {
     std::mt19937 random(20261215);  // fixed: a failure can be replayed
     std::size_t victimRuns = 0;
