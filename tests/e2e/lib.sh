@@ -88,12 +88,14 @@ start_wm() {
   kill -0 "$WM_PID" || fail "twm did not start"
 }
 
-stop_wm() {
-  if [ -n "${WM_PID:-}" ]; then
-    kill "$WM_PID" 2>/dev/null || true
-    wait "$WM_PID" 2>/dev/null || true
+# Ends the child process whose pid the variable named $1 holds, if any, and empties it.
+stop_child() {
+  local pid=${!1:-}
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   fi
-  WM_PID=
+  printf -v "$1" ''
 }
 
 stop_x() {

@@ -11,7 +11,7 @@ source "$here/lib.sh"
 
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
-trap 'stop_weston; pkill -f "$work/tappalundo" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_child WESTON_PID; pkill -f "$work/tappalundo" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$1" "$work/tappalundo"
 ini="$work/tappalundo.ini"
 passed=0
@@ -39,14 +39,6 @@ start_weston() {
   done
   cat "$work/weston.log" >&2
   fail "weston did not start"
-}
-
-stop_weston() {
-  if [ -n "${WESTON_PID:-}" ]; then
-    kill "$WESTON_PID" 2>/dev/null || true
-    wait "$WESTON_PID" 2>/dev/null || true
-  fi
-  WESTON_PID=
 }
 
 # Waits until the compositor shows a top-level window of process $pid titled $1; sets WIN_X,
@@ -146,7 +138,7 @@ for scale in 1 2; do
   echo "output scale $scale:"
   start_weston "$scale"
   run the_window_comes_up_whole_and_ends_on_a_signal
-  stop_weston
+  stop_child WESTON_PID
 done
 
 finish_e2e

@@ -91,7 +91,7 @@ a_place_off_the_screen_comes_onto_it() {
       kill -TERM "$pid"
       wait_exit "$pid" || fail "no exit"
     done
-    stop_wm
+    stop_child WM_PID
   done
 }
 
