@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <string_view>
 
 #include "history/drill.h"
 #include "history/history_csv.h"
@@ -10,6 +11,56 @@
 #include "profiles/profile_store.h"
 #include "text/cp1251.h"
 #include "text/utf8_message.h"
+
+namespace {
+
+// Qt's own options, which QApplication reads, and whether each takes a value. Qt takes them
+// with one dash or two.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"name", true},
+    {"title", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"sync", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"visual", true},
+};
+
+const QtOption* FindQtOption(const std::string& arg) {
+    std::string_view name = arg;
+    if (name.rfind("--", 0) == 0) {
+        name.remove_prefix(2);
+    } else if (name.rfind('-', 0) == 0) {
+        name.remove_prefix(1);
+    } else {
+        return nullptr;
+    }
+    name = name.substr(0, name.find('='));
+    for (const QtOption& option : kQtOptions) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     CommandLine line;
@@ -30,8 +81,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
                 line.error =
                     "--export-history: укажите файл, например --export-history история.csv";
             }
+        } else if (const QtOption* qt = FindQtOption(arg)) {
+            if (qt->name == "platform") line.platformGiven = true;
+            if (qt->takesValue && arg.find('=') == std::string::npos) ++i;
+        } else if (line.error.empty()) {
+            line.error = "Неизвестный параметр: " + arg;
         }
     }
+    if (!line.error.empty()) line.help = false;
     return line;
 }
 

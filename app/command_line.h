@@ -6,13 +6,14 @@
 class Course;
 class RunHistory;
 
-// What the command line asks for. Options the program does not know are left to Qt (its own
-// are -platform, -style and the like).
+// What the command line asks for. Qt's own options (-platform, -style and the like) are left
+// to Qt; anything else is an error.
 struct CommandLine {
     bool help = false;
     std::optional<std::string> exportHistory;  // the CSV file to write
     bool printDrill = false;
-    std::string error;  // for the user, when the arguments make no sense
+    bool platformGiven = false;  // Qt's -platform names where the window goes
+    std::string error;           // for the user (UTF-8), when the arguments make no sense
 };
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]);

@@ -137,7 +137,7 @@ class TForm1 {
     // The run history
     enum class StopReason { kUser, kTextEnd, kErrorLimit, kPacer };
     static RunOutcome OutcomeOf(StopReason reason);
-    RunRecord StoppedRecord(std::uint32_t now) const;
+    RunRecord StoppedRecord() const;
     void Record(RunOutcome outcome);
     void HistoryFailed(const HistoryError& error);
 
@@ -161,7 +161,7 @@ class TForm1 {
     StopReason stopReason_ = StopReason::kUser;
     struct StoppedRun {
         RunRecord record;
-        RunFigures figures;
+        std::vector<RunFigures> figures;
     };
     std::optional<StoppedRun> stopped_;
 };

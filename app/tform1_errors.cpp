@@ -22,13 +22,14 @@ void TForm1::CountError() {
         RefreshErrorIndicator();
         static const std::string prefix = Utf8ToCp1251("Ошибок больше ");
         c_.dialogs.ShowMessage(prefix + std::to_string(c_.ScrollBar2.Position()) + "%");
-        run_.errorCount = 0.0;
         // The pacer may have caught up and stopped the run while the message was open; a
-        // second stop would replace the lesson's caption with a file run's speed.
+        // second stop would replace the lesson's caption with a file run's speed. The count
+        // is cleared after the stop, so that the run is recorded with the errors it had.
         if (run_.running) {
             stopReason_ = StopReason::kErrorLimit;
             StopClick();
         }
+        run_.errorCount = 0.0;
         errors_.SetLevel(0);
     }
     RefreshErrorIndicator();

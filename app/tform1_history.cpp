@@ -17,7 +17,8 @@ RunOutcome TForm1::OutcomeOf(StopReason reason) {
     return RunOutcome::kStopped;
 }
 
-RunRecord TForm1::StoppedRecord(std::uint32_t now) const {
+// The run that has just stopped, with the figures it was shown and judged by.
+RunRecord TForm1::StoppedRecord() const {
     RunRecord r;
     r.finishedAt = c_.clock.UtcSeconds();
     r.profileKey = currentProfile_;
@@ -41,14 +42,11 @@ RunRecord TForm1::StoppedRecord(std::uint32_t now) const {
             break;
     }
     r.characters = static_cast<int>(run_.correctCount);
-    const RunFigures figures = collector_.Figures();
-    for (const CharFigures& c : figures.chars) {
-        r.errors += static_cast<int>(c.tally.misses);
-    }
-    r.durationMs = run_.Elapsed(now);
-    r.speedCpm = r.durationMs > 0 ? r.characters * 60000.0 / static_cast<double>(r.durationMs) : 0;
-    r.errorPercent = r.characters > 0 ? r.errors * 100.0 / r.characters : 0;
-    r.layout = c_.layout.Active();
+    r.errors = static_cast<int>(run_.errorCount);
+    r.durationMs = run_.elapsedMs;
+    r.speedCpm = run_.speedCpm;
+    r.errorPercent = run_.errorPercent;
+    r.layout = collector_.MostTyped().value_or(c_.layout.Active());
     return r;
 }
 
@@ -58,14 +56,14 @@ void TForm1::Record(RunOutcome outcome) {
     }
     StoppedRun run = std::move(*stopped_);
     stopped_.reset();
-    // A run with nothing typed (a Shift, then a stop) has nothing to learn from.
-    const bool typedSomething = run.record.characters > 0 || run.record.errors > 0;
-    if (c_.history == nullptr || !typedSomething) {
+    // A run without a correct character (a Shift then a stop, a key after a file's end, only
+    // wrong keys up to the limit) has no speed and no error share to learn from.
+    if (c_.history == nullptr || run.record.characters == 0) {
         return;
     }
     run.record.outcome = outcome;
     try {
-        c_.history->Record(run.record, run.figures);
+        c_.history->RecordRun(run.record, run.figures);
     } catch (const HistoryError& e) {
         HistoryFailed(e);
     }

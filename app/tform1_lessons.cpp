@@ -48,8 +48,8 @@ void TForm1::ReloadText(int index) {
 
 void TForm1::EvaluateLesson(int lesson) {
     const char sep = c_.decimalSeparator;
-    const double speed = StrToFloat(run_.speedText, sep);
-    const double errorPercent = StrToFloat(run_.errorPercentText, sep);
+    const double speed = run_.speedCpm;
+    const double errorPercent = run_.errorPercent;
     const Judgement judgement =
         JudgeLesson(speed, errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
     const int reached =
@@ -126,10 +126,8 @@ void TForm1::LoadDrillText(const std::string& text) {
 // A drill is judged as a lesson is, against the same speed and error share; it stores nothing
 // in the profile. Passed, the profile's lesson is put back up; failed, the drill again.
 void TForm1::EvaluateDrill(const std::string& text) {
-    const char sep = c_.decimalSeparator;
     const Judgement judgement =
-        JudgeLesson(StrToFloat(run_.speedText, sep), StrToFloat(run_.errorPercentText, sep),
-                    pacer_.minSpeed(), errors_.maxErrorPercent());
+        JudgeLesson(run_.speedCpm, run_.errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
     if (judgement.passed) {
         c_.dialogs.MessageBox(Utf8ToCp1251("Упражнение выполнено.\n"

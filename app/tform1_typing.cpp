@@ -33,10 +33,11 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
         return;
     }
     const unsigned char expected = CharAt();
+    const Layout layout = c_.layout.Active();
     if (key == expected) {
         HideHint();
         const std::uint32_t now = c_.clock.GetTickCount();
-        collector_.Hit(expected, now - lastCorrectTick_);
+        collector_.Hit(expected, now - lastCorrectTick_, layout);
         lastCorrectTick_ = now;
         run_.correctCount += 1.0;
         run_.cursor += 1;
@@ -44,11 +45,11 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
         return;
     }
     c_.sound.Beep();
-    ShowHint(HintForWrongKey(expected, key, c_.layout.Active(), c_.layout.CapsLockOn()));
+    ShowHint(HintForWrongKey(expected, key, layout, c_.layout.CapsLockOn()));
     // In a lesson run, errors count only while a lesson of the course is up (not, say, the
     // welcome text typed by a registered user).
     if (run_.fileMode || (run_.lessonMode && (run_.loaded.IsLesson() || run_.loaded.IsDrill()))) {
-        collector_.Miss(expected, key.value_or(0));
+        collector_.Miss(expected, key.value_or(0), layout);
         CountError();
     }
 }
@@ -149,7 +150,7 @@ void TForm1::StopClick() {
     run_.Stop(now, c_.decimalSeparator);
     // A run over a text that is no lesson and no file (the welcome text) is not kept.
     if (wasRunning && run_.loaded.kind != LoadedText::Kind::kNothing) {
-        stopped_ = StoppedRun{StoppedRecord(now), collector_.Figures()};
+        stopped_ = StoppedRun{StoppedRecord(), collector_.FiguresByLayout()};
         // A lesson typed to its end is recorded once it has been judged.
         if (reason != StopReason::kTextEnd || !run_.lessonMode) {
             Record(OutcomeOf(reason));

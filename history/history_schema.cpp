@@ -130,7 +130,58 @@ INSERT INTO key_blocks
     FROM key_days GROUP BY 1, 2, 3, 4;
 )sql";
 
-constexpr const char* kSteps[] = {kToVersion1, kToVersion2};
+// Version 3: each keystroke's figures belong to the layout it was typed in, which need not be
+// the run's; rows of older runs take their run's layout.
+constexpr const char* kToVersion3 = R"sql(
+CREATE TABLE run_keys3(
+    run_id INTEGER NOT NULL,
+    layout TEXT NOT NULL,
+    ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL,
+    misses INTEGER NOT NULL,
+    time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(run_id, layout, ch)
+) WITHOUT ROWID;
+INSERT INTO run_keys3
+    SELECT k.run_id, r.layout, k.ch, k.hits, k.misses, k.time_ms, k.timed_hits
+    FROM run_keys k JOIN runs r ON r.id = k.run_id;
+DROP TABLE run_keys;
+ALTER TABLE run_keys3 RENAME TO run_keys;
+
+CREATE TABLE run_typos3(
+    run_id INTEGER NOT NULL,
+    layout TEXT NOT NULL,
+    ch INTEGER NOT NULL,
+    typed INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY(run_id, layout, ch, typed)
+) WITHOUT ROWID;
+INSERT INTO run_typos3
+    SELECT t.run_id, r.layout, t.ch, t.typed, t.count
+    FROM run_typos t JOIN runs r ON r.id = t.run_id;
+DROP TABLE run_typos;
+ALTER TABLE run_typos3 RENAME TO run_typos;
+
+CREATE TABLE run_pairs3(
+    run_id INTEGER NOT NULL,
+    layout TEXT NOT NULL,
+    prev INTEGER NOT NULL,
+    ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL,
+    misses INTEGER NOT NULL,
+    time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(run_id, layout, prev, ch)
+) WITHOUT ROWID;
+INSERT INTO run_pairs3
+    SELECT p.run_id, r.layout, p.prev, p.ch, p.hits, p.misses, p.time_ms, p.timed_hits
+    FROM run_pairs p JOIN runs r ON r.id = p.run_id;
+DROP TABLE run_pairs;
+ALTER TABLE run_pairs3 RENAME TO run_pairs;
+)sql";
+
+constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3};
 static_assert(std::size(kSteps) == kHistorySchemaVersion);
 
 }  // namespace

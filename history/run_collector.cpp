@@ -8,13 +8,23 @@ std::uint16_t PairKey(unsigned char high, unsigned char low) {
     return static_cast<std::uint16_t>(high << 8 | low);
 }
 
+constexpr Layout kLayouts[] = {Layout::kRussian, Layout::kEnglishUS};
+
 }  // namespace
 
-// Sized for a lesson of the course: about 60 characters, 300 pairs, a few dozen kinds of typo.
-RunCollector::RunCollector() : typos_(128), pairs_(1024) {}
+RunCollector::RunCollector() = default;
 
-void RunCollector::Hit(unsigned char expected, std::uint32_t msSincePreviousCorrect) {
-    KeyTally& tally = chars_[expected];
+RunCollector::Tables& RunCollector::TablesFor(Layout layout) {
+    Tables& tables = tables_[IndexOf(layout)];
+    ++tables.keystrokes;
+    last_ = layout;
+    return tables;
+}
+
+void RunCollector::Hit(unsigned char expected, std::uint32_t msSincePreviousCorrect,
+                       Layout layout) {
+    Tables& tables = TablesFor(layout);
+    KeyTally& tally = tables.chars[expected];
     ++tally.hits;
     const bool timed = previous_ >= 0 && msSincePreviousCorrect <= kLongestTimedMs;
     if (timed) {
@@ -22,7 +32,7 @@ void RunCollector::Hit(unsigned char expected, std::uint32_t msSincePreviousCorr
         ++tally.timedHits;
     }
     if (previous_ >= 0) {
-        KeyTally& pair = pairs_[PairKey(static_cast<unsigned char>(previous_), expected)];
+        KeyTally& pair = tables.pairs[PairKey(static_cast<unsigned char>(previous_), expected)];
         ++pair.hits;
         if (timed) {
             pair.timeMs += msSincePreviousCorrect;
@@ -32,33 +42,36 @@ void RunCollector::Hit(unsigned char expected, std::uint32_t msSincePreviousCorr
     previous_ = expected;
 }
 
-void RunCollector::Miss(unsigned char expected, unsigned char typed) {
-    ++chars_[expected].misses;
-    ++typos_[PairKey(expected, typed)];
+void RunCollector::Miss(unsigned char expected, unsigned char typed, Layout layout) {
+    Tables& tables = TablesFor(layout);
+    ++tables.chars[expected].misses;
+    ++tables.typos[PairKey(expected, typed)];
     if (previous_ >= 0) {
-        ++pairs_[PairKey(static_cast<unsigned char>(previous_), expected)].misses;
+        ++tables.pairs[PairKey(static_cast<unsigned char>(previous_), expected)].misses;
     }
 }
 
-RunFigures RunCollector::Figures() const {
+RunFigures RunCollector::Figures(Layout layout) const {
+    const Tables& tables = tables_[IndexOf(layout)];
     RunFigures figures;
+    figures.layout = layout;
     std::array<int, 256> indexOf;
     indexOf.fill(-1);
     for (int c = 0; c < 256; ++c) {
-        const KeyTally& tally = chars_[static_cast<std::size_t>(c)];
+        const KeyTally& tally = tables.chars[static_cast<std::size_t>(c)];
         if (tally.Typings() == 0) continue;
         indexOf[static_cast<std::size_t>(c)] = static_cast<int>(figures.chars.size());
         figures.chars.push_back({static_cast<unsigned char>(c), tally, {}});
     }
-    typos_.ForEach([&](std::uint16_t key, std::uint32_t count) {
+    tables.typos.ForEach([&](std::uint16_t key, std::uint32_t count) {
         const int index = indexOf[key >> 8];
         figures.chars[static_cast<std::size_t>(index)].typedInstead.emplace_back(
             static_cast<unsigned char>(key & 0xFF), count);
     });
     for (CharFigures& c : figures.chars) std::sort(c.typedInstead.begin(), c.typedInstead.end());
 
-    figures.pairs.reserve(pairs_.size());
-    pairs_.ForEach([&](std::uint16_t key, const KeyTally& tally) {
+    figures.pairs.reserve(tables.pairs.size());
+    tables.pairs.ForEach([&](std::uint16_t key, const KeyTally& tally) {
         figures.pairs.push_back(
             {static_cast<unsigned char>(key >> 8), static_cast<unsigned char>(key & 0xFF), tally});
     });
@@ -69,9 +82,28 @@ RunFigures RunCollector::Figures() const {
     return figures;
 }
 
+std::vector<RunFigures> RunCollector::FiguresByLayout() const {
+    std::vector<RunFigures> all;
+    for (const Layout layout : kLayouts) {
+        if (tables_[IndexOf(layout)].keystrokes != 0) all.push_back(Figures(layout));
+    }
+    return all;
+}
+
+std::optional<Layout> RunCollector::MostTyped() const {
+    const std::uint64_t ru = tables_[IndexOf(Layout::kRussian)].keystrokes;
+    const std::uint64_t us = tables_[IndexOf(Layout::kEnglishUS)].keystrokes;
+    if (ru == us) return last_;
+    return ru > us ? Layout::kRussian : Layout::kEnglishUS;
+}
+
 void RunCollector::Reset() {
-    chars_.fill(KeyTally{});
-    typos_.Clear();
-    pairs_.Clear();
+    for (Tables& tables : tables_) {
+        tables.chars.fill(KeyTally{});
+        tables.typos.Clear();
+        tables.pairs.Clear();
+        tables.keystrokes = 0;
+    }
     previous_ = -1;
+    last_.reset();
 }

@@ -2,14 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "history/flat_map16.h"
 #include "history/key_tally.h"
 #include "history/run_figures.h"
+#include "keyboard/char_map.h"
 
-// Gathers a run's per-character and per-pair figures as the keystrokes come. Each call costs
-// a few array or hash-table steps and allocates nothing once the tables hold a lesson's
-// characters; the figures are put in order only at the end.
+// Gathers a run's per-character and per-pair figures as the keystrokes come, apart for each
+// layout a keystroke was typed in. Each call costs a few array or hash-table steps and
+// allocates nothing once the tables hold a lesson's characters; the figures are put in order
+// only at the end.
 class RunCollector {
   public:
     // A keystroke interval longer than this is a pause, not the time the key took: the hit is
@@ -18,20 +22,35 @@ class RunCollector {
 
     RunCollector();
 
-    // `expected` was typed correctly, `msSincePreviousCorrect` after the previous correct
-    // keystroke. The run's first hit has no previous one: its time is not counted.
-    void Hit(unsigned char expected, std::uint32_t msSincePreviousCorrect);
-    // `typed` was typed where `expected` was due.
-    void Miss(unsigned char expected, unsigned char typed);
+    // `expected` was typed correctly in `layout`, `msSincePreviousCorrect` after the previous
+    // correct keystroke. The run's first hit has no previous one: its time is not counted.
+    void Hit(unsigned char expected, std::uint32_t msSincePreviousCorrect,
+             Layout layout = Layout::kRussian);
+    // `typed` was typed in `layout` where `expected` was due.
+    void Miss(unsigned char expected, unsigned char typed, Layout layout = Layout::kRussian);
 
-    RunFigures Figures() const;
+    // The figures of the keystrokes typed in `layout`.
+    RunFigures Figures(Layout layout = Layout::kRussian) const;
+    // The figures of every layout typed in, Russian first.
+    std::vector<RunFigures> FiguresByLayout() const;
+    // The layout most keystrokes were typed in (on a tie, the one typed in last); none before
+    // the first keystroke.
+    std::optional<Layout> MostTyped() const;
 
     // Forgets everything for the next run.
     void Reset();
 
   private:
-    std::array<KeyTally, 256> chars_{};
-    FlatMap16<std::uint32_t> typos_;  // expected << 8 | typed
-    FlatMap16<KeyTally> pairs_;       // previous << 8 | expected
-    int previous_ = -1;               // the last character typed correctly; -1 before any
+    struct Tables {
+        std::array<KeyTally, 256> chars{};
+        FlatMap16<std::uint32_t> typos{128};  // expected << 8 | typed
+        FlatMap16<KeyTally> pairs{1024};      // previous << 8 | expected
+        std::uint64_t keystrokes = 0;
+    };
+    static std::size_t IndexOf(Layout layout) { return layout == Layout::kRussian ? 0 : 1; }
+    Tables& TablesFor(Layout layout);
+
+    std::array<Tables, 2> tables_;
+    int previous_ = -1;  // the last character typed correctly; -1 before any
+    std::optional<Layout> last_;
 };

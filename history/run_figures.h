@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "history/key_tally.h"
+#include "keyboard/char_map.h"
 
 // One run's figures per expected character (a Windows-1251 byte).
 struct CharFigures {
@@ -27,8 +28,10 @@ struct PairStats {
     bool operator==(const PairStats&) const = default;
 };
 
-// Ordered by character, and pairs by (previous, expected).
+// The figures of a run's keystrokes typed in one layout; ordered by character, and pairs by
+// (previous, expected).
 struct RunFigures {
+    Layout layout = Layout::kRussian;
     std::vector<CharFigures> chars;
     std::vector<PairStats> pairs;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "history/key_tally.h"
@@ -67,8 +68,14 @@ class RunHistory {
   public:
     virtual ~RunHistory() = default;
 
-    // Stores a finished run (it must have its time) with its figures, all or nothing.
-    virtual void Record(const RunRecord& run, const RunFigures& figures) = 0;
+    // Stores a finished run (it must have its time) with its figures, one set for each layout
+    // its keystrokes were typed in, all or nothing.
+    virtual void RecordRun(const RunRecord& run, const std::vector<RunFigures>& figures) = 0;
+    // A run whose keystrokes were all typed in the run's layout.
+    void Record(const RunRecord& run, RunFigures figures) {
+        figures.layout = run.layout;
+        RecordRun(run, {std::move(figures)});
+    }
 
     // Adds a profile's results from before the history as undated runs marked imported,
     // once per profile: true when they were added now, false when the import had been done.

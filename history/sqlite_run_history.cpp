@@ -107,9 +107,9 @@ void BindTally(SqliteStatement& statement, int first, const KeyTally& tally) {
     " ON CONFLICT DO UPDATE SET hits = hits + excluded.hits, misses = misses + excluded.misses," \
     " time_ms = time_ms + excluded.time_ms, timed_hits = timed_hits + excluded.timed_hits"
 
-constexpr const char* kInsertKey = "INSERT INTO run_keys VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
-constexpr const char* kInsertTypo = "INSERT INTO run_typos VALUES(?1, ?2, ?3, ?4)";
-constexpr const char* kInsertPair = "INSERT INTO run_pairs VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+constexpr const char* kInsertKey = "INSERT INTO run_keys VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+constexpr const char* kInsertTypo = "INSERT INTO run_typos VALUES(?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kInsertPair = "INSERT INTO run_pairs VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
 constexpr const char* kAddKeyDay =
     "INSERT INTO key_days VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)" TAPPALUNDO_ADD_TALLY;
 constexpr const char* kAddKeyBlock =
@@ -125,7 +125,7 @@ constexpr const char* kAddPairBlock =
 
 void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
                                      const RunRecord& run, const RunFigures& figures) {
-    const std::string_view layout = WordOf(run.layout);
+    const std::string_view layout = WordOf(figures.layout);
     const std::int64_t day = DayOf(*run.finishedAt);
     const std::pair<const char*, std::int64_t> sums[] = {{kAddKeyDay, day},
                                                          {kAddKeyBlock, BlockOf(day)}};
@@ -133,15 +133,16 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
                                                              {kAddPairBlock, BlockOf(day)}};
     for (const CharFigures& c : figures.chars) {
         SqliteStatement key = db_.Prepare(kInsertKey);
-        key.Bind(1, runId).Bind(2, std::int64_t{c.expected});
-        BindTally(key, 3, c.tally);
+        key.Bind(1, runId).BindText(2, layout).Bind(3, std::int64_t{c.expected});
+        BindTally(key, 4, c.tally);
         key.Run();
         for (const auto& [typed, count] : c.typedInstead) {
             db_.Prepare(kInsertTypo)
                 .Bind(1, runId)
-                .Bind(2, std::int64_t{c.expected})
-                .Bind(3, std::int64_t{typed})
-                .Bind(4, std::int64_t{count})
+                .BindText(2, layout)
+                .Bind(3, std::int64_t{c.expected})
+                .Bind(4, std::int64_t{typed})
+                .Bind(5, std::int64_t{count})
                 .Run();
         }
         for (const auto& [sql, bucket] : sums) {
@@ -154,8 +155,9 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
     }
     for (const PairStats& p : figures.pairs) {
         SqliteStatement pair = db_.Prepare(kInsertPair);
-        pair.Bind(1, runId).Bind(2, std::int64_t{p.previous}).Bind(3, std::int64_t{p.ch});
-        BindTally(pair, 4, p.tally);
+        pair.Bind(1, runId).BindText(2, layout);
+        pair.Bind(3, std::int64_t{p.previous}).Bind(4, std::int64_t{p.ch});
+        BindTally(pair, 5, p.tally);
         pair.Run();
         for (const auto& [sql, bucket] : pairSums) {
             SqliteStatement sum = db_.Prepare(sql);
@@ -167,12 +169,12 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
     }
 }
 
-void SqliteRunHistory::Record(const RunRecord& run, const RunFigures& figures) {
+void SqliteRunHistory::RecordRun(const RunRecord& run, const std::vector<RunFigures>& figures) {
     if (!run.finishedAt) throw std::invalid_argument("a recorded run has its time");
     SqliteWriteTransaction transaction(db_);
     const std::int64_t profileId = ProfileIdForWriting(run.profileKey);
     const std::int64_t runId = InsertRun(profileId, run);
-    InsertFigures(profileId, runId, run, figures);
+    for (const RunFigures& one : figures) InsertFigures(profileId, runId, run, one);
     transaction.Commit();
 }
 
@@ -226,6 +228,25 @@ std::string MoveAside(const std::string& path, std::int64_t now) {
 }
 
 }  // namespace
+
+std::string MoveFormerHistory(const std::string& from, const std::string& to) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(to, error) || !fs::exists(from, error)) return to;
+    try {
+        // Out of WAL mode its log is folded in and removed: one file to move. SQLite changes
+        // the mode only when no other connection has the file open.
+        SqliteDb db(from);
+        if (db.QueryText("PRAGMA journal_mode = DELETE") != "delete") return from;
+    } catch (const SqliteError& e) {
+        if (!e.damaged()) return from;
+    }
+    fs::create_directories(fs::path(to).parent_path(), error);
+    fs::rename(from, to, error);
+    if (error) return from;
+    fs::remove(from + "-shm", error);
+    return to;
+}
 
 OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now) {
     // The first start of a copy that keeps its files in the config folder: the folder the

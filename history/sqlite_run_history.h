@@ -18,7 +18,7 @@ class SqliteRunHistory : public RunHistory {
     // database) or HistoryError (a file written by a newer version of the program).
     explicit SqliteRunHistory(const std::string& path);
 
-    void Record(const RunRecord& run, const RunFigures& figures) override;
+    void RecordRun(const RunRecord& run, const std::vector<RunFigures>& figures) override;
     bool ImportOldResults(std::string_view profileKey, std::string_view course, Layout layout,
                           const std::vector<ImportedResult>& results) override;
     std::vector<RunRecord> Runs(std::string_view profileKey,
@@ -52,3 +52,8 @@ struct OpenedHistory {
 // "<path>.damaged-YYYYMMDD-HHMMSS" (`now`, UTC seconds, gives the time) and a new history is
 // started; the message then says so.
 OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now);
+
+// Moves a history file from where an earlier version kept it (`from`) to `to`, when `to` does
+// not exist yet, and gives the path to open. A file another copy of the program still has open
+// stays where it is this time (its path is given); a damaged one is moved as it is.
+std::string MoveFormerHistory(const std::string& from, const std::string& to);

@@ -73,7 +73,7 @@ constexpr const char* kKeyRows =
     " FROM key_days WHERE profile_id = ?1 AND layout = ?2 AND day > ?4 AND day < ?5"
     " UNION ALL SELECT k.ch, k.hits, k.misses, k.time_ms, k.timed_hits"
     " FROM runs r JOIN run_keys k ON k.run_id = r.id"
-    " WHERE r.profile_id = ?1 AND r.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7";
+    " WHERE r.profile_id = ?1 AND k.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7";
 
 constexpr const char* kPairRows =
     "SELECT prev, ch, " TAPPALUNDO_TALLY_COLUMNS
@@ -82,7 +82,7 @@ constexpr const char* kPairRows =
     " FROM pair_days WHERE profile_id = ?1 AND layout = ?2 AND day > ?4 AND day < ?5"
     " UNION ALL SELECT p.prev, p.ch, p.hits, p.misses, p.time_ms, p.timed_hits"
     " FROM runs r JOIN run_pairs p ON p.run_id = r.id"
-    " WHERE r.profile_id = ?1 AND r.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7";
+    " WHERE r.profile_id = ?1 AND p.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7";
 
 #undef TAPPALUNDO_TALLY_COLUMNS
 

@@ -90,6 +90,15 @@ std::string HistoryPathBeside(const std::string& settingsPath) {
            ".sqlite";
 }
 
+std::string HistoryPathFor(const std::string& settingsPath) {
+    const std::string beside = HistoryPathBeside(settingsPath);
+    const auto slash = beside.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : beside.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? beside : beside.substr(slash + 1);
+    const std::string stem = file.substr(0, file.size() - std::string_view(".sqlite").size());
+    return folder + "." + stem + "-history/" + file;
+}
+
 SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::string& xdgConfigHome,
                                   const std::string& home) {
     const std::string beside = SettingsPathBeside(programPath);

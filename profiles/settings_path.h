@@ -6,8 +6,14 @@
 // name replaced by ".ini" (dots in folder names do not count).
 std::string SettingsPathBeside(const std::string& programPath);
 
-// The run history lies beside the settings file: its name with ".sqlite" for ".ini".
+// Where earlier versions kept the run history: beside the settings file, its name with
+// ".sqlite" for ".ini".
 std::string HistoryPathBeside(const std::string& settingsPath);
+
+// The run history lives in a hidden folder beside the settings file, ".<name>-history", under
+// the same name as HistoryPathBeside. No open dialog lists it: a process that opens and
+// closes a database file of SQLite's, even to learn its type, drops SQLite's locks on it.
+std::string HistoryPathFor(const std::string& settingsPath);
 
 // Where the settings file is kept, and whether it was just taken over from beside the program.
 struct SettingsPlace {

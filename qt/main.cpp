@@ -46,7 +46,7 @@ bool Tell(QWidget* window, const QString& text) {
 int main(int argc, char* argv[]) {
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     if (!commandLine.error.empty()) {
-        std::fprintf(stderr, "%s\n", commandLine.error.c_str());
+        std::fprintf(stderr, "%s\n\n%s", commandLine.error.c_str(), Usage(argv[0]).c_str());
         return 2;
     }
     if (commandLine.help) {
@@ -57,9 +57,11 @@ int main(int argc, char* argv[]) {
     const char* home = std::getenv("HOME");
     const SettingsPlace settings = ChooseSettingsPlace(
         ProgramPath(argv[0]), xdg != nullptr ? xdg : "", home != nullptr ? home : "");
-    // The history lies beside the settings; a damaged one is put aside and a new one begun.
-    OpenedHistory history = OpenRunHistory(HistoryPathBeside(settings.path),
-                                           static_cast<std::int64_t>(::time(nullptr)));
+    // The history lies in a folder of its own beside the settings; a damaged one is put aside
+    // and a new one begun.
+    OpenedHistory history = OpenRunHistory(
+        MoveFormerHistory(HistoryPathBeside(settings.path), HistoryPathFor(settings.path)),
+        static_cast<std::int64_t>(::time(nullptr)));
 
     if (commandLine.exportHistory) {
         if (!history.message.empty()) {
@@ -79,6 +81,20 @@ int main(int argc, char* argv[]) {
             DrillForStartProfile(settings.path, history.history.get(), RussianCourse());
         std::fprintf(drill.ok ? stdout : stderr, "%s\n", drill.text.c_str());
         return drill.ok ? 0 : 1;
+    }
+
+    // Without a display Qt would abort; say what is missing instead.
+    const auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    if (!commandLine.platformGiven && unset("DISPLAY") && unset("WAYLAND_DISPLAY") &&
+        unset("QT_QPA_PLATFORM")) {
+        std::fputs(
+            "Нет дисплея: окну программы нужен сеанс X11 или Wayland "
+            "(переменная DISPLAY или WAYLAND_DISPLAY).\n",
+            stderr);
+        return 1;
     }
 
     // The menu bar carries the error indicator, so it stays in the window on every desktop.

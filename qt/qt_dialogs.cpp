@@ -3,12 +3,31 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 
 #include "app/tform1.h"
 #include "qt/about_box.h"
 #include "qt/program_end.h"
 #include "qt/text_convert.h"
+
+namespace {
+
+// Icons and type names from the name alone. Qt's own provider reads a file whose name does not
+// say its type, and closing that read drops every POSIX lock the process holds on the file:
+// SQLite's on the run history among them.
+class NameOnlyIconProvider : public QFileIconProvider {
+  public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        return icon(info.isDir() ? QFileIconProvider::Folder : QFileIconProvider::File);
+    }
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QFileIconProvider::type(info) : info.suffix();
+    }
+};
+
+}  // namespace
 
 QString QtFileFilter(const QString& barSeparated) {
     const QStringList parts = barSeparated.split('|');
@@ -48,9 +67,11 @@ void QtDialogs::ShowMessage(std::string_view text) {
 
 bool QtDialogs::OpenFile(std::string_view filter, const std::string& folder, std::string& path) {
     // Qt's own dialog looks and behaves the same on every desktop.
+    NameOnlyIconProvider icons;  // outlives the dialog, whose file model holds it
     QFileDialog dialog(parent_, QString(), QFile::decodeName(folder.c_str()),
                        QtFileFilter(FromCp1251(filter)));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);  // a typed name may lack its ".txt"
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -13,9 +13,13 @@ void RunState::Start(std::uint32_t now) {
 void RunState::Stop(std::uint32_t now, char decimalSeparator) {
     running = false;
     const std::uint32_t elapsed = Elapsed(now);
+    elapsedMs = elapsed;
     const double speed = elapsed == 0 ? 0.0 : correctCount / (elapsed * 0.001) * 60;
+    speedCpm = CutNumber(speed);
     speedText = CutNumberText(speed, decimalSeparator);
     if (correctCount != 0.0) {
-        errorPercentText = CutNumberText(errorCount / (correctCount * 0.01), decimalSeparator);
+        const double percent = errorCount / (correctCount * 0.01);
+        errorPercent = CutNumber(percent);
+        errorPercentText = CutNumberText(percent, decimalSeparator);
     }
 }

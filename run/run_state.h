@@ -16,10 +16,15 @@ struct RunState {
     int textLength = 0;           // positions of the text
     double correctCount = 0.0;
     double errorCount = 0.0;
-    std::string speedText;         // characters a minute of the run stopped last, cut text
-    std::string errorPercentText;  // its error share, cut text
-    bool lessonMode = false;       // a lesson run that is judged at its end
-    bool fileMode = false;         // free typing of a file; never with lessonMode
+    // The run stopped last as it is shown, judged and recorded: characters a minute and the
+    // error share, cut to one decimal, as numbers and as the locale writes them.
+    std::uint32_t elapsedMs = 0;
+    double speedCpm = 0.0;
+    double errorPercent = 0.0;
+    std::string speedText;
+    std::string errorPercentText;
+    bool lessonMode = false;  // a lesson run that is judged at its end
+    bool fileMode = false;    // free typing of a file; never with lessonMode
 
     // Starts a run at the first character.
     void Start(std::uint32_t now);

@@ -26,6 +26,8 @@ std::string CutNumberText(double value, char decimalSeparator) {
     return text;
 }
 
+double CutNumber(double value) { return StrToFloat(CutNumberText(value, '.'), '.'); }
+
 double StrToFloat(const std::string& text, char decimalSeparator) {
     std::string plain = text;
     for (char& c : plain) {

@@ -10,6 +10,9 @@ std::string FloatToStr(double value, char decimalSeparator);
 // under a "," locale and "55.3" under a "." locale; 120 stays "120".
 std::string CutNumberText(double value, char decimalSeparator);
 
+// The number the cut text stands for: 55.375 gives 55.3.
+double CutNumber(double value);
+
 // Reads a number written with `decimalSeparator`; throws std::invalid_argument with
 // "'<text>' is not a valid floating point value" for anything else.
 double StrToFloat(const std::string& text, char decimalSeparator);

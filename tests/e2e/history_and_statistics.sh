@@ -129,7 +129,75 @@ the_statistics_window_opens_by_its_button_and_by_f2() {
   wait_exit "$pid" || fail "no exit"
 }
 
+# The open dialog lists the folder the history is kept in while another copy of the program
+# reads the history and records a run: no run of either is lost. (A process that opens and
+# closes a file of SQLite's drops SQLite's locks on it; the other copy then takes itself for
+# the only user and deletes the log the first one still writes to.)
+no_run_is_lost_while_the_open_dialog_lists_the_history() {
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=1\nSpeedSetings=1\nErrorSetings=30\n' \
+    "$KEY" "$KEY" > "$ini"
+  start_app
+  local win before folder i
+  win=$(wait_window "Vera------->урок:1") || fail "no window"
+  type_lesson_one "$win" 0
+  wait_window "Vera------->урок:2" >/dev/null || fail "lesson 2 not put up"
+  for folder in "$work" "$work/.tappalundo-history"; do
+    before=$(focus_now)
+    click_at "$win" "$OPENFILE_X" "$MENU_Y"
+    wait_focus_change "$before" "$win" || fail "the file dialog did not open"
+    sleep 0.2
+    xdotool type --delay 5 "$folder/"
+    xdotool key Return
+    sleep 1.5  # the dialog lists the folder
+    "$work/tappalundo" --print-drill >/dev/null 2>&1 || true
+    "$lesson_text" --record "$ini" "$KEY" || fail "the other copy could not record"
+    for i in $(seq 1 5); do  # the first Escape may close the name's completion list
+      xdotool key Escape
+      sleep 0.3
+      [ "$(focus_now)" != "$DIALOG" ] && break
+    done
+    wait_dialog_closed || fail "the file dialog did not close"
+  done
+  local text
+  text=$("$lesson_text" 2)
+  xdotool type --delay 12 "${text:0:5}"
+  click_at "$win" "$STOP_X" "$MENU_Y"
+  sleep 0.5
+  local rows round  # this test's runs, after those of the tests before it
+  for round in running ended; do
+    "$work/tappalundo" --export-history "$work/h.csv" || fail "the export failed"
+    rows=$(tail -n 4 "$work/h.csv" | cut -d, -f3,4 | tr -d '\r' | tr '\n' ' ')
+    [ "$rows" = "lesson,1 file,other-copy.txt file,other-copy.txt lesson,2 " ] ||
+      fail "runs lost, the program $round: $rows"
+    if [ "$round" = running ]; then
+      kill -TERM "$pid"
+      wait_exit "$pid" || fail "no exit"
+    fi
+  done
+}
+
+# The export and the drill need no display; an option the program does not know is refused
+# with the usage, and the window without a display says what is missing.
+the_command_line_needs_no_display() {
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=1\n' "$KEY" "$KEY" > "$ini"
+  local code
+  code=0; env -u DISPLAY "$work/tappalundo" --export-history "$work/nd.csv" 2>"$work/err" || code=$?
+  [ "$code" = 0 ] && [ -s "$work/nd.csv" ] || fail "--export-history without a display: $code"
+  code=0; env -u DISPLAY "$work/tappalundo" --print-drill >/dev/null 2>"$work/err" || code=$?
+  [ "$code" = 1 ] && grep -q . "$work/err" || fail "--print-drill without a display: $code"
+  code=0; env -u DISPLAY "$work/tappalundo" --bogus >"$work/out" 2>"$work/err" || code=$?
+  [ "$code" = 2 ] || fail "an unknown option exited with $code"
+  grep -q -- "--bogus" "$work/err" && grep -q -- "--export-history" "$work/err" ||
+    fail "no usage on stderr: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "the usage went to stdout"
+  code=0; env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/tappalundo" \
+    2>"$work/err" || code=$?
+  [ "$code" = 1 ] && grep -q DISPLAY "$work/err" || fail "the window without a display: $code"
+}
+
+run the_command_line_needs_no_display
 run lesson_runs_are_exported_with_their_figures
+run no_run_is_lost_while_the_open_dialog_lists_the_history
 run a_drill_works_on_the_weak_keys
 run the_statistics_window_opens_by_its_button_and_by_f2
 

@@ -48,6 +48,51 @@ TEST(HistoryFile, ANewFileIsCurrentInWalModeAndOpeningItAgainWritesNothing) {
     EXPECT_EQ(std::filesystem::last_write_time(path), modified);
 }
 
+// The history moves from beside the settings into its own folder once, with its runs; while
+// another copy still has it open it stays where it is.
+TEST(HistoryFile, AFormerHistoryMovesIntoItsFolderWhenNoOneHasItOpen) {
+    TempDir dir;
+    const std::string from = dir / "t.sqlite";
+    const std::string to = dir / ".t-history/t.sqlite";
+    {
+        OpenedHistory old = OpenRunHistory(from, kNow);
+        old.history->Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), Typing("ab", 9));
+        EXPECT_EQ(MoveFormerHistory(from, to), from) << "open in another copy";
+    }
+    EXPECT_EQ(MoveFormerHistory(from, to), to);
+    EXPECT_FALSE(std::filesystem::exists(from));
+    EXPECT_FALSE(std::filesystem::exists(from + "-wal"));
+    const OpenedHistory moved = OpenRunHistory(to, kNow);
+    EXPECT_EQ(moved.history->Runs(kAnna, {}).size(), 1u);
+    EXPECT_EQ(MoveFormerHistory(dir / "none.sqlite", dir / ".none/none.sqlite"),
+              dir / ".none/none.sqlite");
+}
+
+// A version two file kept a run's keys without their layout: they take the run's.
+TEST(HistoryFile, AVersionTwoFileGivesEachRunsKeysItsLayout) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    {
+        SqliteDb db(path);
+        MigrateHistorySchema(db, 2);
+        db.Exec(
+            "INSERT INTO profiles VALUES(1, CAST('Anna.' AS BLOB), 1);"
+            "INSERT INTO runs VALUES(1, 1, 1796000000, 'file', NULL, NULL, CAST('a.txt' AS BLOB),"
+            " 10, 1, 5000, 120.0, 10.0, 'finished', 'us');"
+            "INSERT INTO run_keys VALUES(1, 97, 10, 1, 900, 9);"
+            "INSERT INTO run_typos VALUES(1, 97, 115, 1);"
+            "INSERT INTO run_pairs VALUES(1, 97, 97, 9, 1, 900, 9);");
+    }
+    const OpenedHistory opened = OpenRunHistory(path, kNow);
+    ASSERT_NE(opened.history, nullptr);
+    // From kT0 on, the sums come from the runs' own rows.
+    EXPECT_EQ(opened.history->KeyStatistics(kAnna, Layout::kEnglishUS, kT0),
+              (std::vector<KeyStats>{{'a', {10, 1, 900, 9}}}));
+    EXPECT_EQ(opened.history->PairStatistics(kAnna, Layout::kEnglishUS, kT0).size(), 1u);
+    EXPECT_TRUE(opened.history->KeyStatistics(kAnna, Layout::kRussian, kT0).empty());
+    EXPECT_EQ(Pragma(path, "SELECT layout FROM run_typos"), "us");
+}
+
 // A file as the first version of the history left it: runs named their profile, no layout,
 // no pairs, no sums.
 TEST(HistoryFile, AVersionOneFileIsMigratedWithItsRunsAndFigures) {

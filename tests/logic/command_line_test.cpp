@@ -22,7 +22,19 @@ TEST(CommandLine, OptionsAreReadAndQtsOwnAreLeftAlone) {
     EXPECT_TRUE(two.printDrill);
     const char* c[] = {"tappalundo", "--export-history"};
     EXPECT_FALSE(ParseCommandLine(2, c).error.empty());
+    // Qt's options with and without their values, with one dash or two.
+    const char* d[] = {"tappalundo", "--style", "fusion", "-reverse", "-geometry=10x10", "--sync"};
+    EXPECT_TRUE(ParseCommandLine(6, d).error.empty());
     EXPECT_NE(Usage("tappalundo").find("--export-history"), std::string::npos);
+}
+
+TEST(CommandLine, AnythingElseIsAnError) {
+    for (const char* arg : {"--bogus", "-x", "story.txt", "--print-drill=1", "--help=1"}) {
+        const char* a[] = {"tappalundo", "--help", arg};
+        const CommandLine line = ParseCommandLine(3, a);
+        EXPECT_NE(line.error.find(arg), std::string::npos) << arg;
+        EXPECT_FALSE(line.help) << "an error is reported, not the help alone";
+    }
 }
 
 TEST(CommandLine, TheExportHoldsTheStartProfilesRunsImportedOnesFirst) {

@@ -6,6 +6,7 @@
 #include "fakes/form_fixture.h"
 #include "history/sqlite_run_history.h"
 #include "lessons/lesson_texts.h"
+#include "text/number_format.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ TEST(RunRecording, JudgedLessonsAreRecordedAsTheLessonTypedWithTheirFigures) {
     EXPECT_EQ(runs[0].outcome, RunOutcome::kPassed);
     EXPECT_EQ(runs[0].characters, static_cast<int>(LessonText(1).size()));
     EXPECT_EQ(runs[0].errors, 1);
-    EXPECT_NEAR(runs[0].errorPercent, 100.0 / runs[0].characters, 1e-9);
+    EXPECT_EQ(runs[0].errorPercent, CutNumber(100.0 / runs[0].characters));
     EXPECT_EQ(runs[0].durationMs, 100 * (runs[0].characters + 1) - 100);
-    EXPECT_NEAR(runs[0].speedCpm, runs[0].characters * 60000.0 / runs[0].durationMs, 1e-9);
+    EXPECT_EQ(runs[0].speedCpm, CutNumber(runs[0].characters * 60000.0 / runs[0].durationMs));
     EXPECT_EQ(runs[0].layout, Layout::kRussian);
     EXPECT_EQ(runs[1].source.lesson, 2) << "recorded as the lesson typed, not the one put up next";
     EXPECT_EQ(runs[1].outcome, RunOutcome::kFailed);
@@ -109,6 +110,80 @@ TEST(RunRecording, EveryWayARunEndsIsRecordedAsSuch) {
     }
 }
 
+// What the history keeps of a run is what the learner was shown or judged by, and a run
+// without one correct character is not kept.
+TEST(RunRecording, ARunIsRecordedWithTheFiguresShownAndJudged) {
+    {
+        Recording f(1);
+        f.TypeRest(137);  // the judgement's message shows the speed and the error share
+        ASSERT_EQ(f.Runs().size(), 1u);
+        const RunRecord run = f.Runs()[0];
+        const std::string& message = f.dialogs.messages.back();
+        EXPECT_NE(message.find(f.form->run().speedText), std::string::npos) << message;
+        EXPECT_EQ(run.speedCpm, StrToFloat(f.form->run().speedText, ','));
+        EXPECT_EQ(run.errorPercent, StrToFloat(f.form->run().errorPercentText, ','));
+    }
+    {
+        Recording f(3);
+        f.OpenText("abc", "story.txt");
+        f.Type('a', 77);
+        f.Type('b', 77);
+        f.Type('c', 77);  // the caption shows the speed, cut to one decimal
+        ASSERT_EQ(f.Runs().size(), 1u);
+        EXPECT_NE(f.window.caption.find(W("со скоростью: 1168,8 ")), std::string::npos);
+        EXPECT_EQ(f.Runs()[0].speedCpm, 1168.8);
+        f.Type('x');  // after the text's end: a new run that types nothing right
+        f.form->StopClick();
+        EXPECT_EQ(f.Runs().size(), 1u) << "a run without a correct character is not kept";
+    }
+    {
+        Recording f(3, "ErrorSetings=1\n");
+        f.TypeText(f.memo.text.substr(0, 3));
+        int wrong = 0;
+        while (f.form->run().running && wrong < 100) {
+            f.Type('#');
+            ++wrong;
+        }
+        ASSERT_EQ(f.Runs().size(), 1u);
+        EXPECT_EQ(f.Runs()[0].outcome, RunOutcome::kErrorLimit);
+        EXPECT_EQ(f.Runs()[0].characters, 3);
+        EXPECT_EQ(f.Runs()[0].errors, wrong) << "the errors it had, not the count set back";
+        EXPECT_EQ(f.Runs()[0].errorPercent, CutNumber(wrong * 100.0 / 3));
+    }
+    {
+        Recording f(3, "ErrorSetings=0\n");
+        f.Type('#');  // only wrong keys up to the limit
+        EXPECT_TRUE(f.Runs().empty());
+    }
+}
+
+// Each keystroke's figures belong to the layout it was typed in; the run to the layout most of
+// its keystrokes were typed in.
+TEST(RunRecording, KeystrokesCountForTheLayoutTheyWereTypedIn) {
+    Recording f(3);
+    const std::string text = f.memo.text;
+    f.TypeText(text.substr(0, 5));
+    f.layout.layout = Layout::kEnglishUS;
+    f.Type('#');  // a wrong key in the other layout
+    f.Type(static_cast<unsigned char>(text[5]));
+    f.layout.layout = Layout::kRussian;
+    f.TypeText(text.substr(6, 4));
+    f.form->StopClick();
+    ASSERT_EQ(f.Runs().size(), 1u);
+    EXPECT_EQ(f.Runs()[0].layout, Layout::kRussian);
+    const auto us = f.store.KeyStatistics("Ivan.", Layout::kEnglishUS, std::nullopt);
+    ASSERT_EQ(us.size(), 1u);
+    EXPECT_EQ(us[0].ch, static_cast<unsigned char>(text[5]));
+    EXPECT_EQ(us[0].tally.hits, 1u);
+    EXPECT_EQ(us[0].tally.misses, 1u);
+    std::uint64_t ruTypings = 0;
+    for (const KeyStats& k : f.store.KeyStatistics("Ivan.", Layout::kRussian, std::nullopt)) {
+        ruTypings += k.tally.Typings();
+    }
+    EXPECT_EQ(ruTypings, 9u);
+    EXPECT_EQ(f.store.LastLayout("Ivan."), Layout::kRussian);
+}
+
 TEST(RunRecording, ResultsFromBeforeTheHistoryComeInOnceAtSignIn) {
     Recording f(4, "SpeedLesson1=120,5\nErrorLesson1=2\nSpeedLesson2=99.5\nErrorLesson2=0\n");
     auto runs = f.Runs();
@@ -127,7 +202,7 @@ TEST(RunRecording, ResultsFromBeforeTheHistoryComeInOnceAtSignIn) {
 class FailingHistory : public SqliteRunHistory {
   public:
     FailingHistory() : SqliteRunHistory(":memory:") {}
-    void Record(const RunRecord&, const RunFigures&) override {
+    void RecordRun(const RunRecord&, const std::vector<RunFigures>&) override {
         ++tries;
         throw HistoryError("Не удалось записать историю: диск заполнен.");
     }

@@ -296,6 +296,9 @@ TEST(SettingsPath, BesideTheProgramNamedAfterIt) {
     EXPECT_EQ(SettingsPathBeside("/opt/v2.5/tappalundo.exe"), "/opt/v2.5/tappalundo.ini");
     EXPECT_EQ(SettingsPathBeside("/a.b/c.d.e"), "/a.b/c.d.ini");
     EXPECT_EQ(HistoryPathBeside("/opt/v2.5/tappalundo.ini"), "/opt/v2.5/tappalundo.sqlite");
+    EXPECT_EQ(HistoryPathFor("/opt/v2.5/tappalundo.ini"),
+              "/opt/v2.5/.tappalundo-history/tappalundo.sqlite");
+    EXPECT_EQ(HistoryPathFor("t.ini"), ".t-history/t.sqlite");
 }
 
 TEST(SettingsPath, UnwritableProgramFolderWithoutASettingsFileFallsBackToTheConfigFolder) {

@@ -134,7 +134,7 @@ an_installed_copy_keeps_its_settings_in_the_config_folder() {
   [ "$(ini_value ROOT first "$ini")" = 1 ] || fail "first is not 1"
   [ "$(ini_value ROOT Top "$ini")" = 50 ] || fail "no window position (Top)"
   [ "$(ini_value ROOT Left "$ini")" = 50 ] || fail "no window position (Left)"
-  [ -f "$config/tappalundo/tappalundo.sqlite" ] || fail "no run history beside the settings"
+  [ -f "$config/tappalundo/.tappalundo-history/tappalundo.sqlite" ] || fail "no run history beside the settings"
   after=$(ls -A "$bin")
   [ "$before" = "$after" ] || fail "written beside the program: $after"
 }
