@@ -32,6 +32,7 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
         }
         return;
     }
+    marks_.FollowLayout();
     const unsigned char expected = CharAt();
     const Layout layout = c_.layout.Active();
     if (key == expected) {

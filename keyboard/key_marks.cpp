@@ -32,19 +32,45 @@ void KeyMarks::ResetKeyColors() {
     for (const KeyPanel panel : kOtherKeys) {
         panels_.SetColor(panel, kKeyColor);
     }
+    if (shown_ && shown_->key.key != KeyPanel::keyenter) shown_.reset();
 }
 
 void KeyMarks::ClearNextKey() {
     if (nextKeyPanel_) {
         panels_.SetColor(*nextKeyPanel_, kKeyColor);
     }
+    shown_.reset();
+}
+
+void KeyMarks::TakeOffMark() {
+    const Mark mark = *shown_;
+    shown_.reset();
+    if (mark.key.shifted) {
+        if (mark.key.leftShift) panels_.SetColor(KeyPanel::keylsh, kKeyColor);
+        if (mark.key.rightShift) panels_.SetColor(KeyPanel::keyrsh, kKeyColor);
+    }
+    panels_.SetColor(mark.key.key, RestingKeyColor(mark.c));
+}
+
+void KeyMarks::FollowLayout() {
+    if (shown_ && shown_->layout != layout_.Active()) {
+        ColorKeyForChar(shown_->c, kNextKeyColor);
+    }
 }
 
 void KeyMarks::ColorKeyForChar(unsigned char c, TColor color) {
     // The layout is asked at every call: the user may switch it between two keystrokes.
-    const auto entry = KeyFor(layout_.Active(), c);
+    const Layout layout = layout_.Active();
+    const auto entry = KeyFor(layout, c);
     if (!entry) {
         return;
+    }
+    if (shown_) {
+        if (shown_->key.key == entry->key) {
+            shown_.reset();  // its own key is painted anew
+        } else if (color == kNextKeyColor) {
+            TakeOffMark();
+        }
     }
     // An unshifted character puts its Shift keys back, whatever colour was asked for.
     const TColor shiftColor = entry->shifted ? color : kKeyColor;
@@ -57,6 +83,7 @@ void KeyMarks::ColorKeyForChar(unsigned char c, TColor color) {
     panels_.SetColor(entry->key, color);
     if (color == kNextKeyColor) {
         nextKeyPanel_ = entry->key;
+        shown_ = Mark{c, layout, *entry};
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "keyboard/char_map.h"
 #include "keyboard/keyboard_view.h"
 
 // The pictured keyboard's guidance: the eight home keys rest in a colour of their own, the key
@@ -20,7 +21,12 @@ class KeyMarks {
     // The cap marked last takes the ordinary key colour, also a home key.
     void ClearNextKey();
     // Paints the key (and Shift key) of a character in the active layout; marking records it.
+    // A mark still shown on another key (made in the other layout) is taken off first: one
+    // key, and its Shift, is marked at a time.
     void ColorKeyForChar(unsigned char c, TColor color);
+    // A key is being typed: when the mark shown was made in the other layout than the active
+    // one, its character is marked again on its key in this layout.
+    void FollowLayout();
     TColor RestingKeyColor(unsigned char c) const;
 
     void PressKeyPanel(std::uint16_t virtualKey);
@@ -39,4 +45,13 @@ class KeyMarks {
     IKeyPanels& panels_;
     const IKeyboardLayout& layout_;
     std::optional<KeyPanel> nextKeyPanel_;  // never emptied again once set
+
+    // The mark in the next-key colour, while its key still shows it.
+    struct Mark {
+        unsigned char c;
+        Layout layout;
+        KeyForChar key;
+    };
+    std::optional<Mark> shown_;
+    void TakeOffMark();
 };

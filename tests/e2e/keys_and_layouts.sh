@@ -38,6 +38,33 @@ marks_follow_a_new_layout_list() {
   setxkbmap -layout us,ru
 }
 
+# "." lies on another key in each layout. Marked in the US layout, then a key typed in the
+# Russian one: the mark moves to the Russian key, and one key is marked at a time.
+one_key_is_marked_across_a_layout_switch() {
+  setxkbmap -layout us,ru
+  printf '1.2.3.4.5.6' > "$work/dots.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/dots.txt"
+  "$lock_group" 0                         # US
+  xte 'key 1'
+  sleep 0.3
+  [ "$(cap_colour 504 352)" = "$YELLOW" ] || fail ". is not marked on the US key"
+  "$lock_group" 1                         # Russian
+  xte 'key q'                             # й: a wrong key
+  sleep 0.3
+  [ "$(cap_colour 504 352)" != "$YELLOW" ] || fail "the US mark stayed after a wrong key"
+  [ "$(cap_colour 552 352)" = "$YELLOW" ] || fail ". is not marked on the Russian key"
+  xte 'key slash'                         # . in Russian
+  xte 'key 2'
+  sleep 0.3
+  [ "$(cap_colour 552 352)" = "$YELLOW" ] || fail "the next . is not marked"
+  [ "$(cap_colour 504 352)" != "$YELLOW" ] || fail "two keys are marked"
+  [ "$(cap_colour 96 208)" != "$YELLOW" ] || fail "the 2 key kept its mark"
+}
+
 # A typed character without a Windows-1251 form never stands for the "?" of a text.
 a_foreign_character_is_a_wrong_key() {
   setxkbmap -layout us,ru
@@ -115,6 +142,7 @@ the_wrong_layout_gets_a_hint() {
 
 run the_wrong_layout_gets_a_hint
 run marks_follow_a_new_layout_list
+run one_key_is_marked_across_a_layout_switch
 run a_foreign_character_is_a_wrong_key
 run a_cap_rises_after_a_message_box
 

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fakes/form_fixture.h"
 #include "keyboard/char_map.h"
@@ -100,6 +101,8 @@ TEST(KeyColors, MarkingAndLeavingCharacters) {
         EXPECT_EQ(f.Color(KeyPanel::keyzpt), clBtnFace);
         EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace);
         EXPECT_EQ(f.Color(KeyPanel::keyrn), kNext);
+        f.Mark('1', L::kEnglishUS);  // until the next mark takes it off
+        EXPECT_EQ(f.Color(KeyPanel::keyrn), clBtnFace);
     }
     {
         Marks f;  // a carriage return marks Enter, which a reset leaves alone
@@ -122,6 +125,58 @@ TEST(KeyColors, MarkingAndLeavingCharacters) {
         f.marks.ClearNextKey();
         EXPECT_EQ(f.keys.paints, paints);
     }
+}
+
+// The panels other than the Shift keys that show the next-key colour.
+std::vector<KeyPanel> MarkedKeys(const FakeKeyPanels& keys) {
+    std::vector<KeyPanel> marked;
+    for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
+        const auto panel = static_cast<KeyPanel>(i);
+        if (panel != KeyPanel::keylsh && panel != KeyPanel::keyrsh && keys.Color(panel) == kNext) {
+            marked.push_back(panel);
+        }
+    }
+    return marked;
+}
+
+// The layout switched between two keystrokes, for every character that lies on different keys
+// in the two layouts: a key typed in the new layout, wrong or right, leaves one key marked, in
+// the new layout, with the Shift keys that character needs.
+TEST(KeyColors, AfterALayoutSwitchOneKeyIsMarked) {
+    int characters = 0;
+    for (int code = 1; code < 256; ++code) {
+        const auto c = static_cast<unsigned char>(code);
+        for (const Layout from : {Layout::kRussian, Layout::kEnglishUS}) {
+            const Layout to = from == Layout::kRussian ? Layout::kEnglishUS : Layout::kRussian;
+            const auto before = KeyFor(from, c);
+            const auto after = KeyFor(to, c);
+            if (!before || !after || before->key == after->key) continue;
+            ++characters;
+            const auto expectShift = [&](const Marks& f, const KeyForChar& k, const char* when) {
+                const bool left = k.shifted && k.leftShift, right = k.shifted && k.rightShift;
+                EXPECT_EQ(f.Color(KeyPanel::keylsh) == kNext, left) << code << " " << when;
+                EXPECT_EQ(f.Color(KeyPanel::keyrsh) == kNext, right) << code << " " << when;
+            };
+            for (const bool wrongKeyFirst : {true, false}) {
+                Marks f;
+                f.Mark(c, from);
+                f.layout.layout = to;
+                if (wrongKeyFirst) {  // a wrong key in the new layout moves the mark there
+                    f.marks.FollowLayout();
+                    EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{after->key}) << code;
+                    expectShift(f, *after, "after a wrong key");
+                    EXPECT_EQ(f.Color(before->key), f.marks.RestingKeyColor(c)) << code;
+                }
+                f.marks.FollowLayout();  // the character typed right in the new layout
+                f.Leave(c, to);
+                f.Mark('5', to);
+                EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{KeyPanel::key5}) << code;
+                EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace) << code;
+                EXPECT_EQ(f.Color(KeyPanel::keyrsh), clBtnFace) << code;
+            }
+        }
+    }
+    EXPECT_GE(characters, 20) << "the table holds the characters that move between layouts";
 }
 
 TEST(CharMap, BothTablesHoldTheirNinetySixCharactersOnTheirKeys) {
