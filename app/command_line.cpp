@@ -138,19 +138,16 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHist
     const ProfileStore store(settingsPath);
     const std::string profile = store.DefaultProfile();
     if (profile.empty()) {
-        return {false, "Нет профиля, который загружается при запуске программы."};
+        return {false, "Нет профиля, который загружается при запуске программы.", {}};
     }
     if (history == nullptr) {
-        return {false, "Истории занятий нет."};
+        return {false, "Истории занятий нет.", {}};
     }
     try {
         const DrillPlan plan = PlanDrill(*history, profile, course, store.Lesson(profile, 1));
-        if (plan.text.empty()) {
-            return {false, "Для работы над ошибками пока мало истории: наберите ещё около " +
-                               std::to_string(plan.moreTypingNeeded) + " знаков."};
-        }
-        return {true, Cp1251ToUtf8(plan.text)};
+        if (plan.text.empty()) return {false, DrillNotice(plan), {}};
+        return {true, Cp1251ToUtf8(plan.text), DrillNotice(plan)};
     } catch (const HistoryError& e) {
-        return {false, e.what()};
+        return {false, e.what(), {}};
     }
 }

@@ -28,10 +28,11 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
                           const Course& course, const std::string& csvPath);
 
 // The drill F3 would give the profile that loads at start, as UTF-8 text; `ok` false with a
-// message for the user (UTF-8) when there is no such profile or too little history.
+// message for the user (UTF-8) when there is no such profile, too little history or no words.
 struct PrintedDrill {
     bool ok = false;
     std::string text;
+    std::string notice;  // with a drill: what it lacks (no dictionary), for stderr
 };
 PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
                                   const Course& course);

@@ -20,14 +20,9 @@ void TForm1::TrainWeakKeys() {
         HistoryFailed(e);
         return;
     }
-    if (plan.text.empty()) {
-        c_.dialogs.ShowMessage(
-            Utf8ToCp1251("Для работы над ошибками пока мало истории: наберите ещё около " +
-                         std::to_string(plan.moreTypingNeeded) +
-                         " знаков, и станет видно, какие клавиши "
-                         "даются труднее."));
-        return;
-    }
+    const std::string notice = DrillNotice(plan);
+    if (!notice.empty()) c_.dialogs.ShowMessage(Utf8ToCp1251(notice));
+    if (plan.text.empty()) return;
     // Like opening a text: whatever ran before stops here without a judgement.
     c_.Timer1.SetEnabled(false);
     pacer_.Reset();

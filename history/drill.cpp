@@ -1,6 +1,7 @@
 #include "history/drill.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -98,9 +99,34 @@ const std::vector<std::string>& DictionaryWords(const std::string& dicPath, std:
     return it->second;
 }
 
-std::string DictionaryPathFor(Layout layout) {
-    return layout == Layout::kEnglishUS ? "/usr/share/hunspell/en_US.dic"
-                                        : "/usr/share/hunspell/ru_RU.dic";
+std::string DictionaryPathFor(Layout layout, const std::string& folder) {
+    return folder + (layout == Layout::kEnglishUS ? "/en_US.dic" : "/ru_RU.dic");
+}
+
+std::string DictionaryPackageFor(Layout layout) {
+    return layout == Layout::kEnglishUS ? "hunspell-en-us" : "hunspell-ru";
+}
+
+std::string DrillNotice(const DrillPlan& plan) {
+    if (plan.text.empty() && plan.keys.empty()) {
+        return "Для работы над ошибками пока мало истории: наберите ещё около " +
+               std::to_string(plan.moreTypingNeeded) +
+               " знаков, и станет видно, какие клавиши даются труднее.";
+    }
+    const bool missing = !plan.missingDictionary.empty();
+    const std::string noDictionary = "Словарь " + plan.missingDictionary +
+                                     " не установлен (пакет " + DictionaryPackageFor(plan.layout) +
+                                     ")";
+    if (plan.text.empty()) {
+        return (missing ? noDictionary + ", а в" : "В") +
+               std::string(
+                   " пройденных уроках нет слов на слабые клавиши: упражнение не "
+                   "составить.");
+    }
+    if (missing) {
+        return noDictionary + ": упражнение составлено только из слов пройденных уроков.";
+    }
+    return {};
 }
 
 std::string MakeDrill(const std::vector<unsigned char>& weak,
@@ -160,7 +186,7 @@ std::string MakeDrill(const std::vector<unsigned char>& weak,
 }
 
 DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
-                    int lesson) {
+                    int lesson, const std::string& dictionaryFolder) {
     DrillPlan plan;
     plan.layout = history.LastLayout(profileKey).value_or(course.TypedOn());
     const bool onCourse = plan.layout == course.TypedOn();
@@ -181,7 +207,13 @@ DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, co
     if (onCourse) {
         words.course = CourseWords(course, lesson);
     }
-    words.dictionary = DictionaryWords(DictionaryPathFor(plan.layout));
+    const std::string dictionary = DictionaryPathFor(plan.layout, dictionaryFolder);
+    std::error_code error;
+    if (std::filesystem::exists(dictionary, error)) {
+        words.dictionary = DictionaryWords(dictionary);
+    } else {
+        plan.missingDictionary = dictionary;
+    }
     plan.text = MakeDrill(plan.keys, letters, words);
     return plan;
 }

@@ -31,8 +31,11 @@ std::vector<std::string> CourseWords(const Course& course, int lesson);
 const std::vector<std::string>& DictionaryWords(const std::string& dicPath,
                                                 std::size_t maxLength = 8);
 
-// Where Debian keeps the spelling dictionary of a layout's language.
-std::string DictionaryPathFor(Layout layout);
+// Where Debian keeps the spelling dictionary of a layout's language, and the package that
+// brings it.
+inline constexpr const char* kDictionaryFolder = "/usr/share/hunspell";
+std::string DictionaryPathFor(Layout layout, const std::string& folder = kDictionaryFolder);
+std::string DictionaryPackageFor(Layout layout);
 
 // A drill of about `length` characters: real words rich in the weak keys and made only of the
 // letters given, the course's words before the dictionary's, the denser in weak keys and the
@@ -44,12 +47,17 @@ std::string MakeDrill(const std::vector<unsigned char>& weak,
 // The drill a profile gets now: on the weak keys of the layout it last typed in (the course's
 // when it has typed nothing yet), from the course's words up to its `lesson` and the
 // dictionary of that layout's language. Empty text with `moreTypingNeeded` when the history is
-// too short to tell.
+// too short to tell, or with no words to make it of.
 struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;
     Layout layout = Layout::kRussian;
     std::uint64_t moreTypingNeeded = 0;
+    std::string missingDictionary;  // the layout's dictionary, when it is not installed
 };
+
+// What to tell the learner (UTF-8) about a plan: why there is no drill, or that it was made
+// without the dictionary; empty when all is well.
+std::string DrillNotice(const DrillPlan& plan);
 DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
-                    int lesson);
+                    int lesson, const std::string& dictionaryFolder = kDictionaryFolder);

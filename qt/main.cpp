@@ -79,6 +79,7 @@ int main(int argc, char* argv[]) {
     if (commandLine.printDrill) {
         const PrintedDrill drill =
             DrillForStartProfile(settings.path, history.history.get(), RussianCourse());
+        if (!drill.notice.empty()) std::fprintf(stderr, "%s\n", drill.notice.c_str());
         std::fprintf(drill.ok ? stdout : stderr, "%s\n", drill.text.c_str());
         return drill.ok ? 0 : 1;
     }

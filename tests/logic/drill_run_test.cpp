@@ -1,7 +1,10 @@
 // The drill on the weak keys, typed like a lesson.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "fakes/form_fixture.h"
 #include "history/drill.h"
@@ -47,6 +50,34 @@ TEST(DrillRun, TooLittleHistorySaysHowMuchMoreTypingIsNeeded) {
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_NE(f.dialogs.messages[0].find(W("наберите ещё около")), std::string::npos);
     EXPECT_EQ(f.memo.text, before) << "the lesson stays up";
+}
+
+// Without the spelling dictionary the drill says so and is made of the course's words; with
+// no word to make it of, the message says why rather than asking for "0" more characters.
+TEST(DrillRun, WithoutTheDictionaryTheCoursesWordsAreUsedAndTheLearnerIsTold) {
+    DrillRun f;
+    f.MissZhOften();
+    const std::string missing = f.dir / "no-dictionaries";
+    const DrillPlan plan = PlanDrill(f.store, "Ivan.", RussianCourse(), 20, missing);
+    ASSERT_FALSE(plan.text.empty());
+    const std::vector<std::string> course = CourseWords(RussianCourse(), 20);
+    std::istringstream in(plan.text);
+    for (std::string w; in >> w;) {
+        EXPECT_NE(std::find(course.begin(), course.end(), w), course.end()) << Cp1251ToUtf8(w);
+    }
+    const std::string notice = DrillNotice(plan);
+    EXPECT_NE(notice.find(missing + "/ru_RU.dic"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("hunspell-ru"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("только из слов"), std::string::npos) << notice;
+
+    DrillPlan none = plan;  // weak keys, but no word holds them
+    none.text.clear();
+    EXPECT_EQ(DrillNotice(none).find("наберите"), std::string::npos) << DrillNotice(none);
+    EXPECT_NE(DrillNotice(none).find("не составить"), std::string::npos);
+    none.keys.clear();  // too little history
+    EXPECT_NE(DrillNotice(none).find("наберите ещё около"), std::string::npos);
+    EXPECT_EQ(DrillNotice(PlanDrill(f.store, "Ivan.", RussianCourse(), 20)), "")
+        << "the dictionary is installed";
 }
 
 TEST(DrillRun, ADrillIsTypedAndJudgedLikeALessonAndLeavesTheLessonAlone) {
