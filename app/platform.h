@@ -45,9 +45,9 @@ class IScrollBar {
   public:
     virtual ~IScrollBar() = default;
     virtual int Position() const = 0;
-    // Clamped into [Min, Max]; the change handler runs only when the position really changes.
+    // Clamped into the bar's range; the change handler runs only when the position really
+    // changes.
     virtual void SetPosition(int position) = 0;
-    virtual int Min() const = 0;
     virtual int Max() const = 0;
     virtual void SetOnChange(std::function<void()> handler) = 0;
 };
@@ -70,7 +70,6 @@ class ITimer {
     virtual ~ITimer() = default;
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
-    virtual int Interval() const = 0;
     virtual void SetInterval(int milliseconds) = 0;
     virtual void SetOnTick(std::function<void()> handler) = 0;
 };
@@ -78,7 +77,6 @@ class ITimer {
 class IMainWindow {
   public:
     virtual ~IMainWindow() = default;
-    virtual std::string Caption() const = 0;
     virtual void SetCaption(std::string_view caption) = 0;
     virtual int Top() const = 0;
     virtual int Left() const = 0;

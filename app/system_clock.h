@@ -4,8 +4,8 @@
 
 #include "app/platform.h"
 
-// Milliseconds of the monotonic clock, cut to 32 bits like the Windows tick count, and the time
-// of day.
+// Milliseconds of the monotonic clock, cut to 32 bits (the run's clock wraps as the logic
+// expects), and the time of day.
 class SystemClock : public IClock {
   public:
     std::uint32_t GetTickCount() const override {

@@ -102,7 +102,6 @@ class TForm1 {
     const KeyMarks& marks() const { return marks_; }
     const Course& course() const { return course_; }
     int userCount() const { return userCount_; }
-    const std::string& defaultProfile() const { return defaultProfile_; }
     const std::string& currentProfile() const { return currentProfile_; }
 
   private:

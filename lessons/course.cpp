@@ -14,7 +14,6 @@ class BuiltInRussianCourse : public Course {
     Layout TypedOn() const override { return Layout::kRussian; }
     int LessonCount() const override { return kLessonCount; }
     const std::string& Text(int n) const override { return LessonText(n); }
-    AfterLast FollowsLast() const override { return AfterLast::kFreeTyping; }
 };
 
 }  // namespace

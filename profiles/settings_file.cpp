@@ -297,7 +297,7 @@ void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
     }
     const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
     if (exists) {
-        // The same owner and group as before, where the system lets us.
+        // The replaced file's owner and group, where the system lets us.
         [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
     }
     const bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, edit.content_) && ::fsync(fd) == 0;

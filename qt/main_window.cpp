@@ -348,7 +348,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 // The place kept in the settings file is the client area's top-left corner, and the window
 // asks for it with static gravity: every window manager then puts the client area there, so
 // a window closed at a place opens at the same place, framed or not. (twm, for one, places the
-// client area where a frame position was asked for, and the window crept up at every start.)
+// client area where a frame position was asked for: by the frame's height off each time.)
 QPoint MainWindow::ClientPosition() const {
     if (askedPlace_) {
         return *askedPlace_;
@@ -469,8 +469,6 @@ void MainWindow::changeEvent(QEvent* event) {
     }
     QMainWindow::changeEvent(event);
 }
-
-std::string MainWindow::Caption() const { return ToCp1251(windowTitle()); }
 
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(FromCp1251(caption)); }
 

@@ -41,7 +41,6 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     QtSignInDialog& signIn() { return *signIn_; }
 
     // IMainWindow
-    std::string Caption() const override;
     void SetCaption(std::string_view caption) override;
     int Top() const override;
     int Left() const override;

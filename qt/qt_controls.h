@@ -16,7 +16,6 @@ class QtScrollBar : public IScrollBar {
     explicit QtScrollBar(QScrollBar* bar);
     int Position() const override { return bar_->value(); }
     void SetPosition(int position) override { bar_->setValue(position); }
-    int Min() const override { return bar_->minimum(); }
     int Max() const override { return bar_->maximum(); }
     void SetOnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
 
@@ -40,7 +39,6 @@ class QtTimer : public ITimer {
     explicit QtTimer(QObject* owner);
     bool Enabled() const override { return timer_->isActive(); }
     void SetEnabled(bool enabled) override;
-    int Interval() const override { return timer_->interval(); }
     void SetInterval(int milliseconds) override { timer_->setInterval(milliseconds); }
     void SetOnTick(std::function<void()> handler) override { onTick_ = std::move(handler); }
 

@@ -28,7 +28,6 @@ class IndicatorLayout {
     void Activate();
     // What to draw for `level` red dots in the item's rectangle.
     IndicatorDrawing Draw(const TRect& item, int level);
-    const std::array<TRect, 21>& rects() const { return rects_; }
 
   private:
     std::array<TRect, 21> rects_{};  // dots 0..19, then the caption's place; zero until drawn

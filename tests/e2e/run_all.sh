@@ -251,7 +251,7 @@ the_pacer_catches_up_while_the_error_message_is_open() {
 }
 
 # A few hundred keys typed fast on a 100,000-character paragraph: the speed shown at the stop
-# is the speed typed (a program that fell behind the keys showed a tenth of it).
+# is the speed typed, not a fraction of it, as it would be if keys were handled late.
 the_speed_shown_on_a_long_paragraph_is_true() {
   printf '[ROOT]\nfirst=1\n' > "$ini"
   awk 'BEGIN { srand(7); split("the quick brown fox jumps over a lazy dog near river bank", w, " ");

@@ -104,7 +104,6 @@ class FakeScrollBar : public IScrollBar {
         ++changes;
         if (onChange_) onChange_();
     }
-    int Min() const override { return min_; }
     int Max() const override { return max_; }
     void SetOnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
     int changes = 0;
@@ -137,7 +136,6 @@ class FakeTimer : public ITimer {
   public:
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool e) override { enabled = e; }
-    int Interval() const override { return interval; }
     void SetInterval(int ms) override { interval = ms; }
     void SetOnTick(std::function<void()> handler) override { onTick_ = std::move(handler); }
     // A tick arrives only while the timer runs, as with a real one.
@@ -153,7 +151,6 @@ class FakeTimer : public ITimer {
 
 class FakeWindow : public IMainWindow {
   public:
-    std::string Caption() const override { return caption; }
     void SetCaption(std::string_view c) override { caption.assign(c); }
     int Top() const override { return top; }
     int Left() const override { return left; }

@@ -67,7 +67,6 @@ TEST(Course, TheBuiltInCourse) {
     EXPECT_TRUE(course.IsJudged(course.LessonCount() - 1));
     EXPECT_FALSE(course.IsJudged(course.LessonCount())) << "the closing note is not judged";
     EXPECT_TRUE(course.IsLast(course.LessonCount()));
-    EXPECT_EQ(course.FollowsLast(), Course::AfterLast::kFreeTyping);
     EXPECT_EQ(course.Text(1), LessonText(1));
     EXPECT_TRUE(course.Text(0).empty());
     EXPECT_TRUE(course.Text(course.LessonCount() + 1).empty());

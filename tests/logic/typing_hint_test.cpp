@@ -63,7 +63,7 @@ TEST(TypingHint, KeysWithNothingToTypeSayWhatToDo) {
     f.Type('a');
     EXPECT_EQ(f.hints.shown, std::vector<TypingHint>{TypingHint::kSignInOrOpenFile});
     EXPECT_FALSE(f.form->run().running);
-    EXPECT_EQ(f.sound.beeps, 0) << "still no sound, as before";
+    EXPECT_EQ(f.sound.beeps, 0) << "keys that do nothing make no sound";
 }
 
 }  // namespace
