@@ -111,6 +111,9 @@ class TForm1 {
     void ShowHint(TypingHint hint);
     void HideHint();
     void startClick();
+    // The character to type at a position: 0 where the text area holds none, or one that no
+    // key types (it is stepped over).
+    unsigned char ReadPosition(int position) const;
     unsigned char CharAt() const;
     void AdvanceCursor();
     // Error counter and pacer

@@ -1,8 +1,13 @@
 // Free typing of any text file.
+#include <algorithm>
+#include <stdexcept>
+
 #include "app/tform1.h"
+#include "keyboard/stand_ins.h"
 #include "lessons/free_typing.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
+#include "text/utf8_message.h"
 
 void TForm1::openfileClick() {
     c_.Timer1.SetEnabled(false);
@@ -15,9 +20,15 @@ void TForm1::openfileClick() {
 }
 
 void TForm1::OpenTextFile(const std::string& path) {
-    // Read before anything changes: a file that cannot be typed (unreadable, empty, not text)
-    // is refused with a message and leaves the program as it was.
-    const std::string text = LoadTextFile(path);
+    // Read before anything changes: a file that cannot be typed (unreadable, empty, not text,
+    // nothing but characters no key types) is refused with a message and leaves the program as
+    // it was.
+    const std::string text = WithStandIns(LoadTextFile(path));
+    if (std::none_of(text.begin(), text.end(),
+                     [](char c) { return HasKey(static_cast<unsigned char>(c)); })) {
+        throw std::runtime_error("В файле \u00AB" + FileNameUtf8(path) +
+                                 "\u00BB нет ни одного знака, который набирается на клавиатуре");
+    }
     errors_.SetLevel(0);
     RefreshErrorIndicator();
     marks_.ClearNextKey();

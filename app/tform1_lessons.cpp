@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/tform1.h"
+#include "keyboard/stand_ins.h"
 #include "lessons/judgement.h"
 #include "profiles/profile_key.h"
 #include "text/cp1251.h"
@@ -99,7 +100,8 @@ void TForm1::ShowFailure(const Judgement& judgement) {
 
 void TForm1::PutUpText(const std::string& text, const LoadedText& loaded) {
     c_.Memo1.Clear();
-    c_.Memo1.InsertFirstLine(text);
+    // What is shown is what is checked: typography no key types is put up as its stand-in.
+    c_.Memo1.InsertFirstLine(WithStandIns(text));
     run_.loaded = loaded;
     marks_.ResetKeyColors();
     errors_.SetLevel(0);

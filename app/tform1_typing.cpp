@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/tform1.h"
+#include "keyboard/stand_ins.h"
 #include "text/cp1251.h"
 
 bool TForm1::CanType() const {
@@ -93,16 +94,27 @@ void TForm1::startClick() {
     if (previous != 0) {
         c_.Memo1.SetTypedStyle(previous);
     }
-    c_.Memo1.SetCurrentStyle(0);
+    // Positions at the start with nothing to type are stepped over, as AdvanceCursor steps
+    // over those further on; the last position stays, so a run always has one to type.
+    while (run_.cursor + 1 < run_.textLength && ReadPosition(run_.cursor) == 0) {
+        c_.Memo1.SetTypedStyle(run_.cursor);
+        run_.cursor += 1;
+    }
+    c_.Memo1.SetCurrentStyle(run_.cursor);
 }
 
-unsigned char TForm1::CharAt() const { return c_.Memo1.CharAt(run_.cursor); }
+unsigned char TForm1::ReadPosition(int position) const {
+    const unsigned char c = c_.Memo1.CharAt(position);
+    return HasKey(c) ? c : 0;
+}
+
+unsigned char TForm1::CharAt() const { return ReadPosition(run_.cursor); }
 
 void TForm1::AdvanceCursor() {
     int& cursor = run_.cursor;
-    const unsigned char typed = c_.Memo1.CharAt(cursor - 1);
+    const unsigned char typed = ReadPosition(cursor - 1);
     marks_.ColorKeyForChar(typed, marks_.RestingKeyColor(typed));
-    unsigned char next = c_.Memo1.CharAt(cursor);
+    unsigned char next = ReadPosition(cursor);
 
     // In file mode the text moves up a line whenever the first character of the fifth or a
     // later displayed line has been typed, so the line being typed stays in view.
@@ -130,7 +142,7 @@ void TForm1::AdvanceCursor() {
         // Positions that hold no character are stepped over.
         c_.Memo1.SetTypedStyle(cursor - 1);
         cursor += 1;
-        next = c_.Memo1.CharAt(cursor);
+        next = ReadPosition(cursor);
     }
     c_.Memo1.SetCurrentStyle(cursor);
     marks_.ColorKeyForChar(next, KeyMarks::kNextKeyColor);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake make g++ pkg-config qt6-base-dev libgl-dev nettle-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
-  libuchardet-dev libicu-dev libsqlite3-dev
+  libuchardet-dev librcd-dev libicu-dev libsqlite3-dev
   qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru

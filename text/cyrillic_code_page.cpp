@@ -1,8 +1,11 @@
 #include "text/cyrillic_code_page.h"
 
+#include <librcd.h>
 #include <unicode/ucnv.h>
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 #include "text/cp1251.h"
 #include "text/russian_letter_pairs.h"
@@ -198,45 +201,158 @@ double RussianScore(std::string_view sample, CyrillicCodePage page) {
     return score + word.Finish();
 }
 
+namespace {
+
+// A sample is short when its distinct words hold fewer bytes above 0x7F than this.
+constexpr std::size_t kLongSample = 64;
+
+// The distinct words of a sample, one space after each, and their bytes above 0x7F; given up
+// once those reach kLongSample. A word is a run of letters, or of bytes above 0x7F.
+struct DistinctWords {
+    std::string text;
+    std::size_t high = 0;
+};
+
+DistinctWords DistinctWordsOf(std::string_view sample) {
+    DistinctWords words;
+    std::unordered_set<std::string_view> seen;
+    std::size_t start = 0;
+    std::size_t high = 0;
+    for (std::size_t i = 0; i <= sample.size() && words.high < kLongSample; ++i) {
+        const auto b = i < sample.size() ? static_cast<unsigned char>(sample[i]) : 0;
+        if (b >= 0x80 || IsAsciiLetter(b)) {
+            high += b >= 0x80 ? 1 : 0;
+            continue;
+        }
+        if (i > start && seen.insert(sample.substr(start, i - start)).second) {
+            words.text.append(sample.substr(start, i - start)).push_back(' ');
+            words.high += high;
+        }
+        start = i + 1;
+        high = 0;
+    }
+    return words;
+}
+
+std::optional<CyrillicCodePage> PageOfLibrcd(std::string_view sample) {
+    constexpr std::size_t kLibrcdBytes = 4096;  // a short sample's words fit many times over
+    sample = sample.substr(0, kLibrcdBytes);
+    switch (rcdGetRussianCharset(sample.data(), static_cast<int>(sample.size()))) {
+        case RUSSIAN_CHARSET_WIN:
+            return CyrillicCodePage::kWindows1251;
+        case RUSSIAN_CHARSET_KOI:
+            return CyrillicCodePage::kKoi8R;
+        case RUSSIAN_CHARSET_ALT:
+            return CyrillicCodePage::kCp866;
+        default:
+            return std::nullopt;  // UTF-8 or Latin: no vote
+    }
+}
+
+bool ReadsAnyLetter(std::string_view sample, CyrillicCodePage page) {
+    const auto& infos = Infos(page);
+    for (const char c : sample) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && (infos[b - 0x80].kind == ByteInfo::Kind::kLower ||
+                          infos[b - 0x80].kind == ByteInfo::Kind::kUpper)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<CyrillicCodePage> GuessCyrillicCodePage(std::string_view sample,
                                                       std::optional<CyrillicCodePage> detected) {
-    // For short texts the detector is often wrong and the letters say little: the detector's
-    // answer and the commonest code page tip the balance, and no more than that.
+    // uchardet's answer and the commonest code page tip a near balance, and no more than that.
     constexpr double kDetectedBonus = 1.0;
     constexpr double kWindows1251Bonus = 1.0;
+    // A short sample's letter pairs differ by a few nats between code pages ("аб" in
+    // Windows-1251 reads as "рс" in CP866, a little likelier), and the detectors are often
+    // wrong on it: Windows-1251, the program's own format, stands unless the letter pairs and
+    // librcd together say clearly otherwise. Most words of another code page differ by more;
+    // some two- to four-letter ones do not, and read as Windows-1251.
+    constexpr double kShortWindows1251Bonus = 9.0;
+    constexpr double kLibrcdBonus = 2.0;
     // The least mean score per byte above 0x7F that still reads as Russian (or a language
     // close to it). Russian prose scores about -3; Latin-script text with accented letters
     // -10 or less; Greek or Hebrew, all letters too, about -6, so a long sample must do
     // better than that.
     constexpr double kPlausibleShort = -9.0;
     constexpr double kPlausibleLong = -5.5;
-    constexpr std::size_t kLongSample = 64;
 
-    std::size_t high = 0;
-    for (const char c : sample) {
-        high += static_cast<unsigned char>(c) >= 0x80 ? 1 : 0;
+    const DistinctWords words = DistinctWordsOf(sample);
+    const bool isShort = words.high < kLongSample;
+    const std::optional<CyrillicCodePage> librcd =
+        isShort && words.high > 0 ? PageOfLibrcd(sample) : std::nullopt;
+    std::size_t high = words.high;
+    if (isShort) {
+        sample = words.text;
+    } else {
+        high = 0;
+        for (const char c : sample) {
+            high += static_cast<unsigned char>(c) >= 0x80 ? 1 : 0;
+        }
     }
     if (high == 0) {
         return std::nullopt;
     }
+    const bool anyLetter = ReadsAnyLetter(sample, CyrillicCodePage::kWindows1251) ||
+                           ReadsAnyLetter(sample, CyrillicCodePage::kKoi8R) ||
+                           ReadsAnyLetter(sample, CyrillicCodePage::kCp866);
     std::optional<CyrillicCodePage> best;
     double bestScore = 0;
     double bestWeighted = 0;
     for (const auto page :
          {CyrillicCodePage::kWindows1251, CyrillicCodePage::kKoi8R, CyrillicCodePage::kCp866}) {
+        // Symbols alone ("ъ ь ы э" in Windows-1251 is "· № √ ¤" in CP866) are no reading of
+        // a short text that has letters in another code page.
+        if (isShort && anyLetter && !ReadsAnyLetter(sample, page)) {
+            continue;
+        }
         const double score = RussianScore(sample, page);
-        const double weighted = score +
-                                (page == CyrillicCodePage::kWindows1251 ? kWindows1251Bonus : 0) +
-                                (detected == page ? kDetectedBonus : 0);
+        const double windows1251Bonus = isShort ? kShortWindows1251Bonus : kWindows1251Bonus;
+        const double weighted =
+            score + (page == CyrillicCodePage::kWindows1251 ? windows1251Bonus : 0) +
+            (detected == page ? kDetectedBonus : 0) + (librcd == page ? kLibrcdBonus : 0);
         if (!best || weighted > bestWeighted) {
             best = page;
             bestScore = score;
             bestWeighted = weighted;
         }
     }
-    const double floor = high >= kLongSample ? kPlausibleLong : kPlausibleShort;
-    if (bestScore / static_cast<double>(high) < floor) {
+    const double floor = isShort ? kPlausibleShort : kPlausibleLong;
+    if (!best || bestScore / static_cast<double>(high) < floor) {
         return std::nullopt;
     }
     return best;
+}
+
+bool ReadsAsCyrillicBesideLatin(std::string_view sample) {
+    const auto& infos = Infos(CyrillicCodePage::kWindows1251);
+    bool any = false;
+    for (std::size_t i = 0; i < sample.size();) {
+        if (static_cast<unsigned char>(sample[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < sample.size() && static_cast<unsigned char>(sample[end]) >= 0x80) {
+            if (infos[static_cast<unsigned char>(sample[end]) - 0x80].kind ==
+                ByteInfo::Kind::kOther) {
+                return false;
+            }
+            ++end;
+        }
+        const bool latinBefore = i > 0 && IsAsciiLetter(static_cast<unsigned char>(sample[i - 1]));
+        const bool latinAfter =
+            end < sample.size() && IsAsciiLetter(static_cast<unsigned char>(sample[end]));
+        if ((latinBefore && latinAfter) || ((latinBefore || latinAfter) && end - i == 1)) {
+            return false;
+        }
+        any = true;
+        i = end;
+    }
+    return any;
 }

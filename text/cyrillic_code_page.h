@@ -18,6 +18,15 @@ double RussianScore(std::string_view sample, CyrillicCodePage page);
 
 // The code page in which `sample` (holding bytes above 0x7F) reads as the most plausible
 // Russian. A detector's answer, if it names one of these code pages, weighs in, and
-// Windows-1251 wins a near tie. Empty when no code page gives plausible Russian.
+// Windows-1251 wins a near tie. A sample whose distinct words hold few bytes above 0x7F is
+// short: a word repeated adds no evidence, librcd (made for short Russian texts) weighs in, a
+// code page that reads no letter at all is out, and Windows-1251 wins unless the others are
+// clearly better. Empty when no code page gives plausible Russian.
 std::optional<CyrillicCodePage> GuessCyrillicCodePage(std::string_view sample,
                                                       std::optional<CyrillicCodePage> detected);
+
+// Whether the bytes above 0x7F of a short sample read in Windows-1251 as Cyrillic words or
+// common punctuation beside any Latin ones ("ok да", "abаб"), not as accented letters inside
+// Latin words ("café", "naïve", "Grüße"): a single such byte touching a Latin letter, or a run
+// of them with Latin letters on both sides, is an accent.
+bool ReadsAsCyrillicBesideLatin(std::string_view sample);

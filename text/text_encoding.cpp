@@ -22,6 +22,7 @@ constexpr std::size_t kUtf16SniffBytes = 4096;
 constexpr std::size_t kLeadIn = 1024;
 // uchardet takes some 100 ns a byte; its answer is settled long before this.
 constexpr std::size_t kDetectorBytes = 64u << 10;
+constexpr std::ptrdiff_t kShortSampleHighBytes = 64;
 
 unsigned Byte(char c) { return static_cast<unsigned char>(c); }
 
@@ -153,6 +154,12 @@ bool IcuConverts(const std::string& charset) {
     return U_SUCCESS(status);
 }
 
+// Few enough bytes above 0x7F that the detectors may take Russian for something else.
+bool IsShort(std::string_view sample) {
+    return std::count_if(sample.begin(), sample.end(), [](char c) { return Byte(c) >= 0x80; }) <
+           kShortSampleHighBytes;
+}
+
 DetectedEncoding SingleByte(std::string_view sample) {
     const std::string charset = DetectorCharset(sample);
     const std::optional<CyrillicCodePage> named = CyrillicByName(charset);
@@ -162,7 +169,8 @@ DetectedEncoding SingleByte(std::string_view sample) {
     if (named) {
         return {EncodingOf(*named), 0, {}};
     }
-    if (IcuConverts(charset)) {
+    // A few Cyrillic letters beside Latin ones look Western to uchardet ("abаб" as "abaa").
+    if (IcuConverts(charset) && !(IsShort(sample) && ReadsAsCyrillicBesideLatin(sample))) {
         return {TextEncoding::kOther, 0, charset};
     }
     return {TextEncoding::kWindows1251, 0, {}};

@@ -29,7 +29,9 @@ struct DetectedEncoding {
 inline constexpr std::size_t kDetectionSampleBytes = 256u << 10;
 
 // Judges the encoding of a text file's bytes from a byte-order mark, the places of zero bytes
-// (UTF-16 without a mark), UTF-8's well-formedness, uchardet's answer and how Russian the
-// single-byte readings look, preferring Windows-1251 when they leave it open. Bytes with NULs
-// (outside UTF-16) or many control characters are kBinary.
+// (UTF-16 without a mark), UTF-8's well-formedness, uchardet's answer (and librcd's for short
+// texts) and how Russian the single-byte readings look, preferring Windows-1251 when they
+// leave it open. A few bytes that read as Cyrillic words in Windows-1251 beside Latin ones are
+// not taken for a Western code page. Bytes with NULs (outside UTF-16) or many control
+// characters are kBinary.
 DetectedEncoding DetectTextEncoding(std::string_view bytes);

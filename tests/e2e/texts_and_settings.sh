@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End to end: texts put up after a run (never left bold), the open dialog's folder, and a
-# program folder that cannot be written.
+# End to end: texts put up after a run (never left bold), the open dialog's folder, a book's
+# typography typed with its stand-ins, and a program folder that cannot be written.
 #   usage: texts_and_settings.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -77,6 +77,21 @@ the_open_dialog_remembers_its_folder() {
   wait_speed_caption "$win" "two.txt was not opened from the last folder"
 }
 
+# A book's typography is put up as its stand-ins and typed with them; a sign no key types is
+# stepped over, here at the end of the text.
+typography_is_typed_with_its_stand_ins() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf '\xc2\xabok\xc2\xbb \xe2\x80\x94 no\xe2\x80\xa6 \xc2\xa9' > "$work/book.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  open_file "$win" "$work/book.txt"
+  xdotool type --delay 30 '"ok" - no... '
+  wait_speed_caption "$win" "the text was not typed to its end"
+  # The error limit stops a run with its speed too: that of nothing typed right.
+  case "$(xdotool getwindowname "$win")" in *" 0 симв/мин.") fail "nothing typed right" ;; esac
+}
+
 # A program folder that cannot be written, holding a settings file: the settings move to the
 # user's config folder, which the user is told once, and nothing is lost.
 a_read_only_program_folder_keeps_its_settings_elsewhere() {
@@ -116,6 +131,7 @@ a_read_only_program_folder_keeps_its_settings_elsewhere() {
 run a_lesson_put_back_is_plain
 run a_file_opened_again_is_plain
 run the_open_dialog_remembers_its_folder
+run typography_is_typed_with_its_stand_ins
 run a_read_only_program_folder_keeps_its_settings_elsewhere
 
 finish_e2e

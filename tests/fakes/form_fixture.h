@@ -32,6 +32,7 @@ struct FormFixture {
     RunHistory* history = nullptr;
     FakeHints hints;
     FakeStatistics statistics;
+    const Course* course = nullptr;  // the built-in course when none is given
     std::unique_ptr<TForm1> form;
 
     std::string sharedSettings;  // another window's settings file, when given
@@ -62,7 +63,8 @@ struct FormFixture {
                                                        winMajorVersion,
                                                        history,
                                                        &hints,
-                                                       &statistics});
+                                                       &statistics},
+                                        course != nullptr ? *course : RussianCourse());
         form->FormCreate();
         return *form;
     }

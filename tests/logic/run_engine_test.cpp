@@ -241,6 +241,7 @@ TEST(FreeTyping, AFileThatCannotBeTypedIsRefusedAndEverythingStaysAsItWas) {
          std::string("\x7F"
                      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
                      16)},
+        {"nothing a key types", "signs.txt", "\u00A9\u00A7"},
     };
     for (const auto& c : cases) {
         FileRun f("abcdefghijklmnopqrstuvwxyz");
@@ -288,6 +289,74 @@ TEST(FreeTyping, ARussianUtf8FileTypesAsRussian) {
     f.TypeText(W("Дом\r"));
     EXPECT_FALSE(f.form->run().running);
     EXPECT_EQ(f.form->run().correctCount, 4.0);
+}
+
+// A book's typography has no key in either layout: it is typed as a typist types it, and the
+// text shown is the text checked.
+TEST(FreeTyping, TypographicCharactersAreTypedWithTheirStandIns) {
+    FileRun f(
+        "\u00ABПривет\u00BB \u2014 мир\u2026\n\u201EДа\u201C, \u2018нет\u2019 \u2013 "
+        "5\u00A0кг");
+    const std::string typed = W("\"Привет\" - мир...\r\"Да\", 'нет' - 5 кг");
+    EXPECT_EQ(f.memo.text, typed);
+    EXPECT_EQ(f.form->run().textLength, static_cast<int>(typed.size()));
+    f.TypeText(typed.substr(0, 7));
+    EXPECT_EQ(f.form->marks().nextKeyPanel(), KeyPanel::key2) << "Shift+2 types \" in Russian";
+    f.TypeText(typed.substr(7));
+    EXPECT_FALSE(f.form->run().running);
+    EXPECT_EQ(f.form->run().correctCount, static_cast<double>(typed.size()));
+    EXPECT_EQ(f.sound.beeps, 0);
+    EXPECT_EQ(f.window.caption.substr(0, 5), W("Вы на"));
+}
+
+TEST(FreeTyping, ACharacterNoKeyTypesIsSteppedOver) {
+    FileRun f("\u00A92024 а\u00A7б\n\u00A7");
+    EXPECT_EQ(f.memo.text, W("\u00A92024 а\u00A7б\r\u00A7")) << "shown as it is";
+    f.Type('2');
+    EXPECT_EQ(f.memo.StyleAt(0), Style::kTyped);
+    EXPECT_EQ(f.form->run().cursor, 2);
+    f.TypeText(W("024 а"));
+    EXPECT_EQ(f.form->run().cursor, 8);
+    EXPECT_EQ(f.memo.StyleAt(7), Style::kTyped);
+    EXPECT_EQ(f.memo.StyleAt(8), Style::kCurrent);
+    EXPECT_EQ(f.form->marks().nextKeyPanel(), KeyPanel::keyzpt) << "the key of \"б\"";
+    f.TypeText(W("б\r"));  // the last character is stepped over too: the run is over
+    EXPECT_FALSE(f.form->run().running);
+    EXPECT_EQ(f.form->run().correctCount, 8.0);
+    EXPECT_EQ(f.sound.beeps, 0);
+}
+
+// A course of two lessons, the first with typography.
+class TypographicCourse : public Course {
+  public:
+    const std::string& Name() const override { return name_; }
+    Layout TypedOn() const override { return Layout::kRussian; }
+    int LessonCount() const override { return 2; }
+    const std::string& Text(int n) const override {
+        return n == 1 ? first_ : n == 2 ? last_ : none_;
+    }
+    AfterLast FollowsLast() const override { return AfterLast::kFreeTyping; }
+
+  private:
+    std::string name_ = "test";
+    std::string first_ = W("\u00ABДа\u00BB \u2014 нет\u2026");
+    std::string last_ = "end";
+    std::string none_;
+};
+
+TEST(RunEngine, ALessonsTypographyIsTypedWithStandInsToo) {
+    const TypographicCourse course;
+    FormFixture f;
+    f.course = &course;
+    WriteFile(f.settingsPath(),
+              "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\n");
+    f.Start();
+    const std::string typed = W("\"Да\" - нет...");
+    EXPECT_EQ(f.memo.text, typed);
+    EXPECT_EQ(f.form->run().textLength, static_cast<int>(typed.size()));
+    f.TypeText(typed);
+    EXPECT_EQ(f.sound.beeps, 0);
+    EXPECT_FALSE(f.form->run().lessonMode) << "typed to its end and judged";
 }
 
 }  // namespace

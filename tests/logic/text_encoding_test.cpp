@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fakes/temp_dir.h"
 #include "text/cp1251.h"
@@ -31,8 +33,12 @@ std::string Encode(std::string_view utf8, const char* encoding) {
     return out;
 }
 
-// What the typist gets for a UTF-8 text without line feeds.
-std::string Typed(std::string_view utf8) { return Utf8ToCp1251(utf8); }
+// What the typist gets for a UTF-8 text: a line feed becomes the Enter key's carriage return.
+std::string Typed(std::string_view utf8) {
+    std::string typed = Utf8ToCp1251(utf8);
+    std::replace(typed.begin(), typed.end(), '\n', '\r');
+    return typed;
+}
 
 constexpr std::string_view kSentence =
     "Съешь же ещё этих мягких французских булок, да выпей чаю. В чащах юга жил бы цитрус? Да, "
@@ -71,6 +77,61 @@ TEST(TextEncoding, RussianInEveryEncodingReadsBack) {
     for (const auto& c : cases) {
         const std::string bytes = c.prefix + Encode(c.text, c.encoding);
         EXPECT_EQ(DecodeTextFile(bytes), Typed(c.text)) << c.encoding << ": " << c.text;
+    }
+}
+
+// Two letters to two lines: too little for the detectors to be sure. Where the bytes leave the
+// choice open, Windows-1251 wins; where they are clear, the code page they are in.
+TEST(TextEncoding, ShortTextsReadBack) {
+    struct Case {
+        const char* encoding;
+        std::string_view text;
+        std::string prefix = {};  // a byte-order mark
+    };
+    const Case cases[] = {
+        // Windows-1251 read as CP866 ("рс ту"), KOI8-R ("чы"), symbols of CP866 ("· № √ ¤")
+        // or, beside Latin letters, as a Western code page ("abaa").
+        {"WINDOWS-1251", "аб вг"},
+        {"WINDOWS-1251", "аб 1\nаб 2\nаб 3\nаб 4\nаб 5\nаб 6\nаб 7\nаб 8\nаб 9\nаб 10"},
+        {"WINDOWS-1251", "аб"},
+        {"WINDOWS-1251", "ЮЩ"},
+        {"WINDOWS-1251", "ъ ь ы э"},
+        {"WINDOWS-1251", "abаб"},
+        {"WINDOWS-1251", "ok да"},
+        {"WINDOWS-1251", "хлеб"},
+        {"WINDOWS-1251", "Да"},
+        {"WINDOWS-1251", "Привет!\nКак дела?"},
+        {"KOI8-R", "Да"},
+        {"KOI8-R", "Привет"},
+        {"KOI8-R", "Мама мыла раму,\nпапа пил чай."},
+        {"IBM866", "Да"},
+        {"IBM866", "Эх, ухнем"},
+        {"IBM866", "Привет!\nКак дела?"},
+        {"UTF-8", "аб"},
+        {"UTF-8", "Ёж"},
+        {"UTF-8", "ok да"},
+        {"UTF-8", "Привет!\nКак дела?"},
+        {"UTF-16LE", "аб"},
+        {"UTF-16BE", "Да"},
+        {"UTF-16LE", "аб вг", "\xFF\xFE"},
+        {"UTF-16BE", "Привет!\nКак дела?", "\xFE\xFF"},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = c.prefix + Encode(c.text, c.encoding);
+        EXPECT_EQ(DecodeTextFile(bytes), Typed(c.text)) << c.encoding << ": " << c.text;
+    }
+    // Accented letters inside Latin words are still a Western code page's.
+    const std::pair<std::string, std::string_view> western[] = {
+        {"caf\xE9", "cafe"},
+        {"Stra\xDF"
+         "e",
+         "Strasse"},
+        {"Gr\xFC\xDF"
+         "e",
+         "Grusse"},
+    };
+    for (const auto& [bytes, typed] : western) {
+        EXPECT_EQ(DecodeTextFile(bytes), typed) << typed;
     }
 }
 

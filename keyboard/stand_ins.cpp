@@ -1,0 +1,47 @@
+#include "keyboard/stand_ins.h"
+
+#include "keyboard/char_map.h"
+
+bool HasKey(unsigned char c) {
+    return c < 0x80 || KeyFor(Layout::kRussian, c) || KeyFor(Layout::kEnglishUS, c);
+}
+
+std::string_view StandIn(unsigned char c) {
+    switch (c) {
+        case 0xAB:  // «
+        case 0xBB:  // »
+        case 0x84:  // „
+        case 0x93:  // “
+        case 0x94:  // ”
+            return "\"";
+        case 0x91:  // ‘
+        case 0x92:  // ’
+        case 0x82:  // ‚
+        case 0x8B:  // ‹
+        case 0x9B:  // ›
+            return "'";
+        case 0x97:  // —
+        case 0x96:  // –
+            return "-";
+        case 0x85:  // …
+            return "...";
+        case 0xA0:  // no-break space
+            return " ";
+        default:
+            return {};
+    }
+}
+
+std::string WithStandIns(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const std::string_view standIn = StandIn(static_cast<unsigned char>(c));
+        if (standIn.empty()) {
+            out.push_back(c);
+        } else {
+            out.append(standIn);
+        }
+    }
+    return out;
+}

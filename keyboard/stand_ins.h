@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Typography no key of the Russian or US layout types, and what a typist types for it.
+// Characters are Windows-1251 bytes.
+
+// Whether a key of either layout types `c`. Every ASCII character does: the printable ones are
+// in both tables, and Tab, Enter, Escape, Backspace and Ctrl with a letter type the controls.
+bool HasKey(unsigned char c);
+
+// What a typist types for a character no key types: « » „ “ ” give ", ‘ ’ ‚ ‹ › give ',
+// — – give -, … gives ..., a no-break space a space. Empty for every other character.
+std::string_view StandIn(unsigned char c);
+
+// `text` with each character that has a stand-in replaced by it; other characters without a
+// key stay, to be shown and stepped over. The text may grow ("…" is three positions).
+std::string WithStandIns(std::string_view text);
