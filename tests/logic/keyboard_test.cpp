@@ -176,7 +176,8 @@ TEST(KeyColors, AfterALayoutSwitchOneKeyIsMarked) {
             }
         }
     }
-    EXPECT_GE(characters, 20) << "the table holds the characters that move between layouts";
+    // " ; : ? . , / lie on other keys in the other layout, in either direction.
+    EXPECT_EQ(characters, 14);
 }
 
 TEST(CharMap, BothTablesHoldTheirNinetySixCharactersOnTheirKeys) {

@@ -335,7 +335,6 @@ class TypographicCourse : public Course {
     const std::string& Text(int n) const override {
         return n == 1 ? first_ : n == 2 ? last_ : none_;
     }
-    AfterLast FollowsLast() const override { return AfterLast::kFreeTyping; }
 
   private:
     std::string name_ = "test";
