@@ -9,6 +9,7 @@
 
 #include "history/history_schema.h"
 #include "history/utc_time.h"
+#include "profiles/private_files.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ std::string MoveFormerHistory(const std::string& from, const std::string& to) {
     } catch (const SqliteError& e) {
         if (!e.damaged()) return from;
     }
-    fs::create_directories(fs::path(to).parent_path(), error);
+    MakePrivateFolders(ParentFolder(to));
     fs::rename(from, to, error);
     if (error) return from;
     fs::remove(from + "-shm", error);
@@ -249,10 +250,9 @@ std::string MoveFormerHistory(const std::string& from, const std::string& to) {
 }
 
 OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now) {
-    // The first start of a copy that keeps its files in the config folder: the folder the
-    // settings file will be written to does not exist yet.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    // The first start: the folder does not exist yet. A new file is the learner's alone, and
+    // SQLite gives its log the same mode.
+    if (path != ":memory:" && MakePrivateFolders(ParentFolder(path))) MakePrivateFile(path);
     try {
         return {std::make_unique<SqliteRunHistory>(path), {}};
     } catch (const SqliteError& e) {
@@ -269,6 +269,7 @@ OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now) {
     }
     const std::string message =
         "Файл истории повреждён; он сохранён как " + aside + " и начат новый.";
+    MakePrivateFile(path);
     try {
         return {std::make_unique<SqliteRunHistory>(path), message};
     } catch (const HistoryError& e) {

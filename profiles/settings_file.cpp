@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "profiles/private_files.h"
 #include "text/number_format.h"
 
 namespace {
@@ -54,26 +55,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     auto content = ReadAll(fd);
     ::close(fd);
     return content;
-}
-
-std::string ParentFolder(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool MakeFolders(const std::string& folder) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) {
-        return S_ISDIR(st.st_mode);
-    }
-    const auto parent = ParentFolder(folder);
-    if (parent != folder && !MakeFolders(parent)) {
-        return false;
-    }
-    return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -262,7 +243,7 @@ int TIniFile::IncrementInteger(std::string_view section, std::string_view key, i
 
 void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
     const std::string folder = ParentFolder(path_);
-    if (!MakeFolders(folder)) {
+    if (!MakePrivateFolders(folder)) {
         throw SettingsWriteError(path_);
     }
     FolderLock lock(folder);
@@ -295,7 +276,7 @@ void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
     if (fd < 0) {
         throw SettingsWriteError(path_);
     }
-    const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
+    const mode_t mode = exists ? (st.st_mode & 07777) : kPrivateFileMode;
     if (exists) {
         // The replaced file's owner and group, where the system lets us.
         [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);

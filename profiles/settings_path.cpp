@@ -7,27 +7,13 @@
 #include <cerrno>
 #include <string_view>
 
-namespace {
+#include "profiles/private_files.h"
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
+namespace {
 
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
-}
-
-bool MakeFolders(const std::string& folder) {
-    if (Exists(folder)) {
-        return true;
-    }
-    const std::string parent = FolderOf(folder);
-    if (parent != folder && !MakeFolders(parent)) {
-        return false;
-    }
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 // Copies a file through a temporary file and a rename, so that a copy cut short is never
@@ -61,7 +47,7 @@ bool CopyFile(const std::string& from, const std::string& to) {
     }
     ::close(in);
     if (out >= 0) {
-        ok = ::fchmod(out, 0644) == 0 && ::fsync(out) == 0 && ok;
+        ok = ::fchmod(out, kPrivateFileMode) == 0 && ::fsync(out) == 0 && ok;
         ok = ::close(out) == 0 && ok;
         ok = ok && ::rename(temp.c_str(), to.c_str()) == 0;
         if (!ok) {
@@ -105,7 +91,7 @@ SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::str
     // A copy installed with the system (under /usr) is shared by every user: each keeps their
     // own settings, also the administrator, who could write beside it.
     const bool installed = programPath.rfind("/usr/", 0) == 0;
-    if (!installed && ::access(FolderOf(beside).c_str(), W_OK) == 0) {
+    if (!installed && ::access(ParentFolder(beside).c_str(), W_OK) == 0) {
         return {beside, {}};
     }
     const auto slash = beside.rfind('/');
@@ -115,7 +101,7 @@ SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::str
     if (installed || Exists(config) || !Exists(beside)) {
         return {config, {}};
     }
-    if (MakeFolders(FolderOf(config)) && CopyFile(beside, config)) {
+    if (MakePrivateFolders(ParentFolder(config)) && CopyFile(beside, config)) {
         return {config, beside};
     }
     return {beside, {}};

@@ -3,8 +3,10 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -113,6 +115,8 @@ QString StatisticsWindow::SaveCsv(const QString& path) const {
     } catch (const std::exception& e) {
         return QString::fromUtf8("Не удалось прочитать историю: %1").arg(FromMessage(e.what()));
     }
+    // A spreadsheet takes UTF-8 for UTF-8 by its byte-order mark.
+    csv.insert(0, "\xEF\xBB\xBF");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(csv.data(), static_cast<qint64>(csv.size())) !=
@@ -124,6 +128,21 @@ QString StatisticsWindow::SaveCsv(const QString& path) const {
     return {};
 }
 
+QString SavePathAsTyped(const QFileDialog& dialog) {
+    // Qt reads a name with double quotes as a list of quoted names ("a" "b"): such a name is
+    // taken as the field holds it.
+    const auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    const QString typed = edit != nullptr ? edit->text().trimmed() : QString();
+    if (!typed.contains('"')) {
+        return dialog.selectedFiles().isEmpty() ? QString() : dialog.selectedFiles().front();
+    }
+    QString path = QDir::isAbsolutePath(typed) ? typed : dialog.directory().filePath(typed);
+    if (QFileInfo(path).suffix().isEmpty() && !dialog.defaultSuffix().isEmpty()) {
+        path += '.' + dialog.defaultSuffix();
+    }
+    return path;
+}
+
 void StatisticsWindow::AskAndSaveCsv() {
     QString name = FromCp1251(DisplayName(profileKey_));
     name.replace('/', '_');
@@ -133,8 +152,9 @@ void StatisticsWindow::AskAndSaveCsv() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("csv");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString path = SavePathAsTyped(dialog);
+    if (path.isEmpty()) return;
     const QString failure = SaveCsv(path);
     if (failure.isEmpty()) {
         status_->setText(

@@ -8,6 +8,7 @@
 #include "lessons/course.h"
 
 class CoursePage;
+class QFileDialog;
 class FingersPage;
 class KeyFigures;
 class KeyboardPage;
@@ -19,6 +20,9 @@ class QTabWidget;
 // "Статистика": one profile's progress read from the run history, a page to a tab; each page
 // asks the history only when first shown. A window of its own, not modal: the main window
 // keeps one and shows it again, and every showing after the first reads the history anew.
+// The file a save dialog was closed on, its name kept as typed.
+QString SavePathAsTyped(const QFileDialog& dialog);
+
 class StatisticsWindow : public QWidget {
     Q_OBJECT
   public:
@@ -29,8 +33,8 @@ class StatisticsWindow : public QWidget {
     // The "Тренировать слабые клавиши" button shows while a callback is set.
     void SetOnTrainWeakKeys(std::function<void()> onTrain);
 
-    // Writes the profile's runs as CSV to `path`; the message for the user when it fails, empty
-    // when it went well.
+    // Writes the profile's runs as CSV (UTF-8 with a byte-order mark) to `path`; the message
+    // for the user when it fails, empty when it went well.
     QString SaveCsv(const QString& path) const;
 
     QTabWidget* tabs() const { return tabs_; }

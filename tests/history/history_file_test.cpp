@@ -2,6 +2,7 @@
 // to files that are damaged, another program's or from a newer version.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
@@ -66,6 +67,28 @@ TEST(HistoryFile, AFormerHistoryMovesIntoItsFolderWhenNoOneHasItOpen) {
     EXPECT_EQ(moved.history->Runs(kAnna, {}).size(), 1u);
     EXPECT_EQ(MoveFormerHistory(dir / "none.sqlite", dir / ".none/none.sqlite"),
               dir / ".none/none.sqlite");
+}
+
+// The history is the learner's own: its folder, file and log are owner-only when made; a
+// file that exists keeps its mode.
+TEST(HistoryFile, ANewHistoryIsTheOwnersAlone) {
+    TempDir dir;
+    const std::string path = dir / ".t-history/t.sqlite";
+    const auto mode = [](const std::string& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    {
+        const OpenedHistory opened = OpenRunHistory(path, kNow);
+        opened.history->Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), {});
+        EXPECT_EQ(mode(path), 0600u);
+        EXPECT_EQ(mode(path + "-wal"), 0600u);
+        EXPECT_EQ(mode(dir / ".t-history"), 0700u);
+    }
+    ::chmod(path.c_str(), 0640);
+    OpenRunHistory(path, kNow);
+    EXPECT_EQ(mode(path), 0640u);
 }
 
 // A version two file kept a run's keys without their layout: they take the run's.

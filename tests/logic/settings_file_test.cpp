@@ -221,6 +221,20 @@ TEST(SettingsFile, AReplacedFileKeepsItsModeAndGroup) {
     EXPECT_EQ(st.st_gid, 65534u);
 }
 
+// The settings are the learner's own: a file and folders the program makes are owner-only.
+TEST(SettingsFile, ANewFileAndItsFoldersAreTheOwnersAlone) {
+    TempDir dir;
+    const std::string path = dir / "config/tappalundo/t.ini";
+    const mode_t umask = ::umask(0022);
+    TIniFile(path).WriteInteger("ROOT", "first", 1);
+    ::umask(umask);
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ::stat((dir / "config/tappalundo").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
 TEST(SettingsFile, AnEditReadsAndWritesSeveralKeysInOneStep) {
     TempDir dir;
     const std::string path = dir / "t.ini";

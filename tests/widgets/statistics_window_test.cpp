@@ -2,8 +2,10 @@
 
 #include <QBarSet>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,7 +216,9 @@ TEST_F(StatisticsWindowTest, CsvHasTheHeaderAndARowPerRunOfTheProfile) {
     const std::string path = dir / "anna.csv";
     EXPECT_EQ(window.SaveCsv(QString::fromStdString(path)), QString());
     std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << "a byte-order mark for spreadsheets";
+    text.erase(0, 3);
     EXPECT_EQ(text, HistoryCsv(history.Runs(kAnna, {})));
     EXPECT_EQ(text.substr(0, kHistoryCsvHeader.size()), kHistoryCsvHeader);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 5);
@@ -222,6 +226,23 @@ TEST_F(StatisticsWindowTest, CsvHasTheHeaderAndARowPerRunOfTheProfile) {
     const QString failure = window.SaveCsv(QString::fromStdString(dir / "no/such/folder.csv"));
     EXPECT_TRUE(failure.startsWith(QString::fromUtf8("Не удалось сохранить файл")))
         << failure.toStdString();
+}
+
+// A name with double quotes (Qt's dialog reads it as a list of quoted names) is written as the
+// field holds it.
+TEST_F(StatisticsWindowTest, TheCsvIsSavedUnderTheNameAsTyped) {
+    TempDir dir;
+    for (const char* name :
+         {"tappalundo-Мария \"Маша\", 2-й класс.csv", "plain name.csv", "\"quoted\" no suffix"}) {
+        QFileDialog dialog(nullptr, QString(), QString::fromStdString(dir.path()));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("csv");
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(name));
+        std::string expected = dir / name;
+        if (expected.find(".csv") == std::string::npos) expected += ".csv";
+        EXPECT_EQ(SavePathAsTyped(dialog).toStdString(), expected) << name;
+    }
 }
 
 TEST_F(StatisticsWindowTest, TrainButtonShowsOnlyWithACallback) {
