@@ -1,21 +1,69 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, builds the program without X11 and runs the
-# logic tests there, and builds and runs every test: all of them under AddressSanitizer and
-# UBSan, then the fuzzers for a bounded time, then all of them again in a normal build (logic,
-# faults, widgets, end to end).
+# Installs what is missing and runs every test once:
+#   formatting and the folders' one-way dependencies;
+#   logic, fault, widget, end-to-end and Wayland tests in a build under AddressSanitizer and
+#   UBSan;
+#   the fuzzers for a bounded time;
+#   the program in a normal build, packed and checked as a Debian package;
+#   the program built without X11, proved to include and link none of it.
+# Compiles go through ccache, so a second run (another clone too) rebuilds little. Prints each
+# stage's time at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 scripts/bootstrap.sh
 
-echo "== formatting"
+# Paths inside the clone are hashed relative to it: a fresh clone elsewhere hits the cache.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+times=()
+stage_name=""
+stage_start=$SECONDS
+stage() {
+  [ -n "$stage_name" ] && times+=("$(printf '%6d s  %s' $((SECONDS - stage_start)) "$stage_name")")
+  stage_name=$1
+  stage_start=$SECONDS
+  [ -n "$stage_name" ] && echo "== $stage_name"
+  return 0
+}
+report() {
+  stage ""
+  echo "== stage times"
+  printf '%s\n' "${times[@]}"
+  printf '%6d s  in all\n' "$SECONDS"
+}
+trap report EXIT
+
+stage "formatting and folder directions"
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
+tests/structure/check_structure.sh
 
-echo "== the program without X11: it builds, includes no X11 header, links no X11 library"
-cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPPALUNDO_X11=OFF >/dev/null
-cmake --build build-nox11 -j"$jobs" --target tappalundo logic_tests
+stage "build under AddressSanitizer and UBSan"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAPPALUNDO_SANITIZE=ON "${launcher[@]}" >/dev/null
+cmake --build build-asan -j"$jobs"
+
+stage "every test but the package's, under the sanitizers"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -E '^(package|structure)$'
+
+stage "fuzzing the settings file and the text-file decoder"
+scripts/fuzz.sh 30
+
+stage "normal build of the program"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPPALUNDO_TESTS=OFF "${launcher[@]}" \
+  >/dev/null
+cmake --build build -j"$jobs"
+
+stage "the Debian package"
+tests/package/check_package.sh build
+
+stage "the program without X11: it builds, includes no X11 header, links no X11 library"
+cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPPALUNDO_X11=OFF \
+  -DTAPPALUNDO_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build build-nox11 -j"$jobs" --target tappalundo
 if grep -rl --include='*.d' '/usr/include/X11/' build-nox11; then
   echo "the build without X11 includes an X11 header" >&2
   exit 1
@@ -24,19 +72,3 @@ if readelf -d build-nox11/tappalundo | grep -E 'NEEDED.*(libX11|libxkbfile)'; th
   echo "the program without X11 links an X11 library" >&2
   exit 1
 fi
-build-nox11/tests/logic_tests --gtest_brief=1
-
-echo "== every test under AddressSanitizer and UBSan"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAPPALUNDO_SANITIZE=ON \
-  -DTAPPALUNDO_WITH_QT=ON >/dev/null
-cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure
-
-echo "== fuzzing the settings file and the text-file decoder"
-scripts/fuzz.sh 30
-
-echo "== all tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure
