@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/platform.h"
-#include "history/run_collector.h"
+#include "app/run_recorder.h"
 #include "history/run_history.h"
 #include "keyboard/key_marks.h"
 #include "keyboard/typing_hint.h"
@@ -137,9 +137,6 @@ class TForm1 {
     void SignIn();
     void ImportOldResults();
     // The run history
-    enum class StopReason { kUser, kTextEnd, kErrorLimit, kPacer };
-    static RunOutcome OutcomeOf(StopReason reason);
-    RunRecord StoppedRecord() const;
     void Record(RunOutcome outcome);
     void HistoryFailed(const HistoryError& error);
 
@@ -155,17 +152,8 @@ class TForm1 {
     std::string defaultProfile_;
     std::string currentProfile_;
 
-    // The run being typed, as the history will keep it: its keystrokes, and once it has
-    // stopped, what it was (the text area may hold another text by the time it is judged).
     bool hintShown_ = false;
-    RunCollector collector_;
-    std::uint32_t lastCorrectTick_ = 0;
-    StopReason stopReason_ = StopReason::kUser;
-    struct StoppedRun {
-        RunRecord record;
-        std::vector<RunFigures> figures;
-    };
-    std::optional<StoppedRun> stopped_;
+    RunRecorder recorder_;
 };
 
 // The caption when nothing else is shown.

@@ -26,7 +26,7 @@ void TForm1::CountError() {
         // second stop would replace the lesson's caption with a file run's speed. The count
         // is cleared after the stop, so that the run is recorded with the errors it had.
         if (run_.running) {
-            stopReason_ = StopReason::kErrorLimit;
+            recorder_.WillStopBy(RunRecorder::StopReason::kErrorLimit);
             StopClick();
         }
         run_.errorCount = 0.0;

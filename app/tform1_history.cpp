@@ -3,67 +3,10 @@
 #include "app/tform1.h"
 #include "text/cp1251.h"
 
-RunOutcome TForm1::OutcomeOf(StopReason reason) {
-    switch (reason) {
-        case StopReason::kTextEnd:
-            return RunOutcome::kFinished;
-        case StopReason::kErrorLimit:
-            return RunOutcome::kErrorLimit;
-        case StopReason::kPacer:
-            return RunOutcome::kPacer;
-        case StopReason::kUser:
-            break;
-    }
-    return RunOutcome::kStopped;
-}
-
-// The run that has just stopped, with the figures it was shown and judged by.
-RunRecord TForm1::StoppedRecord() const {
-    RunRecord r;
-    r.finishedAt = c_.clock.UtcSeconds();
-    r.profileKey = currentProfile_;
-    switch (run_.loaded.kind) {
-        case LoadedText::Kind::kLesson:
-            r.source = {SourceKind::kLesson, course_.Name(), run_.loaded.lesson, {}};
-            break;
-        case LoadedText::Kind::kFile: {
-            const std::string& path = run_.loaded.fileName;
-            const auto slash = path.rfind('/');
-            r.source = {SourceKind::kFile,
-                        {},
-                        0,
-                        slash == std::string::npos ? path : path.substr(slash + 1)};
-            break;
-        }
-        case LoadedText::Kind::kDrill:
-            r.source = {SourceKind::kDrill, course_.Name(), 0, {}};
-            break;
-        case LoadedText::Kind::kNothing:
-            break;
-    }
-    r.characters = static_cast<int>(run_.correctCount);
-    r.errors = static_cast<int>(run_.errorCount);
-    r.durationMs = run_.elapsedMs;
-    r.speedCpm = run_.speedCpm;
-    r.errorPercent = run_.errorPercent;
-    r.layout = collector_.MostTyped().value_or(c_.layout.Active());
-    return r;
-}
-
 void TForm1::Record(RunOutcome outcome) {
-    if (!stopped_) {
-        return;
-    }
-    StoppedRun run = std::move(*stopped_);
-    stopped_.reset();
-    // A run without a correct character (a Shift then a stop, a key after a file's end, only
-    // wrong keys up to the limit) has no speed and no error share to learn from.
-    if (c_.history == nullptr || run.record.characters == 0) {
-        return;
-    }
-    run.record.outcome = outcome;
+    if (c_.history == nullptr) return;
     try {
-        c_.history->RecordRun(run.record, run.figures);
+        recorder_.Record(outcome, *c_.history);
     } catch (const HistoryError& e) {
         HistoryFailed(e);
     }

@@ -29,7 +29,7 @@ void TForm1::Timer1Timer() {
     }
     pacer_.Step();
     if (pacer_.position() == run_.cursor) {
-        stopReason_ = StopReason::kPacer;
+        recorder_.WillStopBy(RunRecorder::StopReason::kPacer);
         StopClick();
         c_.sound.QuestionBeep();
         static const std::string again = Utf8ToCp1251("Начнем сначала!!!");

@@ -1,7 +1,6 @@
 // The typing run: key events checked against the text, the cursor and its highlighting, the
 // run's clock and its figures, and the pictured keys that follow.
 #include <string>
-#include <utility>
 
 #include "app/tform1.h"
 #include "keyboard/stand_ins.h"
@@ -39,8 +38,7 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
     if (key == expected) {
         HideHint();
         const std::uint32_t now = c_.clock.GetTickCount();
-        collector_.Hit(expected, now - lastCorrectTick_, layout);
-        lastCorrectTick_ = now;
+        recorder_.Hit(expected, now, layout);
         run_.correctCount += 1.0;
         run_.cursor += 1;
         AdvanceCursor();
@@ -51,7 +49,7 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
     // In a lesson run, errors count only while a lesson of the course is up (not, say, the
     // welcome text typed by a registered user).
     if (run_.fileMode || (run_.lessonMode && (run_.loaded.IsLesson() || run_.loaded.IsDrill()))) {
-        collector_.Miss(expected, key.value_or(0), layout);
+        recorder_.Miss(expected, key.value_or(0), layout);
         CountError();
     }
 }
@@ -83,9 +81,7 @@ void TForm1::KeyboardRegained(const std::vector<std::uint16_t>& heldKeys) {
 void TForm1::startClick() {
     const int previous = run_.cursor;
     run_.Start(c_.clock.GetTickCount());
-    collector_.Reset();
-    lastCorrectTick_ = run_.startTick;
-    stopped_.reset();
+    recorder_.Start(run_.startTick);
     if (!run_.fileMode) {
         run_.lessonMode = true;
         c_.N3.SetEnabled(false);
@@ -128,7 +124,7 @@ void TForm1::AdvanceCursor() {
     for (;;) {
         if (next == 0 && cursor == run_.textLength) {
             c_.Memo1.SetTypedStyle(cursor - 1);
-            stopReason_ = StopReason::kTextEnd;
+            recorder_.WillStopBy(RunRecorder::StopReason::kTextEnd);
             if (run_.lessonMode) {
                 FinishRun(run_.running);
             } else if (run_.fileMode) {
@@ -150,9 +146,6 @@ void TForm1::AdvanceCursor() {
 }
 
 void TForm1::StopClick() {
-    // Who stopped the run says how it ended: the user (the menu), its text's end, the error
-    // limit or the pacer.
-    const StopReason reason = std::exchange(stopReason_, StopReason::kUser);
     const bool wasRunning = run_.running;
     c_.N3.SetEnabled(true);
     c_.Timer1.SetEnabled(false);
@@ -161,13 +154,16 @@ void TForm1::StopClick() {
     marks_.ClearNextKey();
     const std::uint32_t now = c_.clock.GetTickCount();
     run_.Stop(now, c_.decimalSeparator);
-    // A run over a text that is no lesson and no file (the welcome text) is not kept.
-    if (wasRunning && run_.loaded.kind != LoadedText::Kind::kNothing) {
-        stopped_ = StoppedRun{StoppedRecord(), collector_.FiguresByLayout()};
-        // A lesson typed to its end is recorded once it has been judged.
-        if (reason != StopReason::kTextEnd || !run_.lessonMode) {
-            Record(OutcomeOf(reason));
+    if (wasRunning) {
+        // What stopped the run says how it ended: the user (the menu), its text's end, the
+        // error limit or the pacer. A lesson typed to its end is recorded once it is judged.
+        const auto reason = recorder_.Stopped(run_, course_, currentProfile_, c_.clock.UtcSeconds(),
+                                              c_.layout.Active());
+        if (reason != RunRecorder::StopReason::kTextEnd || !run_.lessonMode) {
+            Record(RunRecorder::OutcomeOf(reason));
         }
+    } else {
+        recorder_.WillStopBy(RunRecorder::StopReason::kUser);
     }
     if (run_.lessonMode) {
         FinishRun(false);
