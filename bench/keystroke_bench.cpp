@@ -50,8 +50,25 @@ void Keystroke(benchmark::State& state) {
     FakeSignInDialog signIn;
     FakeSound sound;
     FakeClock clock;
-    TForm1 form(TForm1Controls{memo, sb1, sb2, lspeed, lerrors, n3, stop, n4, timer, keys, layout,
-                               window, dialogs, signIn, sound, clock, ',', dir / "t.ini", 6});
+    TForm1 form(TForm1Controls{.Memo1 = memo,
+                               .ScrollBar1 = sb1,
+                               .ScrollBar2 = sb2,
+                               .Lspeed = lspeed,
+                               .Lerrors = lerrors,
+                               .N3 = n3,
+                               .Stop = stop,
+                               .N4 = n4,
+                               .Timer1 = timer,
+                               .keys = keys,
+                               .layout = layout,
+                               .window = window,
+                               .dialogs = dialogs,
+                               .PasswordDlg = signIn,
+                               .sound = sound,
+                               .clock = clock,
+                               .decimalSeparator = ',',
+                               .settingsPath = dir / "t.ini",
+                               .winMajorVersion = 6});
     WriteFile(dir / "text.txt", text);
     form.OpenTextFile(dir / "text.txt");
     QApplication::processEvents();

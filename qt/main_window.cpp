@@ -171,29 +171,28 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
     signIn_ = std::make_unique<QtSignInDialog>(this);
 
     const QString point = QLocale::system().decimalPoint();
-    TForm1Controls controls{*memo1_,
-                            *sb1_,
-                            *sb2_,
-                            *lspeed_,
-                            *lerrors_,
-                            *n3Item_,
-                            *stopItem_,
-                            *n4Item_,
-                            *timer1_,
-                            *keys_,
-                            *layout_,
-                            *this,
-                            *dialogs_,
-                            *signIn_,
-                            sound_,
-                            clock_,
-                            point == "," ? ',' : '.',
-                            settingsPath,
-                            6,
-                            history,
-                            hints_,
-                            this};
-    form_ = std::make_unique<TForm1>(controls);
+    form_ = std::make_unique<TForm1>(TForm1Controls{.Memo1 = *memo1_,
+                                                    .ScrollBar1 = *sb1_,
+                                                    .ScrollBar2 = *sb2_,
+                                                    .Lspeed = *lspeed_,
+                                                    .Lerrors = *lerrors_,
+                                                    .N3 = *n3Item_,
+                                                    .Stop = *stopItem_,
+                                                    .N4 = *n4Item_,
+                                                    .Timer1 = *timer1_,
+                                                    .keys = *keys_,
+                                                    .layout = *layout_,
+                                                    .window = *this,
+                                                    .dialogs = *dialogs_,
+                                                    .PasswordDlg = *signIn_,
+                                                    .sound = sound_,
+                                                    .clock = clock_,
+                                                    .decimalSeparator = point == "," ? ',' : '.',
+                                                    .settingsPath = settingsPath,
+                                                    .winMajorVersion = 6,
+                                                    .history = history,
+                                                    .hints = hints_,
+                                                    .statistics = this});
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));
     home.setColor(QPalette::Base, ToQColor(KeyMarks::kHomeKeyColor));

@@ -40,30 +40,35 @@ struct FormFixture {
         return sharedSettings.empty() ? dir / "tappalundo.ini" : sharedSettings;
     }
 
+    // The fakes as the window's controls, its settings file at `path`.
+    TForm1Controls Controls(const std::string& path) {
+        return {.Memo1 = memo,
+                .ScrollBar1 = scrollBar1,
+                .ScrollBar2 = scrollBar2,
+                .Lspeed = lspeed,
+                .Lerrors = lerrors,
+                .N3 = n3,
+                .Stop = stop,
+                .N4 = n4,
+                .Timer1 = timer,
+                .keys = keys,
+                .layout = layout,
+                .window = window,
+                .dialogs = dialogs,
+                .PasswordDlg = signIn,
+                .sound = sound,
+                .clock = clock,
+                .decimalSeparator = decimalSeparator,
+                .settingsPath = path,
+                .winMajorVersion = winMajorVersion,
+                .history = history,
+                .hints = &hints,
+                .statistics = &statistics};
+    }
+
     // Constructs the window and runs its creation handler, as the program does.
     TForm1& Start() {
-        form = std::make_unique<TForm1>(TForm1Controls{memo,
-                                                       scrollBar1,
-                                                       scrollBar2,
-                                                       lspeed,
-                                                       lerrors,
-                                                       n3,
-                                                       stop,
-                                                       n4,
-                                                       timer,
-                                                       keys,
-                                                       layout,
-                                                       window,
-                                                       dialogs,
-                                                       signIn,
-                                                       sound,
-                                                       clock,
-                                                       decimalSeparator,
-                                                       settingsPath(),
-                                                       winMajorVersion,
-                                                       history,
-                                                       &hints,
-                                                       &statistics},
+        form = std::make_unique<TForm1>(Controls(settingsPath()),
                                         course != nullptr ? *course : RussianCourse());
         form->FormCreate();
         return *form;

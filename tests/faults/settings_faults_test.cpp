@@ -70,9 +70,7 @@ TEST(SettingsFaults, TwoCopiesRegisteringAndJudgingAtOnceLoseNothing) {
         children[copy] = ::fork();
         if (children[copy] != 0) continue;
         FormFixture f;
-        f.form = std::make_unique<TForm1>(TForm1Controls{
-            f.memo, f.scrollBar1, f.scrollBar2, f.lspeed, f.lerrors, f.n3, f.stop, f.n4, f.timer,
-            f.keys, f.layout, f.window, f.dialogs, f.signIn, f.sound, f.clock, ',', path, 6});
+        f.form = std::make_unique<TForm1>(f.Controls(path));
         f.form->FormCreate();
         for (int u = 0; u < kUsers; ++u) {
             const std::string name = "C" + std::to_string(copy) + "U" + std::to_string(u);

@@ -53,11 +53,7 @@ TEST(Startup, LaterStartRestoresThePositionAndShowsNoText) {
 TEST(Startup, ARefusedFirstWriteStopsTheStart) {
     FormFixture f;
     WriteFile(f.dir / "file", "");
-    EXPECT_THROW(
-        TForm1(TForm1Controls{f.memo, f.scrollBar1, f.scrollBar2, f.lspeed, f.lerrors, f.n3, f.stop,
-                              f.n4, f.timer, f.keys, f.layout, f.window, f.dialogs, f.signIn,
-                              f.sound, f.clock, ',', f.dir / "file/t.ini", 6}),
-        SettingsWriteError);
+    EXPECT_THROW(TForm1(f.Controls(f.dir / "file/t.ini")), SettingsWriteError);
 }
 
 TEST(Startup, ExitAnimatesOnlyOnNewerSystems) {
