@@ -1,13 +1,14 @@
 #include "app/command_line.h"
 
 #include <cerrno>
-#include <fstream>
 #include <string_view>
 
 #include "history/drill.h"
 #include "history/history_csv.h"
+#include "history/old_results.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
+#include "profiles/atomic_file.h"
 #include "profiles/profile_store.h"
 #include "text/cp1251.h"
 #include "text/utf8_message.h"
@@ -112,21 +113,13 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
     std::vector<RunRecord> runs;
     if (history != nullptr && !profile.empty()) {
         try {
-            std::vector<ImportedResult> old;
-            for (const ProfileStore::LessonResult& r : store.Results(profile)) {
-                old.push_back({r.lesson, r.speed, r.errorPercent});
-            }
-            history->ImportOldResults(profile, course.Name(), course.TypedOn(), old);
+            ImportOldResults(*history, store, profile, course);
             runs = history->Runs(profile, {});
         } catch (const HistoryError& e) {
             return e.what();
         }
     }
-    const std::string csv = HistoryCsv(std::move(runs));
-    std::ofstream out(csvPath, std::ios::binary | std::ios::trunc);
-    out << csv;
-    out.close();
-    if (!out) {
+    if (!WriteFileAtomically(csvPath, HistoryCsv(std::move(runs)))) {
         return "Не удалось записать файл «" + FileNameUtf8(csvPath) +
                "»: " + SystemErrorUtf8(errno);
     }

@@ -1,6 +1,7 @@
 // The run history: every run that ends is recorded with its keystrokes' figures, and the
 // results a profile stored before there was a history are brought in once.
 #include "app/tform1.h"
+#include "history/old_results.h"
 #include "text/cp1251.h"
 
 void TForm1::Record(RunOutcome outcome) {
@@ -16,12 +17,8 @@ void TForm1::ImportOldResults() {
     if (c_.history == nullptr || currentProfile_.empty()) {
         return;
     }
-    std::vector<ImportedResult> results;
-    for (const ProfileStore::LessonResult& r : profiles_.Results(currentProfile_)) {
-        results.push_back({r.lesson, r.speed, r.errorPercent});
-    }
     try {
-        c_.history->ImportOldResults(currentProfile_, course_.Name(), course_.TypedOn(), results);
+        ::ImportOldResults(*c_.history, profiles_, currentProfile_, course_);
     } catch (const HistoryError& e) {
         HistoryFailed(e);
     }

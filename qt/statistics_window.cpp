@@ -9,14 +9,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <cerrno>
 #include <exception>
 #include <utility>
 
 #include "history/history_csv.h"
+#include "profiles/atomic_file.h"
 #include "profiles/profile_key.h"
 #include "qt/course_page.h"
 #include "qt/fingers_page.h"
@@ -24,6 +25,7 @@
 #include "qt/keyboard_page.h"
 #include "qt/progress_page.h"
 #include "qt/text_convert.h"
+#include "text/utf8_message.h"
 
 namespace {
 
@@ -117,13 +119,9 @@ QString StatisticsWindow::SaveCsv(const QString& path) const {
     }
     // A spreadsheet takes UTF-8 for UTF-8 by its byte-order mark.
     csv.insert(0, "\xEF\xBB\xBF");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
+    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), csv)) {
         return QString::fromUtf8("Не удалось сохранить файл «%1»: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+            .arg(QDir::toNativeSeparators(path), QString::fromStdString(SystemErrorUtf8(errno)));
     }
     return {};
 }

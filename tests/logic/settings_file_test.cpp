@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 using namespace std::string_literals;
 
 #include "fakes/temp_dir.h"
+#include "profiles/atomic_file.h"
 #include "profiles/profile_key.h"
 #include "profiles/settings_path.h"
 
@@ -233,6 +235,20 @@ TEST(SettingsFile, ANewFileAndItsFoldersAreTheOwnersAlone) {
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     ::stat((dir / "config/tappalundo").c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+// An export either replaces the file whole or leaves it as it was, with no scratch file behind.
+TEST(AtomicFile, AFileIsReplacedWholeOrNotAtAll) {
+    TempDir dir;
+    const std::string path = dir / "h.csv";
+    WriteFile(path, "old");
+    EXPECT_TRUE(WriteFileAtomically(path, "new, longer"));
+    EXPECT_EQ(ReadFile(path), "new, longer");
+    EXPECT_FALSE(WriteFileAtomically(dir / "no/such/folder.csv", "x"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(WriteFileAtomically(dir / "h.csv/inside", "x")) << "a file is no folder";
+    EXPECT_EQ(ReadFile(path), "new, longer");
+    EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename(), "h.csv");
 }
 
 TEST(SettingsFile, AnEditReadsAndWritesSeveralKeysInOneStep) {
