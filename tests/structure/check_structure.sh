@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
-# The folders depend on one another in one direction only (each may include the folders named
-# for it below, none of which includes it back), the logic includes no Qt header, and no logic
-# file reads the window caption to learn what is loaded.
+# The folders depend on one another in one direction only: each logic folder includes only the
+# folders its library links (USES in its CMakeLists.txt), none of which links it back; the Qt
+# layer may include any. The logic includes no Qt header, and no logic file reads the window
+# caption to learn what is loaded.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-declare -A allowed=(
-  [text]="text"
-  [keyboard]="keyboard"
-  [run]="run text keyboard"
-  [lessons]="lessons text keyboard"
-  [profiles]="profiles text"
-  [history]="history text keyboard lessons profiles"
-  [app]="app text keyboard run lessons profiles history"
-  [qt]="qt app text keyboard run lessons profiles history"
-)
+declare -A allowed=([qt]="qt app text keyboard run lessons profiles history")
+for folder in text keyboard run lessons profiles history app; do
+  uses=$(tr '\n' ' ' < "$folder/CMakeLists.txt" | sed -nE 's/.*USES ([a-z ]*)\).*/\1/p')
+  allowed[$folder]="$folder $uses"
+done
 
 failed=0
 for folder in "${!allowed[@]}"; do
