@@ -15,8 +15,10 @@ if [ ! -e "$build/CMakeCache.txt" ]; then
   export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
   export LDFLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
 fi
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_TESTS=OFF \
-  -DTAPPALUNDO_MODULE_FROM_BUILD=OFF >&2
+  -DTAPPALUNDO_MODULE_FROM_BUILD=OFF "${launcher[@]}" >&2
 nice -n 10 cmake --build "$build" -j"${JOBS:-2}" >&2
 (cd "$build" && cpack -G DEB >&2)
 

@@ -4,7 +4,7 @@
 #   logic, fault, widget, end-to-end and Wayland tests in a build under AddressSanitizer and
 #   UBSan;
 #   the fuzzers for a bounded time;
-#   the program in a normal build, packed and checked as a Debian package;
+#   the Debian package, built as Debian builds one, and checked;
 #   the program built without X11, proved to include and link none of it.
 # Compiles go through ccache, so a second run (another clone too) rebuilds little. Prints each
 # stage's time at the end.
@@ -52,17 +52,16 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 stage "fuzzing the settings file and the text-file decoder"
 scripts/fuzz.sh 30
 
-stage "normal build of the program"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPPALUNDO_TESTS=OFF "${launcher[@]}" \
-  >/dev/null
-cmake --build build -j"$jobs"
-
-stage "the Debian package"
-tests/package/check_package.sh build
+stage "the Debian package, built as Debian builds one, and checked"
+deb=$(JOBS=$jobs scripts/package.sh | tail -n 1)
+tests/package/check_package.sh "$deb"
 
 stage "the program without X11: it builds, includes no X11 header, links no X11 library"
-cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPPALUNDO_X11=OFF \
-  -DTAPPALUNDO_TESTS=OFF "${launcher[@]}" >/dev/null
+# With the package's flags, ccache holds every object but those that read X11.
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  LDFLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now" \
+  cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_X11=OFF \
+  -DTAPPALUNDO_TESTS=OFF -DTAPPALUNDO_MODULE_FROM_BUILD=OFF "${launcher[@]}" >/dev/null
 cmake --build build-nox11 -j"$jobs" --target tappalundo
 if grep -rl --include='*.d' '/usr/include/X11/' build-nox11; then
   echo "the build without X11 includes an X11 header" >&2
