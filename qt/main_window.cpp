@@ -1,37 +1,30 @@
 #include "qt/main_window.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include "app/tform1.h"
-#include "app/window_place.h"
-#include "keyboard/guessed_layout.h"
 #include "keyboard/virtual_keys.h"
-#include "keyboard/xkb_group_layout.h"
 #include "qt/colors.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
 #include "qt/hint_overlay.h"
 #include "qt/key_translation.h"
+#include "qt/layout_reader.h"
 #include "qt/menu_bar_style.h"
+#include "qt/menu_icons.h"
 #include "qt/scroll_bar_style.h"
 #include "qt/statistics_module.h"
 #include "qt/text_convert.h"
+#include "qt/window_placement.h"
 #include "qt/x11_platform.h"
 
 namespace {
@@ -67,65 +60,6 @@ QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, const QRect& rect,
     return bar;
 }
 
-// The menu pictures, drawn rather than shipped: a page, a person, a stop sign, an "i" and a
-// door.
-QIcon MenuIcon(int which) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (which) {
-        case 0:  // Stop
-            p.setBrush(QColor(200, 0, 0));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(1, 1, 14, 14);
-            p.setBrush(Qt::white);
-            p.drawRect(4, 7, 8, 2);
-            break;
-        case 1:  // sign in
-            p.setBrush(QColor(40, 90, 200));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(5, 1, 6, 6);
-            p.drawRoundedRect(2, 8, 12, 7, 3, 3);
-            break;
-        case 2:  // about: a teal disc with a white dot and bar, an "i"
-            p.setBrush(QColor(0, 128, 128));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(1, 1, 14, 14);
-            p.setBrush(Qt::white);
-            p.drawEllipse(7, 3, 3, 3);
-            p.drawRect(7, 7, 3, 6);
-            break;
-        case 3:  // exit
-            p.setPen(QPen(QColor(90, 60, 30), 1));
-            p.setBrush(QColor(170, 120, 60));
-            p.drawRect(3, 1, 9, 14);
-            p.setBrush(Qt::black);
-            p.drawEllipse(9, 8, 2, 2);
-            break;
-        case 5:  // statistics: three rising bars
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(40, 90, 200));
-            p.drawRect(2, 9, 3, 6);
-            p.setBrush(QColor(0, 150, 80));
-            p.drawRect(6, 5, 3, 10);
-            p.setBrush(QColor(220, 120, 0));
-            p.drawRect(10, 2, 3, 13);
-            p.setPen(QColor(60, 60, 60));
-            p.drawLine(1, 15, 14, 15);
-            break;
-        default:  // open file
-            p.setPen(Qt::black);
-            p.setBrush(Qt::white);
-            p.drawRect(3, 1, 10, 14);
-            for (int y = 4; y <= 12; y += 2) {
-                p.drawLine(5, y, 11, y);
-            }
-            break;
-    }
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : history_(history) {
@@ -146,24 +80,9 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
     stopItem_ = std::make_unique<QtMenuItem>(stop_);
     n4Item_ = std::make_unique<QtMenuItem>(n4_);
     keys_ = std::make_unique<QtKeyPanels>(client_);
-    // The layout reader, chosen once by platform: X11 names the group of every key event;
-    // elsewhere (native Wayland, a build without X11) the layout is guessed from the physical
-    // key and what it typed.
-    if (XkbGroupsReadable()) {
-        auto xkb = std::make_unique<XkbGroupLayout>(XkbLayoutNames);
-        xkbLayout_ = xkb.get();
-        layout_ = std::move(xkb);
-        // Qt on X11 sends no keyboard-layout change: the server's own notifications say when
-        // the layout list may be another one. Asked for once the window is up.
-        QTimer::singleShot(0, this, [this] {
-            xkbWatch_ = WatchXkbLayouts([this] { xkbLayout_->NamesChanged(); });
-            if (xkbWatch_) {
-                qApp->installNativeEventFilter(xkbWatch_.get());
-            }
-        });
-    } else {
-        layout_ = std::make_unique<GuessedLayout>();
-    }
+    layout_ = new LayoutReader();
+    layout_->setParent(this);
+    placement_ = new WindowPlacement(*this);
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
@@ -181,7 +100,7 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
                                                     .N4 = *n4Item_,
                                                     .Timer1 = *timer1_,
                                                     .keys = *keys_,
-                                                    .layout = *layout_,
+                                                    .layout = layout_->layout(),
                                                     .window = *this,
                                                     .dialogs = *dialogs_,
                                                     .PasswordDlg = *signIn_,
@@ -230,9 +149,6 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    if (xkbWatch_) {
-        qApp->removeNativeEventFilter(xkbWatch_.get());
-    }
     if (form_) {
         Guarded(this, [this] { form_->SaveWindowPosition(); });
     }
@@ -288,7 +204,7 @@ void MainWindow::BuildControls() {
     statistics->setObjectName("StatisticsButton");
     statistics->setGeometry(349, 168, 31, 33);
     statistics->setToolTip(U("Статистика (F2)"));
-    statistics->setIcon(MenuIcon(5));
+    statistics->setIcon(DrawMenuIcon(MenuIcon::kStatistics));
     statistics->setIconSize(QSize(20, 20));
     statistics->setAutoRaise(true);
     statistics->setFocusPolicy(Qt::NoFocus);
@@ -302,18 +218,18 @@ void MainWindow::BuildMenu() {
     auto* style = new MenuBarStyle();
     style->setParent(bar);
     bar->setStyle(style);
-    auto add = [&](const char* name, const QString& caption, int icon) {
-        QAction* action = bar->addAction(MenuIcon(icon), caption);
+    auto add = [&](const char* name, const QString& caption, MenuIcon icon) {
+        QAction* action = bar->addAction(DrawMenuIcon(icon), caption);
         action->setObjectName(name);
         return action;
     };
     // "&" would make a letter an access key; these captions have none.
-    openfile_ = add("openfile", U("Печать из файла"), 4);
+    openfile_ = add("openfile", U("Печать из файла"), MenuIcon::kOpenFile);
     openfile_->setToolTip(U("Загрузить текст из файла"));
-    n3_ = add("N3", U("Зайти под именем ..."), 1);
-    stop_ = add("Stop", U("СТОП"), 0);
-    about1_ = add("about1", U("О программе"), 2);
-    n2_ = add("N2", U("Выход"), 3);
+    n3_ = add("N3", U("Зайти под именем ..."), MenuIcon::kSignIn);
+    stop_ = add("Stop", U("СТОП"), MenuIcon::kStop);
+    about1_ = add("about1", U("О программе"), MenuIcon::kAbout);
+    n2_ = add("N2", U("Выход"), MenuIcon::kExit);
     n4_ = new QAction(this);  // the error indicator; drawn into the bar later
     n4_->setObjectName("N4");
 }
@@ -327,63 +243,7 @@ void MainWindow::PlaceIndicator() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     PlaceIndicator();
-    Settle();
-    // A window manager frames the window a moment after it is shown; until then its frame
-    // is not known. Looked at again a few times while it settles.
-    if (!settleTimer_) {
-        settleTimer_ = new QTimer(this);
-        settleTimer_->setInterval(100);
-        connect(settleTimer_, &QTimer::timeout, this, [this] {
-            if (++settleChecks_ >= 15) {
-                settleTimer_->stop();
-            }
-            Settle();
-        });
-    }
-    settleChecks_ = 0;
-    settleTimer_->start();
-}
-
-// The place kept in the settings file is the client area's top-left corner, and the window
-// asks for it with static gravity: every window manager then puts the client area there, so
-// a window closed at a place opens at the same place, framed or not. (twm, for one, places the
-// client area where a frame position was asked for: by the frame's height off each time.)
-QPoint MainWindow::ClientPosition() const {
-    if (askedPlace_) {
-        return *askedPlace_;
-    }
-    return windowHandle() != nullptr ? windowHandle()->position() : geometry().topLeft();
-}
-
-// A Wayland client is never told where its window stands (Qt says 0,0 once it is shown): there
-// the place last asked for stands in for it, and a place kept from an X11 session is kept.
-void MainWindow::MoveClient(QPoint place) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        askedPlace_ = place;
-    }
-    windowHandle()->setPosition(place);
-}
-
-// The place stored may lie off every screen now: once the window is framed, it is brought
-// wholly onto the nearest screen.
-void MainWindow::Settle() {
-    if (placeBeforeAnimation_ || windowHandle() == nullptr) {
-        return;
-    }
-    std::vector<TRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
-        areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
-    }
-    const QMargins m = windowHandle()->frameMargins();
-    const QRect frame = QRect(ClientPosition(), size()).marginsAdded(m);
-    const TRect placed = PlaceOnScreens(
-        {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()},
-        areas);
-    const QPoint client(placed.left + m.left(), placed.top + m.top());
-    if (client != ClientPosition()) {
-        MoveClient(client);
-    }
+    placement_->Shown();
 }
 
 bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
@@ -410,9 +270,9 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
     const std::uint16_t vk = VirtualKeyOf(*event);
     if (event->type() == QEvent::KeyPress) {
         const auto typed = TypedCharsOf(*event);
-        layout_->Observe({vk,
-                          typed.empty() ? static_cast<unsigned char>(0) : typed.front().value_or(0),
-                          XkbGroupOf(*event), CapsLockOf(*event)});
+        layout_->layout().Observe(
+            {vk, typed.empty() ? static_cast<unsigned char>(0) : typed.front().value_or(0),
+             XkbGroupOf(*event), CapsLockOf(*event)});
         Guarded(this, [&] {
             form_->FormKeyDown(vk);
             for (const auto c : typed) {
@@ -431,8 +291,8 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyboardLayoutChange && xkbLayout_ != nullptr) {
-        xkbLayout_->NamesChanged();
+    if (event->type() == QEvent::KeyboardLayoutChange) {
+        layout_->NamesMayHaveChanged();
     }
     // A dialog or message box closing gives the keyboard back, whether or not the desktop
     // says the window is active again.
@@ -471,38 +331,15 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(FromCp1251(caption)); }
 
-int MainWindow::Top() const {
-    return placeBeforeAnimation_ ? placeBeforeAnimation_->y() : ClientPosition().y();
-}
+int MainWindow::Top() const { return placement_->KeptPlace().y(); }
 
-int MainWindow::Left() const {
-    return placeBeforeAnimation_ ? placeBeforeAnimation_->x() : ClientPosition().x();
-}
+int MainWindow::Left() const { return placement_->KeptPlace().x(); }
 
-void MainWindow::SetTop(int top) { MoveClient({ClientPosition().x(), top}); }
+void MainWindow::SetTop(int top) { placement_->MoveClient({placement_->KeptPlace().x(), top}); }
 
-void MainWindow::SetLeft(int left) { MoveClient({left, ClientPosition().y()}); }
+void MainWindow::SetLeft(int left) { placement_->MoveClient({left, placement_->KeptPlace().y()}); }
 
-void MainWindow::AnimateHide(int milliseconds) {
-    placeBeforeAnimation_ = ClientPosition();
-    const QRect start = frameGeometry();
-    const QPoint centre = start.center();
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QElapsedTimer clock;
-    clock.start();
-    // Shrink towards the centre, about one step a frame, then hide.
-    while (clock.elapsed() < milliseconds) {
-        const double left = 1.0 - static_cast<double>(clock.elapsed()) / milliseconds;
-        const int w = std::max(1, static_cast<int>(start.width() * left));
-        const int h = std::max(1, static_cast<int>(start.height() * left));
-        setGeometry(centre.x() - w / 2, centre.y() - h / 2, w, h);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(10);
-    }
-    hide();
-}
+void MainWindow::AnimateHide(int milliseconds) { placement_->AnimateHide(milliseconds); }
 
 void MainWindow::ShowStatistics(const std::string& profileKey, int minSpeed, int maxErrorPercent) {
     const std::string key =

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <memory>
-#include <optional>
 
 #include "app/platform.h"
 #include "app/system_clock.h"
@@ -14,14 +12,14 @@
 #include "qt/sign_in_dialog.h"
 #include "qt/sound.h"
 
-class QAbstractNativeEventFilter;
 class QAction;
 class HintOverlay;
 class QFrame;
 class QLabel;
 class QScrollBar;
-class QTimer;
 class ErrorIndicator;
+class LayoutReader;
+class WindowPlacement;
 class TForm1;
 class RunHistory;
 
@@ -67,10 +65,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     void BuildControls();
     void BuildMenu();
     void PlaceIndicator();
-    void Settle();
     void KeyboardRegained();
-    QPoint ClientPosition() const;
-    void MoveClient(QPoint place);
     bool HandleKey(QObject* receiver, QKeyEvent* event);
 
     QWidget* client_ = nullptr;
@@ -96,9 +91,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     std::unique_ptr<QtMenuItem> n4Item_;
     std::unique_ptr<QtTimer> timer1_;
     std::unique_ptr<QtKeyPanels> keys_;
-    std::unique_ptr<IKeyboardLayout> layout_;
-    class XkbGroupLayout* xkbLayout_ = nullptr;  // the layout reader on X11
-    std::unique_ptr<QAbstractNativeEventFilter> xkbWatch_;
+    LayoutReader* layout_ = nullptr;
     std::unique_ptr<QtDialogs> dialogs_;
     std::unique_ptr<QtSignInDialog> signIn_;
     QtSound sound_;
@@ -109,12 +102,5 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     // The statistics window, kept while it shows the same profile against the same limits.
     std::unique_ptr<QWidget> statistics_;
     std::string statisticsFor_;
-
-    // The place the window stood before the exit animation moved it.
-    std::optional<QPoint> placeBeforeAnimation_;
-    // Where the platform never tells the window's place: the place last asked for.
-    std::optional<QPoint> askedPlace_;
-    // Looks at the window's place while a window manager frames it.
-    QTimer* settleTimer_ = nullptr;
-    int settleChecks_ = 0;
+    WindowPlacement* placement_ = nullptr;
 };

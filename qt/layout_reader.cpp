@@ -1,0 +1,39 @@
+#include "qt/layout_reader.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "keyboard/guessed_layout.h"
+#include "keyboard/xkb_group_layout.h"
+#include "qt/x11_platform.h"
+
+LayoutReader::LayoutReader() {
+    if (!XkbGroupsReadable()) {
+        layout_ = std::make_unique<GuessedLayout>();
+        return;
+    }
+    auto xkb = std::make_unique<XkbGroupLayout>(XkbLayoutNames);
+    xkb_ = xkb.get();
+    layout_ = std::move(xkb);
+    // Qt on X11 sends no keyboard-layout change: the server's own notifications say when the
+    // layout list may be another one. Asked for once the event loop runs, off the start-up.
+    QTimer::singleShot(0, this, [this] {
+        watch_ = WatchXkbLayouts([this] { xkb_->NamesChanged(); });
+        if (watch_) {
+            QCoreApplication::instance()->installNativeEventFilter(watch_.get());
+        }
+    });
+}
+
+LayoutReader::~LayoutReader() {
+    if (watch_) {
+        QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
+    }
+}
+
+void LayoutReader::NamesMayHaveChanged() {
+    if (xkb_ != nullptr) {
+        xkb_->NamesChanged();
+    }
+}

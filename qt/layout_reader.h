@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "keyboard/keyboard_view.h"
+
+class QAbstractNativeEventFilter;
+class XkbGroupLayout;
+
+// The keyboard layout reader for the platform the program runs on, chosen once: on X11 the
+// XKB group of every key event, named through the server's layout list, which it watches for
+// changes; elsewhere (native Wayland, a build without X11) a guess from the physical key and
+// what it typed.
+class LayoutReader : public QObject {
+  public:
+    LayoutReader();
+    ~LayoutReader() override;
+
+    IKeyboardLayout& layout() { return *layout_; }
+    // The layout list may be another one now: its names are read again when next needed.
+    void NamesMayHaveChanged();
+
+  private:
+    std::unique_ptr<IKeyboardLayout> layout_;
+    XkbGroupLayout* xkb_ = nullptr;
+    std::unique_ptr<QAbstractNativeEventFilter> watch_;
+};
