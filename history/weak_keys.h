@@ -9,8 +9,9 @@
 
 // The keys a drill works on. Among the letters a profile has typed often enough to judge
 // (`minTypings` each, letters the course has taught only), a key is weak when its miss rate or
-// its mean time per hit is at least `kClearlyWeak` times the median of those letters: slowness
-// alone makes a key weak. At most `count`, the weakest first, lower character codes first among
+// its mean time per hit is at least `kClearlyWeak` times the median of those letters (misses
+// against one in a hundred at least, times over `minTypings` timed hits): slowness alone makes
+// a key weak. At most `count`, the weakest first, lower character codes first among
 // equals; each with its weakness (its larger ratio to the median), which sets its share of the
 // drill.
 struct WeakKeyChoice {
