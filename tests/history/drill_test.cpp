@@ -376,8 +376,9 @@ TEST(WordLists, TheUnfitListBarsVulgarWordsInEveryFormAndSparesTheirNeighbours) 
         EXPECT_TRUE(IsUnfit(Utf8ToCp1251(unfit))) << unfit;
     }
     for (const char* fit :
-         {"жидкий", "сукно", "стебли", "мебель", "хохлома", "анализ", "потеха", "assist", "title",
-          "farther", "cocoon", "spice", "pimple", "analysis", "shift", "cocktail"}) {
+         {"жидкий", "сукно",    "стебли",  "мебель", "хохлома", "анализ", "потеха",
+          "assist", "title",    "farther", "cocoon", "spice",   "pimple", "analysis",
+          "shift",  "cocktail", "черта",   "чертёж", "задача",  "hello",  "shell"}) {
         EXPECT_FALSE(IsUnfit(Utf8ToCp1251(fit))) << fit;
     }
 }
