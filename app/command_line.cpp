@@ -139,7 +139,8 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHist
     try {
         const DrillPlan plan = PlanDrill(*history, profile, course, store.Lesson(profile, 1));
         if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-        return {true, Cp1251ToUtf8(plan.text), DrillNotice(plan)};
+        return {true, Cp1251ToUtf8(plan.text),
+                "Работа над ошибками: " + Cp1251ToUtf8(DrillKeysText(plan.keys))};
     } catch (const HistoryError& e) {
         return {false, e.what(), {}};
     }

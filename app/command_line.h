@@ -28,11 +28,12 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
                           const Course& course, const std::string& csvPath);
 
 // The drill F3 would give the profile that loads at start, as UTF-8 text; `ok` false with a
-// message for the user (UTF-8) when there is no such profile, too little history or no words.
+// message for the user (UTF-8) when there is no such profile, too little history, no key
+// clearly weak or no words.
 struct PrintedDrill {
     bool ok = false;
     std::string text;
-    std::string notice;  // with a drill: what it lacks (no dictionary), for stderr
+    std::string notice;  // with a drill: the keys it works on, for stderr
 };
 PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
                                   const Course& course);

@@ -130,8 +130,8 @@ class TForm1 {
     void LoadLessonText(int lesson);
     void ShowFailure(const Judgement& judgement);
     void SetProfileCaption();
-    void LoadDrillText(const std::string& text);
-    void EvaluateDrill(const std::string& text);
+    void LoadDrillText(const std::string& text, const std::string& keys);
+    void EvaluateDrill(const std::string& text, const std::string& keys);
     // Profiles
     void LoadDefaultProfile();
     void SignIn();

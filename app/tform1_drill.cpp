@@ -20,9 +20,10 @@ void TForm1::TrainWeakKeys() {
         HistoryFailed(e);
         return;
     }
-    const std::string notice = DrillNotice(plan);
-    if (!notice.empty()) c_.dialogs.ShowMessage(Utf8ToCp1251(notice));
-    if (plan.text.empty()) return;
+    if (plan.text.empty()) {
+        c_.dialogs.ShowMessage(Utf8ToCp1251(DrillNotice(plan)));
+        return;
+    }
     // Like opening a text: whatever ran before stops here without a judgement.
     c_.Timer1.SetEnabled(false);
     pacer_.Reset();
@@ -31,5 +32,5 @@ void TForm1::TrainWeakKeys() {
     c_.Stop.SetEnabled(false);
     c_.N3.SetEnabled(true);
     marks_.ClearNextKey();
-    LoadDrillText(plan.text);
+    LoadDrillText(plan.text, DrillKeysText(plan.keys));
 }

@@ -20,14 +20,14 @@ void TForm1::FinishRun(bool judge) {
     }
     if (!judge) {
         if (typedText.IsDrill()) {
-            LoadDrillText(typedText.drill);
+            LoadDrillText(typedText.drill, typedText.drillKeys);
         } else {
             ReloadText(profiles_.Lesson(currentProfile_, 1) - 1);
         }
         return;
     }
     if (typedText.IsDrill()) {
-        EvaluateDrill(typedText.drill);
+        EvaluateDrill(typedText.drill, typedText.drillKeys);
     } else if (course_.IsJudged(typed)) {
         EvaluateLesson(typed);
     } else if (course_.IsLast(typed)) {
@@ -118,16 +118,17 @@ void TForm1::LoadLessonText(int lesson) {
     PutUpText(course_.Text(lesson), LoadedText::Lesson(lesson));
 }
 
-void TForm1::LoadDrillText(const std::string& text) {
+void TForm1::LoadDrillText(const std::string& text, const std::string& keys) {
     c_.Memo1.SetFontSize(12);
-    PutUpText(text, LoadedText::Drill(text));
+    PutUpText(text, LoadedText::Drill(text, keys));
+    // The learner sees which keys the drill works on before typing.
     static const std::string arrow = Utf8ToCp1251("------->работа над ошибками");
-    c_.window.SetCaption(DisplayName(currentProfile_) + arrow);
+    c_.window.SetCaption(DisplayName(currentProfile_) + arrow + (keys.empty() ? "" : ": " + keys));
 }
 
 // A drill is judged as a lesson is, against the same speed and error share; it stores nothing
 // in the profile. Passed, the profile's lesson is put back up; failed, the drill again.
-void TForm1::EvaluateDrill(const std::string& text) {
+void TForm1::EvaluateDrill(const std::string& text, const std::string& keys) {
     const Judgement judgement =
         JudgeLesson(run_.speedCpm, run_.errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
@@ -145,5 +146,5 @@ void TForm1::EvaluateDrill(const std::string& text) {
         return;
     }
     ShowFailure(judgement);
-    LoadDrillText(text);
+    LoadDrillText(text, keys);
 }

@@ -1,34 +1,165 @@
 #include "history/drill.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <mutex>
+#include <unordered_set>
 
 #include "history/run_history.h"
 #include "history/weak_keys.h"
 #include "lessons/course.h"
+#include "lessons/word_lists.h"
 #include "text/cp1251.h"
 
 namespace {
 
+constexpr unsigned char kYo = 0xB8;  // ё in Windows-1251
+
 // Windows-1251 lower-case letters: Latin a..z, Cyrillic а..я and ё.
-bool IsLowerLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || c >= 0xE0 || c == 0xB8; }
+bool IsLowerLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || c >= 0xE0 || c == kYo; }
 
 unsigned char ToLower(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
     if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 32);
-    if (c == 0xA8) return 0xB8;  // Ё
+    if (c == 0xA8) return kYo;  // Ё
     return c;
 }
 
 bool IsLetter(unsigned char c) { return IsLowerLetter(ToLower(c)); }
 
-struct Ranked {
-    const std::string* word;
-    int weak;  // letters of the word that are weak keys
-    bool fromCourse;
+// A lesson of letter groups turns this many sets of letters at most.
+constexpr std::size_t kGroupLetterSets = 4;
+
+// The lower-case words of one lesson, each once, in the order shown. Names and abbreviations
+// (any capital) stay out, and so do words joined by hyphens: compounds, and words split into
+// syllables, whose pieces are no words.
+std::vector<std::string> LessonWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool keep = true;
+    auto finish = [&] {
+        if (word.size() >= 2 && keep &&
+            std::find(words.begin(), words.end(), word) == words.end()) {
+            words.push_back(word);
+        }
+        word.clear();
+        keep = true;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool joined = b == '-' && !word.empty() && i + 1 < text.size() &&
+                            IsLetter(static_cast<unsigned char>(text[i + 1]));
+        if (IsLetter(b)) {
+            keep = keep && IsLowerLetter(b);
+            word += text[i];
+        } else if (joined) {
+            keep = false;
+        } else {
+            finish();
+        }
+    }
+    finish();
+    return words;
+}
+
+// A word a drill may hold, as it will be spelled, and where it comes from (the lower the
+// source, the sooner it is taken).
+struct Candidate {
+    std::string word;
+    int source;
+};
+
+// The candidates of a drill: every word made of the letters met, fit, spelled as the course
+// spells it ("е" for "ё" until "ё" is met), each once whatever its spelling.
+std::vector<Candidate> Candidates(const std::set<unsigned char>& letters, const DrillWords& words) {
+    const bool yoMet = letters.count(kYo) > 0;
+    std::map<std::string, std::string> courseSpelling;
+    for (const std::string& w : words.course) courseSpelling[FoldYo(w)] = w;
+    std::vector<Candidate> candidates;
+    std::unordered_set<std::string> taken;
+    auto consider = [&](const std::vector<std::string>& list, int source) {
+        for (const std::string& w : list) {
+            const std::string folded = FoldYo(w);
+            const auto course = courseSpelling.find(folded);
+            const std::string spelled =
+                !yoMet ? folded : (course != courseSpelling.end() ? course->second : w);
+            const bool allowed = std::all_of(spelled.begin(), spelled.end(), [&](char c) {
+                return letters.count(static_cast<unsigned char>(c)) > 0;
+            });
+            if (allowed && !IsUnfit(spelled) && taken.insert(folded).second) {
+                candidates.push_back({spelled, source});
+            }
+        }
+    };
+    consider(words.common, 0);
+    consider(words.course, 1);
+    if (candidates.size() < kEnoughRealWords) consider(words.groups, 2);
+    return candidates;
+}
+
+std::size_t CountOf(const std::string& word, unsigned char ch) {
+    return static_cast<std::size_t>(std::count(word.begin(), word.end(), static_cast<char>(ch)));
+}
+
+// Picks the words of a drill one pair at a time: each next word for the key furthest below its
+// share, the best of that key's words not used yet.
+class WordPicker {
+  public:
+    WordPicker(const std::vector<WeakKey>& weak, std::vector<Candidate> candidates)
+        : candidates_(std::move(candidates)), used_(candidates_.size(), false) {
+        for (const WeakKey& key : weak) {
+            std::vector<std::size_t> list;
+            for (std::size_t i = 0; i < candidates_.size(); ++i) {
+                if (CountOf(candidates_[i].word, key.ch) > 0) list.push_back(i);
+            }
+            if (list.empty() || key.weakness <= 0) continue;
+            // Common words before the course's, the denser in the key first, then the more
+            // common (the lists are in that order already).
+            std::stable_sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
+                const Candidate& ca = candidates_[a];
+                const Candidate& cb = candidates_[b];
+                if (ca.source != cb.source) return ca.source < cb.source;
+                return CountOf(ca.word, key.ch) * cb.word.size() >
+                       CountOf(cb.word, key.ch) * ca.word.size();
+            });
+            keys_.push_back({key, std::move(list), 0.0});
+        }
+    }
+
+    bool Empty() const { return keys_.empty(); }
+
+    // The next word, not `avoid` unless it is the only one; it will be typed `times` times.
+    const std::string& Next(const std::string* avoid, int times) {
+        Key& key = *std::min_element(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+            return a.typed / a.weak.weakness < b.typed / b.weak.weakness;
+        });
+        // Every word of the key once, then all of them again in the same order.
+        auto fresh = [&](std::size_t i) {
+            return !used_[i] && (avoid == nullptr || candidates_[i].word != *avoid);
+        };
+        auto it = std::find_if(key.words.begin(), key.words.end(), fresh);
+        if (it == key.words.end()) {
+            for (const std::size_t i : key.words) used_[i] = false;
+            it = std::find_if(key.words.begin(), key.words.end(), fresh);
+        }
+        const std::size_t chosen = it != key.words.end() ? *it : key.words.front();
+        used_[chosen] = true;
+        const std::string& word = candidates_[chosen].word;
+        for (Key& k : keys_) {
+            k.typed +=
+                static_cast<double>(CountOf(word, k.weak.ch) * static_cast<std::size_t>(times));
+        }
+        return word;
+    }
+
+  private:
+    struct Key {
+        WeakKey weak;
+        std::vector<std::size_t> words;
+        double typed;  // the key's letters in the drill so far
+    };
+    std::vector<Candidate> candidates_;
+    std::vector<bool> used_;
+    std::vector<Key> keys_;
 };
 
 }  // namespace
@@ -44,126 +175,58 @@ std::set<unsigned char> LettersMet(const Course& course, int lesson) {
     return letters;
 }
 
-std::vector<std::string> CourseWords(const Course& course, int lesson) {
-    std::vector<std::string> words;
-    std::set<std::string> seen;
-    for (int n = 1; n <= lesson && course.Holds(n); ++n) {
-        std::string word;
-        bool lower = true;
-        auto finish = [&] {
-            if (word.size() >= 2 && lower && seen.insert(word).second) words.push_back(word);
-            word.clear();
-            lower = true;
-        };
-        for (const char c : course.Text(n)) {
-            const auto b = static_cast<unsigned char>(c);
-            if (IsLetter(b)) {
-                lower = lower && IsLowerLetter(b);  // names and abbreviations stay out
-                word += c;
-            } else {
-                finish();
-            }
-        }
-        finish();
-    }
-    return words;
-}
-
-const std::vector<std::string>& DictionaryWords(const std::string& dicPath, std::size_t maxLength) {
-    static std::mutex mutex;
-    static std::map<std::pair<std::string, std::size_t>, std::vector<std::string>> read;
-    const std::lock_guard lock(mutex);
-    auto [it, isNew] = read.try_emplace({dicPath, maxLength});
-    if (!isNew) {
-        return it->second;
-    }
-    std::ifstream in(dicPath);
-    std::string line;
-    std::getline(in, line);  // the number of entries
-    std::set<std::string> seen;
-    while (std::getline(in, line)) {
-        // Entries with affix flags are words that inflect: common nouns, verbs, adjectives.
-        // Those without are mostly abbreviations, interjections and foreign names.
-        const auto slash = line.find('/');
-        if (slash == std::string::npos) {
-            continue;
-        }
-        const std::string word = Utf8ToCp1251(line.substr(0, slash), '\0');
-        const bool letters = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-            return IsLowerLetter(static_cast<unsigned char>(c));
-        });
-        if (letters && word.size() >= 3 && word.size() <= maxLength && seen.insert(word).second) {
-            it->second.push_back(word);
-        }
-    }
-    return it->second;
-}
-
-std::string DictionaryPathFor(Layout layout, const std::string& folder) {
-    return folder + (layout == Layout::kEnglishUS ? "/en_US.dic" : "/ru_RU.dic");
-}
-
-std::string DictionaryPackageFor(Layout layout) {
-    return layout == Layout::kEnglishUS ? "hunspell-en-us" : "hunspell-ru";
-}
-
-std::string DrillNotice(const DrillPlan& plan) {
-    if (plan.text.empty() && plan.keys.empty()) {
-        return "Для работы над ошибками пока мало истории: наберите ещё около " +
-               std::to_string(plan.moreTypingNeeded) +
-               " знаков, и станет видно, какие клавиши даются труднее.";
-    }
-    const bool missing = !plan.missingDictionary.empty();
-    const std::string noDictionary = "Словарь " + plan.missingDictionary +
-                                     " не установлен (пакет " + DictionaryPackageFor(plan.layout) +
-                                     ")";
-    if (plan.text.empty()) {
-        return (missing ? noDictionary + ", а в" : "В") +
-               std::string(
-                   " пройденных уроках нет слов на слабые клавиши: упражнение не "
-                   "составить.");
-    }
-    if (missing) {
-        return noDictionary + ": упражнение составлено только из слов пройденных уроков.";
-    }
-    return {};
-}
-
-std::string MakeDrill(const std::vector<unsigned char>& weak,
-                      const std::set<unsigned char>& letters, const DrillWords& words,
-                      std::size_t length) {
-    const std::set<unsigned char> weakSet(weak.begin(), weak.end());
-    std::vector<Ranked> ranked;
-    auto consider = [&](const std::vector<std::string>& list, bool fromCourse) {
-        for (const std::string& w : list) {
-            int count = 0;
-            bool allowed = true;
-            for (const char c : w) {
-                const auto b = static_cast<unsigned char>(c);
-                allowed = allowed && letters.count(b) > 0;
-                count += weakSet.count(b) > 0 ? 1 : 0;
-            }
-            if (allowed && count > 0) ranked.push_back({&w, count, fromCourse});
-        }
+CourseVocabulary CourseWords(const Course& course, int lesson) {
+    std::unordered_set<std::string> common;
+    for (const std::string& w : CommonWords(course.TypedOn())) common.insert(FoldYo(w));
+    // Letter groups drill keys, not words: a lesson of no common word that turns a few sets of
+    // letters every way ("фыва авыф вафы", "олдж ждло") drills groups, and any word of those
+    // letters alone that is no common word is a group wherever it stands ("ывфа").
+    auto letterSet = [](std::string w) {
+        std::sort(w.begin(), w.end());
+        w.erase(std::unique(w.begin(), w.end()), w.end());
+        return w;
     };
-    consider(words.course, true);
-    consider(words.dictionary, false);
-    // The course's words first, the denser in weak keys first. Of the dictionary's, short
-    // words (the common ones mostly are) before long ones, then the denser.
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.fromCourse != b.fromCourse) return a.fromCourse;
-        if (!a.fromCourse) {
-            const bool longA = a.word->size() > 5;
-            const bool longB = b.word->size() > 5;
-            if (longA != longB) return longB;
+    std::set<std::string> groupLetters;
+    for (int n = 1; course.Holds(n); ++n) {
+        const std::vector<std::string> words = LessonWords(course.Text(n));
+        std::set<std::string> sets;
+        bool anyCommon = false;
+        for (const std::string& w : words) {
+            anyCommon = anyCommon || common.count(FoldYo(w)) > 0;
+            sets.insert(letterSet(w));
         }
-        const auto da = a.weak * b.word->size();
-        const auto db = b.weak * a.word->size();
-        if (da != db) return da > db;
-        return a.word->size() < b.word->size();
-    });
+        if (!anyCommon && sets.size() <= kGroupLetterSets) groupLetters.merge(sets);
+    }
+    auto isGroup = [&](const std::string& w) {
+        return common.count(FoldYo(w)) == 0 && groupLetters.count(letterSet(w)) > 0;
+    };
+    CourseVocabulary vocabulary;
+    std::map<std::string, std::size_t> where;  // folded word -> its place in `words`
+    for (int n = 1; n <= lesson && course.Holds(n); ++n) {
+        for (const std::string& w : LessonWords(course.Text(n))) {
+            if (isGroup(w)) {
+                if (std::find(vocabulary.groups.begin(), vocabulary.groups.end(), w) ==
+                    vocabulary.groups.end()) {
+                    vocabulary.groups.push_back(w);
+                }
+                continue;
+            }
+            const auto [it, isNew] = where.try_emplace(FoldYo(w), vocabulary.words.size());
+            if (isNew) {
+                vocabulary.words.push_back(w);
+            } else {
+                vocabulary.words[it->second] = w;  // the later lesson's spelling
+            }
+        }
+    }
+    return vocabulary;
+}
+
+std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
+                      const DrillWords& words, std::size_t length) {
+    WordPicker picker(weak, Candidates(letters, words));
     std::string drill;
-    if (ranked.empty()) {
+    if (picker.Empty()) {
         return drill;
     }
     auto add = [&](const std::string& word) {
@@ -171,9 +234,9 @@ std::string MakeDrill(const std::vector<unsigned char>& weak,
         drill += word;
     };
     // Runs of a pair of words, A B A B A, as the course drills them.
-    for (std::size_t i = 0; drill.size() < length; i += 2) {
-        const std::string& a = *ranked[i % ranked.size()].word;
-        const std::string& b = *ranked[(i + 1) % ranked.size()].word;
+    while (drill.size() < length) {
+        const std::string a = picker.Next(nullptr, 3);
+        const std::string b = picker.Next(&a, 2);
         for (int k = 0; k < 5 && drill.size() < length; ++k) {
             const std::string& next = k % 2 == 0 ? a : b;
             if (drill.size() + 1 + next.size() > length + 10 && drill.size() + 20 >= length) {
@@ -186,7 +249,7 @@ std::string MakeDrill(const std::vector<unsigned char>& weak,
 }
 
 DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
-                    int lesson, const std::string& dictionaryFolder) {
+                    int lesson) {
     DrillPlan plan;
     plan.layout = history.LastLayout(profileKey).value_or(course.TypedOn());
     const bool onCourse = plan.layout == course.TypedOn();
@@ -200,20 +263,53 @@ DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, co
         ChooseWeakKeys(history.KeyStatistics(profileKey, plan.layout, std::nullopt), letters);
     plan.keys = choice.keys;
     plan.moreTypingNeeded = choice.moreTypingNeeded;
+    plan.noneWeak = choice.noneWeak;
     if (plan.keys.empty()) {
         return plan;
     }
     DrillWords words;
+    words.common = CommonWords(plan.layout);
     if (onCourse) {
-        words.course = CourseWords(course, lesson);
+        CourseVocabulary vocabulary = CourseWords(course, lesson);
+        words.course = std::move(vocabulary.words);
+        words.groups = std::move(vocabulary.groups);
     }
-    const std::string dictionary = DictionaryPathFor(plan.layout, dictionaryFolder);
-    std::error_code error;
-    if (std::filesystem::exists(dictionary, error)) {
-        words.dictionary = DictionaryWords(dictionary);
-    } else {
-        plan.missingDictionary = dictionary;
+    std::vector<WeakKey> weak;
+    for (std::size_t i = 0; i < choice.keys.size(); ++i) {
+        weak.push_back({choice.keys[i], choice.weakness[i]});
     }
-    plan.text = MakeDrill(plan.keys, letters, words);
+    plan.text = MakeDrill(weak, letters, words);
+    if (!plan.text.empty()) {
+        // Only the keys the text holds are the drill's (a key no word holds is left out).
+        std::erase_if(plan.keys, [&](unsigned char ch) {
+            return plan.text.find(static_cast<char>(ch)) == std::string::npos;
+        });
+    }
     return plan;
+}
+
+std::string DrillKeysText(const std::vector<unsigned char>& keys) {
+    std::string text;
+    for (const unsigned char ch : keys) {
+        if (!text.empty()) text += ", ";
+        text += static_cast<char>(ch);
+    }
+    return text;
+}
+
+std::string DrillNotice(const DrillPlan& plan) {
+    if (!plan.text.empty()) {
+        return {};
+    }
+    if (plan.moreTypingNeeded > 0) {
+        return "Для работы над ошибками пока мало истории: наберите ещё около " +
+               std::to_string(plan.moreTypingNeeded) +
+               " знаков, и станет видно, какие клавиши даются труднее.";
+    }
+    if (plan.noneWeak || plan.keys.empty()) {
+        return "Слабых клавиш не видно: ни на одной клавише ошибок или задержек не бывает в "
+               "полтора раза больше, чем обычно у вас. Упражнение не нужно, продолжайте уроки.";
+    }
+    return "В пройденных уроках нет слов на слабые клавиши (" +
+           Cp1251ToUtf8(DrillKeysText(plan.keys)) + "): упражнение не составить.";
 }

@@ -11,53 +11,62 @@
 class Course;
 class RunHistory;
 
-// The words a drill may be made of, Windows-1251: the course's own first, then more real words
-// from a spelling dictionary.
-struct DrillWords {
-    std::vector<std::string> course;
-    std::vector<std::string> dictionary;
-};
-
 // The lower-case letters a learner on `lesson` of the course has met (in lessons 1..lesson).
 std::set<unsigned char> LettersMet(const Course& course, int lesson);
 
-// The lower-case words of lessons 1..lesson, each once, in the order the course shows them
-// (the drill groups of the first lessons among them).
-std::vector<std::string> CourseWords(const Course& course, int lesson);
+// The lower-case words of lessons 1..lesson, Windows-1251, each once in the order the course
+// shows them, spelled as the latest of those lessons spells them ("ё" or "е"). Letter groups
+// ("фыва", "авыф": the same letters, no common word) are `groups`.
+struct CourseVocabulary {
+    std::vector<std::string> words;
+    std::vector<std::string> groups;
+};
+CourseVocabulary CourseWords(const Course& course, int lesson);
 
-// The words of a hunspell dictionary (a .dic file in UTF-8): its lower-case entries that
-// inflect, made of letters only, 3 to `maxLength` letters long, in Windows-1251; read once
-// per file.
-const std::vector<std::string>& DictionaryWords(const std::string& dicPath,
-                                                std::size_t maxLength = 8);
+// The words a drill may be made of, Windows-1251: the common words of the language, most
+// common first, then the course's, then its letter groups.
+struct DrillWords {
+    std::vector<std::string> common;
+    std::vector<std::string> course;
+    std::vector<std::string> groups;
+};
 
-// Where Debian keeps the spelling dictionary of a layout's language, and the package that
-// brings it.
-inline constexpr const char* kDictionaryFolder = "/usr/share/hunspell";
-std::string DictionaryPathFor(Layout layout, const std::string& folder = kDictionaryFolder);
-std::string DictionaryPackageFor(Layout layout);
+// Letter groups join a drill only while fewer real words than this can be made of the letters
+// met.
+inline constexpr std::size_t kEnoughRealWords = 30;
 
-// A drill of about `length` characters: real words rich in the weak keys and made only of the
-// letters given, the course's words before the dictionary's, the denser in weak keys and the
-// shorter first, laid out as the course lays out its drills: two words alternating, A B A B A.
-std::string MakeDrill(const std::vector<unsigned char>& weak,
-                      const std::set<unsigned char>& letters, const DrillWords& words,
-                      std::size_t length = 450);
+// A weak key and how weak it is: its share of the drill's weak letters follows `weakness`.
+struct WeakKey {
+    unsigned char ch;
+    double weakness;
+};
+
+// A drill of about `length` characters: words holding the weak keys, made only of the letters
+// given and never unfit, common words first, the denser in a key first; each key's share of
+// the weak letters in proportion to its weakness. A word is spelled as the course spells it,
+// with "е" for "ё" until "ё" is met, and never in both spellings. Laid out as the course lays
+// out its drills: two words alternating, A B A B A.
+std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
+                      const DrillWords& words, std::size_t length = 450);
 
 // The drill a profile gets now: on the weak keys of the layout it last typed in (the course's
-// when it has typed nothing yet), from the course's words up to its `lesson` and the
-// dictionary of that layout's language. Empty text with `moreTypingNeeded` when the history is
-// too short to tell, or with no words to make it of.
+// when it has typed nothing yet), from the common words of that layout's language and the
+// course's words up to its `lesson`. Empty text when the history is too short to tell
+// (`moreTypingNeeded`), when no key is clearly weak (`noneWeak`), or with no words to make it
+// of. `keys` are the weak keys the text works on, the weakest first.
 struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;
     Layout layout = Layout::kRussian;
     std::uint64_t moreTypingNeeded = 0;
-    std::string missingDictionary;  // the layout's dictionary, when it is not installed
+    bool noneWeak = false;
 };
-
-// What to tell the learner (UTF-8) about a plan: why there is no drill, or that it was made
-// without the dictionary; empty when all is well.
-std::string DrillNotice(const DrillPlan& plan);
 DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
-                    int lesson, const std::string& dictionaryFolder = kDictionaryFolder);
+                    int lesson);
+
+// What to tell the learner (UTF-8) when a plan has no drill: too little history, no key
+// clearly weak, or no words for its keys; empty when there is a drill.
+std::string DrillNotice(const DrillPlan& plan);
+
+// The keys of a drill as the learner sees them named, Windows-1251: "ж, ш".
+std::string DrillKeysText(const std::vector<unsigned char>& keys);

@@ -2,15 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 struct Candidate {
     unsigned char ch;
     double missRate;
-    double meanMs;
-    double score = 0;
+    std::optional<double> meanMs;  // with enough timed hits only
+    double weakness = 0;
 };
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const std::size_t mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid),
+                     values.end());
+    const double upper = values[mid];
+    if (values.size() % 2 == 1) return upper;
+    return (*std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid)) +
+            upper) /
+           2;
+}
+
+// About how many more characters of typing it takes until kKeysToCompare letters are typed
+// `minTypings` times each: the kKeysToCompare-th most typed letter, at its share of the typing
+// so far (or an even share among the letters).
+std::uint64_t MoreTypingNeeded(std::vector<std::uint64_t> typings, std::uint64_t total,
+                               std::size_t letterCount, std::uint64_t minTypings) {
+    std::sort(typings.rbegin(), typings.rend());
+    typings.resize(std::max(typings.size(), kKeysToCompare), 0);
+    const std::uint64_t have = typings[kKeysToCompare - 1];
+    const double share = have > 0 && total > 0
+                             ? static_cast<double>(have) / static_cast<double>(total)
+                             : 1.0 / static_cast<double>(std::max<std::size_t>(letterCount, 1));
+    const double more = static_cast<double>(minTypings - std::min(have, minTypings)) / share;
+    return std::max<std::uint64_t>(50, static_cast<std::uint64_t>(std::ceil(more / 50.0)) * 50);
+}
+
+// A median miss rate of nothing would make a single slip "weak": misses are measured against
+// one in a hundred at least.
+constexpr double kLeastMissRate = 0.01;
 
 }  // namespace
 
@@ -27,49 +59,37 @@ WeakKeyChoice ChooseWeakKeys(const std::vector<KeyStats>& keys,
         total += k.tally.Typings();
         typings.push_back(k.tally.Typings());
         if (k.tally.Typings() >= minTypings) {
-            candidates.push_back({k.ch, k.tally.MissRate(), k.tally.MeanHitMs().value_or(0.0)});
+            std::optional<double> mean;
+            if (k.tally.timedHits >= minTypings) mean = k.tally.MeanHitMs();
+            candidates.push_back({k.ch, k.tally.MissRate(), mean});
         }
     }
     WeakKeyChoice choice;
     if (candidates.size() < kKeysToCompare) {
-        // The characters of the kKeysToCompare-th most typed letter, at its share of the typing
-        // so far (or an even share among the letters), until it reaches minTypings.
-        std::sort(typings.rbegin(), typings.rend());
-        typings.resize(std::max(typings.size(), kKeysToCompare), 0);
-        const std::uint64_t have = typings[kKeysToCompare - 1];
-        const double share =
-            have > 0 && total > 0
-                ? static_cast<double>(have) / static_cast<double>(total)
-                : 1.0 / static_cast<double>(std::max<std::size_t>(letters.size(), 1));
-        const double more = static_cast<double>(minTypings - std::min(have, minTypings)) / share;
-        choice.moreTypingNeeded =
-            std::max<std::uint64_t>(50, static_cast<std::uint64_t>(std::ceil(more / 50.0)) * 50);
+        choice.moreTypingNeeded = MoreTypingNeeded(typings, total, letters.size(), minTypings);
         return choice;
     }
-    double missSum = 0;
-    double timeSum = 0;
+    std::vector<double> missRates;
+    std::vector<double> times;
     for (const Candidate& c : candidates) {
-        missSum += c.missRate;
-        timeSum += c.meanMs;
+        missRates.push_back(c.missRate);
+        if (c.meanMs) times.push_back(*c.meanMs);
     }
-    const double n = static_cast<double>(candidates.size());
-    const double missAverage = missSum / n;
-    const double timeAverage = timeSum / n;
+    const double missMedian = std::max(Median(missRates), kLeastMissRate);
+    const double timeMedian = Median(times);
     for (Candidate& c : candidates) {
-        c.score = (missAverage > 0 ? c.missRate / missAverage : 1.0) +
-                  (timeAverage > 0 ? c.meanMs / timeAverage : 1.0);
+        c.weakness = c.missRate / missMedian;
+        if (c.meanMs && timeMedian > 0) c.weakness = std::max(c.weakness, *c.meanMs / timeMedian);
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) {
-                         return a.score != b.score ? a.score > b.score : a.ch < b.ch;
+                         return a.weakness != b.weakness ? a.weakness > b.weakness : a.ch < b.ch;
                      });
-    // Weaker than the average key: a score above 2 (1 for misses, 1 for time). The weakest
-    // key always counts, so a drill is never empty.
     for (const Candidate& c : candidates) {
-        if (choice.keys.size() == count || (!choice.keys.empty() && c.score <= 2.0)) {
-            break;
-        }
+        if (choice.keys.size() == count || c.weakness < kClearlyWeak - 1e-9) break;
         choice.keys.push_back(c.ch);
+        choice.weakness.push_back(c.weakness);
     }
+    choice.noneWeak = choice.keys.empty();
     return choice;
 }

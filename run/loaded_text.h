@@ -7,14 +7,17 @@
 struct LoadedText {
     enum class Kind { kNothing, kLesson, kFile, kDrill };
     Kind kind = Kind::kNothing;
-    int lesson = 0;        // a lesson's number in the course
-    std::string fileName;  // a file's path, file-system bytes
-    std::string drill;     // a drill's text, to be put back after a stop
+    int lesson = 0;         // a lesson's number in the course
+    std::string fileName;   // a file's path, file-system bytes
+    std::string drill;      // a drill's text, to be put back after a stop
+    std::string drillKeys;  // the keys a drill works on, as its caption names them
 
     static LoadedText Nothing() { return {}; }
-    static LoadedText Lesson(int n) { return {Kind::kLesson, n, {}, {}}; }
-    static LoadedText File(std::string path) { return {Kind::kFile, 0, std::move(path), {}}; }
-    static LoadedText Drill(std::string text) { return {Kind::kDrill, 0, {}, std::move(text)}; }
+    static LoadedText Lesson(int n) { return {Kind::kLesson, n, {}, {}, {}}; }
+    static LoadedText File(std::string path) { return {Kind::kFile, 0, std::move(path), {}, {}}; }
+    static LoadedText Drill(std::string text, std::string keys) {
+        return {Kind::kDrill, 0, {}, std::move(text), std::move(keys)};
+    }
     bool IsLesson() const { return kind == Kind::kLesson; }
     bool IsDrill() const { return kind == Kind::kDrill; }
 };

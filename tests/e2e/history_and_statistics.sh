@@ -60,7 +60,7 @@ lesson_runs_are_exported_with_their_figures() {
 }
 
 # A profile that misses "ж" often gets a drill rich in "ж" (three times its share in lesson 20
-# at least), from F3 as from --print-drill, and the drill goes into the history as a drill.
+# at least), from F3 as from --print-drill, with "ж" named in the caption and on stderr.
 a_drill_works_on_the_weak_keys() {
   local text round win
   text=$("$lesson_text" 20)
@@ -83,14 +83,15 @@ a_drill_works_on_the_weak_keys() {
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=20\nSpeedSetings=1\nErrorSetings=30\n' \
     "$KEY" "$KEY" > "$ini"
   local drill
-  drill=$("$work/tappalundo" --print-drill) || fail "no drill: $drill"
+  drill=$("$work/tappalundo" --print-drill 2>"$work/drill-keys") || fail "no drill: $drill"
+  grep -q "^Работа над ошибками: ж" "$work/drill-keys" || fail "keys not named: $(cat "$work/drill-keys")"
   awk -v drill="$drill" -v lesson="$text" 'BEGIN {
     d = gsub(/ж/, "", drill) / (length(drill) + 0.0); l = gsub(/ж/, "", lesson) / (length(lesson) + 0.0)
     exit !(d >= 3 * l) }' || fail "not rich in ж: $drill"
   start_app
   win=$(wait_window "Vera------->урок:20") || fail "no window"
   xdotool key F3
-  wait_window "Vera------->работа над ошибками" >/dev/null || fail "F3 put up no drill"
+  wait_window "Vera------->работа над ошибками: ж" >/dev/null || fail "F3 put up no drill on ж"
   kill -TERM "$pid"
   wait_exit "$pid" || fail "no exit"
 }

@@ -8,6 +8,7 @@
 
 #include "history/weak_keys.h"
 #include "lessons/course.h"
+#include "lessons/word_lists.h"
 #include "support/hunspell.h"
 #include "text/cp1251.h"
 
@@ -26,8 +27,22 @@ KeyStats Key(unsigned char ch, std::uint64_t typings, std::uint64_t misses, std:
     return k;
 }
 
-TEST(WeakKeys, TheWeakestByMissesAndTimeAmongKeysTypedOftenEnough) {
+std::vector<std::string> WordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::set<unsigned char> Latin() {
+    std::set<unsigned char> letters;
+    for (char c = 'a'; c <= 'z'; ++c) letters.insert(static_cast<unsigned char>(c));
+    return letters;
+}
+
+TEST(WeakKeys, WeakByMissesOrBySlownessAgainstTheLearnersMedian) {
     const std::set<unsigned char> letters = LettersMet(RussianCourse(), 20);
+    const auto f = C("ф"), y = C("ы"), v = C("в"), a = C("а"), o = C("о"), zh = C("ж"), z = C("з");
     struct Case {
         const char* what;
         std::vector<KeyStats> keys;
@@ -35,44 +50,62 @@ TEST(WeakKeys, TheWeakestByMissesAndTimeAmongKeysTypedOftenEnough) {
     };
     const Case cases[] = {
         {"misses",
-         {Key(C("ф"), 100, 2, 200), Key(C("ы"), 100, 2, 200), Key(C("в"), 100, 2, 200),
-          Key(C("а"), 100, 2, 200), Key(C("ж"), 100, 30, 200), Key(C("о"), 100, 2, 200)},
-         {C("ж")}},
-        {"time",
-         {Key(C("ф"), 100, 2, 200), Key(C("ы"), 100, 2, 200), Key(C("в"), 100, 2, 200),
-          Key(C("а"), 100, 2, 200), Key(C("з"), 100, 2, 900), Key(C("о"), 100, 2, 200)},
-         {C("з")}},
+         {Key(f, 100, 2, 200), Key(y, 100, 2, 200), Key(v, 100, 2, 200), Key(a, 100, 2, 200),
+          Key(zh, 100, 30, 200), Key(o, 100, 2, 200)},
+         {zh}},
+        {"slowness alone, with no miss at all",
+         {Key(f, 100, 0, 200), Key(y, 100, 0, 200), Key(v, 100, 0, 200), Key(a, 100, 0, 200),
+          Key(z, 100, 0, 300), Key(o, 100, 0, 210)},
+         {z}},
+        {"just under one and a half times the median time: not weak",
+         {Key(f, 100, 0, 200), Key(y, 100, 0, 200), Key(v, 100, 0, 200), Key(a, 100, 0, 200),
+          Key(z, 100, 0, 290), Key(o, 100, 0, 210)},
+         {}},
         {"ties go to the lower code",
-         {Key(C("ф"), 100, 2, 200), Key(C("ы"), 100, 2, 200), Key(C("в"), 100, 2, 200),
-          Key(C("ж"), 100, 20, 400), Key(C("з"), 100, 20, 400), Key(C("о"), 100, 2, 200)},
-         {C("ж"), C("з")}},
+         {Key(f, 100, 2, 200), Key(y, 100, 2, 200), Key(v, 100, 2, 200), Key(zh, 100, 20, 400),
+          Key(z, 100, 20, 400), Key(o, 100, 2, 200)},
+         {zh, z}},
         {"too few typings of the bad key: not judged",
-         {Key(C("ф"), 100, 2, 200), Key(C("ы"), 100, 2, 200), Key(C("в"), 100, 2, 200),
-          Key(C("а"), 100, 2, 200), Key(C("ж"), 19, 19, 900), Key(C("о"), 100, 2, 300)},
-         {C("о")}},
+         {Key(f, 100, 2, 200), Key(y, 100, 2, 200), Key(v, 100, 2, 200), Key(a, 100, 2, 200),
+          Key(zh, 19, 19, 900), Key(o, 100, 2, 300)},
+         {o}},
         {"the space and letters not met are no keys to drill",
-         {Key(' ', 100, 60, 900), Key('x', 100, 60, 900), Key(C("ф"), 100, 2, 200),
-          Key(C("ы"), 100, 2, 200), Key(C("в"), 100, 2, 200), Key(C("а"), 100, 2, 200),
-          Key(C("о"), 100, 9, 200)},
-         {C("о")}},
+         {Key(' ', 100, 60, 900), Key('x', 100, 60, 900), Key(f, 100, 2, 200), Key(y, 100, 2, 200),
+          Key(v, 100, 2, 200), Key(a, 100, 2, 200), Key(o, 100, 9, 200)},
+         {o}},
+        {"one slip where the median is none: no key clearly weak",
+         {Key(f, 100, 0, 200), Key(y, 100, 0, 200), Key(v, 100, 0, 200), Key(a, 100, 0, 200),
+          Key(o, 100, 1, 200)},
+         {}},
     };
     for (const auto& c : cases) {
         const WeakKeyChoice choice = ChooseWeakKeys(c.keys, letters);
         EXPECT_EQ(choice.keys, c.weak) << c.what;
+        EXPECT_EQ(choice.weakness.size(), choice.keys.size()) << c.what;
         EXPECT_EQ(choice.moreTypingNeeded, 0u) << c.what;
+        EXPECT_EQ(choice.noneWeak, c.weak.empty()) << c.what;
+        for (const double w : choice.weakness) EXPECT_GE(w, kClearlyWeak) << c.what;
     }
-    // At most five.
+    // At most five, the weakest first, each with its ratio to the median.
     std::vector<KeyStats> many;
     int i = 0;
-    for (const unsigned char ch : letters)
-        many.push_back(Key(ch, 100, ++i % 10 == 0 ? 40 : 1, 200));
-    EXPECT_LE(ChooseWeakKeys(many, letters).keys.size(), 5u);
+    for (const unsigned char ch : letters) many.push_back(Key(ch, 100, ++i % 4 == 0 ? 40 : 2, 200));
+    const WeakKeyChoice five = ChooseWeakKeys(many, letters);
+    EXPECT_EQ(five.keys.size(), 5u);
+    const WeakKeyChoice slow =
+        ChooseWeakKeys({Key(f, 100, 2, 200), Key(y, 100, 2, 200), Key(v, 100, 2, 200),
+                        Key(a, 100, 2, 200), Key(z, 100, 2, 600), Key(zh, 100, 8, 200)},
+                       letters);
+    ASSERT_EQ(slow.keys, (std::vector<unsigned char>{zh, z}));
+    EXPECT_DOUBLE_EQ(slow.weakness[0], 4.0);
+    EXPECT_DOUBLE_EQ(slow.weakness[1], 3.0);
 }
 
 TEST(WeakKeys, TooLittleHistorySaysHowMuchMoreTypingItTakes) {
     const std::set<unsigned char> letters = LettersMet(RussianCourse(), 20);
     const WeakKeyChoice none = ChooseWeakKeys({}, letters);
     EXPECT_TRUE(none.keys.empty());
+    EXPECT_FALSE(none.noneWeak);
     EXPECT_GT(none.moreTypingNeeded, 0u);
     // Four keys typed often enough, a fifth half-way: the estimate shrinks as typing grows.
     const std::vector<KeyStats> some = {Key(C("ф"), 40, 1, 200), Key(C("ы"), 40, 1, 200),
@@ -99,15 +132,15 @@ TEST(Drill, RealWordsRichInTheWeakKeysOfTheLettersMet) {
     };
     for (const Case& c :
          {Case{20, {"ж"}}, Case{20, {"й", "з"}}, Case{36, {"ъ", "э", "х"}}, Case{8, {"к", "г"}}}) {
-        std::vector<unsigned char> weak;
+        std::vector<WeakKey> weak;
         std::set<unsigned char> weakSet;
         for (const char* w : c.weak) {
-            weak.push_back(C(w));
+            weak.push_back({C(w), 2.0});
             weakSet.insert(C(w));
         }
         const std::set<unsigned char> letters = LettersMet(course, c.lesson);
-        const DrillWords words{CourseWords(course, c.lesson),
-                               DictionaryWords(DictionaryPathFor(Layout::kRussian))};
+        const CourseVocabulary vocabulary = CourseWords(course, c.lesson);
+        const DrillWords words{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
         const std::string drill = MakeDrill(weak, letters, words);
         const std::string what = "lesson " + std::to_string(c.lesson) + ", " + c.weak[0];
         EXPECT_GE(drill.size(), 420u) << what;
@@ -116,39 +149,238 @@ TEST(Drill, RealWordsRichInTheWeakKeysOfTheLettersMet) {
         for (int n = 1; n <= course.LessonCount(); ++n) courseText += course.Text(n);
         EXPECT_GE(Share(drill, weakSet), 3 * Share(courseText, weakSet))
             << what << ": " << Cp1251ToUtf8(drill);
-        std::set<std::string> asWords;
-        std::istringstream in(drill);
-        for (std::string w; in >> w;) {
-            for (const char ch : w) {
-                EXPECT_TRUE(letters.count(static_cast<unsigned char>(ch)))
-                    << what << ": " << Cp1251ToUtf8(w);
-            }
-            if (c.lesson > 1) asWords.insert(Cp1251ToUtf8(w));
-        }
-        // Every word is a real word, but for the course's own home-row groups.
-        for (const char* group : {"фывавыф", "ждлолдж", "авыфыва", "олджлдо", "фыва", "олдж",
-                                  "авыф", "ждло", "вафы", "джол", "ыфав", "лджо"}) {
-            asWords.erase(group);
-        }
-        const SpellResult spelled = Hunspell(asWords);
-        ASSERT_TRUE(spelled.ran) << spelled.detail;
-        EXPECT_TRUE(spelled.unknown.empty()) << what << ": " << *spelled.unknown.begin();
     }
 }
 
-TEST(Drill, EnglishDrillsComeFromTheEnglishDictionary) {
-    std::set<unsigned char> letters;
-    for (char c = 'a'; c <= 'z'; ++c) letters.insert(static_cast<unsigned char>(c));
-    const DrillWords words{{}, DictionaryWords(DictionaryPathFor(Layout::kEnglishUS))};
-    const std::string drill = MakeDrill({'q', 'z'}, letters, words);
-    EXPECT_GE(drill.size(), 420u);
-    EXPECT_GE(Share(drill, {'q', 'z'}), 0.15) << drill;
-    std::set<std::string> asWords;
-    std::istringstream in(drill);
-    for (std::string w; in >> w;) asWords.insert(w);
-    const SpellResult spelled = Hunspell(asWords, "en_US");
-    ASSERT_TRUE(spelled.ran) << spelled.detail;
-    EXPECT_TRUE(spelled.unknown.empty()) << *spelled.unknown.begin();
+// Every drill of a table of weak keys: each single letter met and pairs of letters, early and
+// late in the course and in English. No word is unfit; every word is a common word or the
+// course's, spelled one way only, of the letters met; letter groups only where too few real
+// words can be made; every real word is one hunspell knows.
+TEST(Drill, EveryDrillOfATableHoldsOnlyFitRealWords) {
+    const Course& course = RussianCourse();
+    struct Setting {
+        Layout layout;
+        int lesson;  // 0: no course, all of a..z
+    };
+    std::set<std::string> russianWords;
+    std::set<std::string> englishWords;
+    int drills = 0;
+    for (const Setting s :
+         {Setting{Layout::kRussian, 2}, Setting{Layout::kRussian, 5}, Setting{Layout::kRussian, 9},
+          Setting{Layout::kRussian, 20}, Setting{Layout::kRussian, 30},
+          Setting{Layout::kRussian, 40}, Setting{Layout::kRussian, 47},
+          Setting{Layout::kRussian, 53}, Setting{Layout::kEnglishUS, 0}}) {
+        const bool russian = s.layout == Layout::kRussian;
+        const std::set<unsigned char> letters = russian ? LettersMet(course, s.lesson) : Latin();
+        DrillWords words{CommonWords(s.layout), {}, {}};
+        if (russian) {
+            CourseVocabulary vocabulary = CourseWords(course, s.lesson);
+            words.course = vocabulary.words;
+            words.groups = vocabulary.groups;
+        }
+        const std::set<std::string> common(words.common.begin(), words.common.end());
+        std::set<std::string> folded;
+        for (const std::string& w : words.common) folded.insert(FoldYo(w));
+        for (const std::string& w : words.course) folded.insert(FoldYo(w));
+        const std::set<std::string> groups(words.groups.begin(), words.groups.end());
+        // Single letters, then each letter with the next one met and with one far off.
+        std::vector<std::vector<unsigned char>> table;
+        const std::vector<unsigned char> met(letters.begin(), letters.end());
+        for (std::size_t i = 0; i < met.size(); ++i) {
+            table.push_back({met[i]});
+            table.push_back({met[i], met[(i + 1) % met.size()]});
+            table.push_back({met[i], met[(i + met.size() / 2) % met.size()]});
+        }
+        for (const auto& keys : table) {
+            std::vector<WeakKey> weak;
+            for (const unsigned char k : keys) weak.push_back({k, 2.0});
+            const std::string drill = MakeDrill(weak, letters, words);
+            ++drills;
+            const std::string what = std::string(russian ? "ru" : "en") + " lesson " +
+                                     std::to_string(s.lesson) + " keys " +
+                                     Cp1251ToUtf8(DrillKeysText(keys)) + ": " + Cp1251ToUtf8(drill);
+            std::map<std::string, std::string> spelling;
+            for (const std::string& w : WordsOf(drill)) {
+                EXPECT_FALSE(IsUnfit(w)) << what;
+                for (const char ch : w) {
+                    ASSERT_TRUE(letters.count(static_cast<unsigned char>(ch))) << what;
+                }
+                const auto [it, isNew] = spelling.try_emplace(FoldYo(w), w);
+                EXPECT_EQ(it->second, w) << "both spellings in " << what;
+                if (groups.count(w) > 0) {
+                    EXPECT_LE(s.lesson, 1) << "a letter group where real words abound: " << what;
+                    continue;
+                }
+                ASSERT_TRUE(folded.count(FoldYo(w))) << "not a listed word: " << what;
+                (russian ? russianWords : englishWords).insert(Cp1251ToUtf8(w));
+            }
+        }
+    }
+    EXPECT_GT(drills, 500);
+    for (const auto& [dictionary, words] :
+         {std::pair{"ru_RU", russianWords}, std::pair{"en_US", englishWords}}) {
+        const SpellResult spelled = Hunspell(words, dictionary);
+        ASSERT_TRUE(spelled.ran) << spelled.detail;
+        EXPECT_TRUE(spelled.unknown.empty()) << dictionary << ": " << *spelled.unknown.begin();
+    }
+}
+
+TEST(Drill, LetterGroupsOnlyWhileFewerThanThirtyRealWordsCanBeMade) {
+    const Course& course = RussianCourse();
+    const CourseVocabulary forty = CourseWords(course, 40);
+    EXPECT_EQ(forty.groups.size(), 12u) << "the groups of lesson 1 and their anagrams up to 40";
+    for (const char* group : {"фывавыф", "ждлолдж", "олдж", "лджо"}) {
+        EXPECT_NE(std::find(forty.groups.begin(), forty.groups.end(), Utf8ToCp1251(group)),
+                  forty.groups.end())
+            << group;
+    }
+    struct Case {
+        int lesson;
+        bool groups;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}, Case{5, false}, Case{40, false}}) {
+        const CourseVocabulary vocabulary = CourseWords(course, c.lesson);
+        const DrillWords words{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+        const std::string drill = MakeDrill({{C("ж"), 2.0}}, LettersMet(course, c.lesson), words);
+        bool holdsGroup = false;
+        for (const std::string& w : WordsOf(drill)) {
+            holdsGroup = holdsGroup || std::find(vocabulary.groups.begin(), vocabulary.groups.end(),
+                                                 w) != vocabulary.groups.end();
+        }
+        EXPECT_EQ(holdsGroup, c.groups) << "lesson " << c.lesson << ": " << Cp1251ToUtf8(drill);
+        EXPECT_FALSE(drill.empty()) << c.lesson;
+    }
+}
+
+// The share each weak key has of the weak letters of a drill.
+std::map<unsigned char, double> SharesOf(const std::string& drill,
+                                         const std::vector<WeakKey>& weak) {
+    std::map<unsigned char, double> counts;
+    double all = 0;
+    for (const char c : drill) {
+        for (const WeakKey& k : weak) {
+            if (static_cast<unsigned char>(c) == k.ch) {
+                counts[k.ch] += 1;
+                all += 1;
+            }
+        }
+    }
+    for (auto& [ch, n] : counts) n /= all;
+    return counts;
+}
+
+TEST(Drill, SeveralWeakKeysShareTheDrillInProportionToTheirWeakness) {
+    const DrillWords english{CommonWords(Layout::kEnglishUS), {}, {}};
+    const std::set<unsigned char> letters = LettersMet(RussianCourse(), 40);
+    const CourseVocabulary vocabulary = CourseWords(RussianCourse(), 40);
+    const DrillWords russian{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+    struct Case {
+        const char* what;
+        bool inEnglish;
+        std::vector<WeakKey> weak;
+    };
+    const Case cases[] = {
+        {"q z x alike", true, {{'q', 2}, {'z', 2}, {'x', 2}}},
+        {"q twice as weak", true, {{'q', 4}, {'z', 2}, {'x', 2}}},
+        {"x three times as weak", true, {{'x', 6}, {'z', 2}, {'q', 2}}},
+        {"ж ш щ alike", false, {{C("ж"), 2}, {C("ш"), 2}, {C("щ"), 2}}},
+        {"ъ twice as weak as э", false, {{C("ъ"), 3}, {C("э"), 1.5}}},
+    };
+    for (const Case& c : cases) {
+        const std::string drill =
+            MakeDrill(c.weak, c.inEnglish ? Latin() : letters, c.inEnglish ? english : russian);
+        const auto shares = SharesOf(drill, c.weak);
+        double weakness = 0;
+        for (const WeakKey& k : c.weak) weakness += k.weakness;
+        for (const WeakKey& k : c.weak) {
+            const double fair = k.weakness / weakness;
+            const double share = shares.count(k.ch) ? shares.at(k.ch) : 0.0;
+            EXPECT_GE(share, 0.7 * fair) << c.what << ": " << Cp1251ToUtf8(drill);
+            EXPECT_LE(share, 1.3 * fair) << c.what << ": " << Cp1251ToUtf8(drill);
+        }
+    }
+}
+
+TEST(Drill, YoIsSpelledAsTheCourseSpellsIt) {
+    const Course& course = RussianCourse();
+    const auto yo = C("ё");
+    struct Case {
+        int lesson;
+        const char* weak;
+        bool yoMet;
+    };
+    for (const Case c : {Case{40, "е", false}, Case{40, "ъ", false}, Case{46, "е", false},
+                         Case{47, "ё", true}, Case{52, "ё", true}}) {
+        const std::set<unsigned char> letters = LettersMet(course, c.lesson);
+        EXPECT_EQ(letters.count(yo) > 0, c.yoMet) << c.lesson;
+        const CourseVocabulary vocabulary = CourseWords(course, c.lesson);
+        const DrillWords words{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+        const std::string drill = MakeDrill({{C(c.weak), 2.0}}, letters, words);
+        ASSERT_FALSE(drill.empty()) << c.lesson;
+        EXPECT_EQ(drill.find(static_cast<char>(yo)) != std::string::npos, c.yoMet)
+            << c.lesson << ": " << Cp1251ToUtf8(drill);
+        // The course's spelling wins: "ещё" as lesson 47 writes it, "еще" before.
+        for (const std::string& w : WordsOf(drill)) {
+            if (FoldYo(w) == Utf8ToCp1251("еще")) {
+                EXPECT_EQ(w, Utf8ToCp1251(c.yoMet ? "ещё" : "еще")) << c.lesson;
+            }
+        }
+    }
+    // Two spellings of one word in the lists make one word of the drill.
+    const DrillWords both{{Utf8ToCp1251("съем"), Utf8ToCp1251("съём")}, {}, {}};
+    for (const int lesson : {40, 52}) {
+        const std::string drill = MakeDrill({{C("ъ"), 2.0}}, LettersMet(course, lesson), both);
+        std::set<std::string> spellings;
+        for (const std::string& w : WordsOf(drill)) spellings.insert(w);
+        EXPECT_EQ(spellings.size(), 1u) << lesson << ": " << Cp1251ToUtf8(drill);
+    }
+}
+
+// The word lists: common words, ranked, every one known to hunspell and none unfit.
+TEST(WordLists, ListsOfCommonWordsThatHunspellKnowsAndNoneUnfit) {
+    for (const auto& [layout, dictionary] :
+         {std::pair{Layout::kRussian, "ru_RU"}, std::pair{Layout::kEnglishUS, "en_US"}}) {
+        const std::vector<std::string>& words = CommonWords(layout);
+        EXPECT_GE(words.size(), 3000u) << dictionary;
+        std::set<std::string> asUtf8;
+        std::set<std::string> folded;
+        for (const std::string& w : words) {
+            EXPECT_FALSE(IsUnfit(w)) << Cp1251ToUtf8(w);
+            EXPECT_TRUE(folded.insert(FoldYo(w)).second) << "twice: " << Cp1251ToUtf8(w);
+            for (const char ch : w) {
+                const auto b = static_cast<unsigned char>(ch);
+                ASSERT_TRUE(layout == Layout::kRussian ? (b >= 0xE0 || b == 0xB8)
+                                                       : (b >= 'a' && b <= 'z'))
+                    << Cp1251ToUtf8(w);
+            }
+            asUtf8.insert(Cp1251ToUtf8(w));
+        }
+        const SpellResult spelled = Hunspell(asUtf8, dictionary);
+        ASSERT_TRUE(spelled.ran) << spelled.detail;
+        EXPECT_TRUE(spelled.unknown.empty()) << dictionary << ": " << *spelled.unknown.begin();
+    }
+    // The most common first.
+    const std::vector<std::string>& russian = CommonWords(Layout::kRussian);
+    const auto place = [&](const char* w) {
+        return std::find(russian.begin(), russian.end(), Utf8ToCp1251(w)) - russian.begin();
+    };
+    EXPECT_LT(place("что"), place("дорога"));
+    EXPECT_LT(place("дорога"), static_cast<std::ptrdiff_t>(russian.size()));
+}
+
+TEST(WordLists, TheUnfitListBarsVulgarWordsInEveryFormAndSparesTheirNeighbours) {
+    for (const char* unfit :
+         {"жопа", "жопу",   "жид",    "жиды",   "сука",    "суками", "шлюха",   "шлюхой",
+          "рожа", "ёбаный", "ебаный", "хуёвый", "пиздец",  "блядь",  "ass",     "asses",
+          "anus", "tit",    "titty",  "tits",   "fucking", "shit",   "bitches", "nigger"}) {
+        EXPECT_TRUE(IsUnfit(Utf8ToCp1251(unfit))) << unfit;
+    }
+    for (const char* fit :
+         {"жидкий", "сукно",    "стебли",  "мебель", "хохлома", "анализ", "потеха",
+          "assist", "title",    "farther", "cocoon", "spice",   "pimple", "analysis",
+          "shift",  "cocktail", "черта",   "чертёж", "задача",  "hello",  "shell"}) {
+        EXPECT_FALSE(IsUnfit(Utf8ToCp1251(fit))) << fit;
+    }
 }
 
 }  // namespace

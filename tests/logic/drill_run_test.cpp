@@ -24,7 +24,11 @@ struct DrillRun : FormFixture {
         Start();
     }
     // Runs in which every letter of lesson 20 went well but "ж", missed one time in three.
-    void MissZhOften() {
+    void MissZhOften() { Record(W("ж")[0], 30); }
+    // Runs in which every letter went alike.
+    void TypeEvenly() { Record(0, 1); }
+    // A run of every letter of lesson 20, `weak` missed `misses` times in 60, the others once.
+    void Record(unsigned char weak, std::uint64_t misses) {
         RunRecord run;
         run.finishedAt = 1'765'000'000;
         run.profileKey = "Ivan.";
@@ -36,7 +40,7 @@ struct DrillRun : FormFixture {
         for (const unsigned char c : LettersMet(RussianCourse(), 20)) {
             CharFigures f;
             f.expected = c;
-            f.tally = {60, c == W("ж")[0] ? 30u : 1u, 60 * 250, 60};
+            f.tally = {60, c == weak ? misses : 1u, 60 * 250, 60};
             figures.chars.push_back(f);
         }
         store.Record(run, figures);
@@ -52,32 +56,43 @@ TEST(DrillRun, TooLittleHistorySaysHowMuchMoreTypingIsNeeded) {
     EXPECT_EQ(f.memo.text, before) << "the lesson stays up";
 }
 
-// Without the spelling dictionary the drill says so and is made of the course's words; with
-// no word to make it of, the message says why rather than asking for "0" more characters.
-TEST(DrillRun, WithoutTheDictionaryTheCoursesWordsAreUsedAndTheLearnerIsTold) {
-    DrillRun f;
-    f.MissZhOften();
-    const std::string missing = f.dir / "no-dictionaries";
-    const DrillPlan plan = PlanDrill(f.store, "Ivan.", RussianCourse(), 20, missing);
-    ASSERT_FALSE(plan.text.empty());
-    const std::vector<std::string> course = CourseWords(RussianCourse(), 20);
-    std::istringstream in(plan.text);
-    for (std::string w; in >> w;) {
-        EXPECT_NE(std::find(course.begin(), course.end(), w), course.end()) << Cp1251ToUtf8(w);
+// Each plan without a drill tells why, and asks for more typing only when that is the reason.
+TEST(DrillRun, APlanWithoutADrillSaysWhy) {
+    struct Case {
+        const char* what;
+        DrillPlan plan;
+        const char* says;
+    };
+    DrillPlan history;
+    history.moreTypingNeeded = 350;
+    DrillPlan even;
+    even.noneWeak = true;
+    DrillPlan noWords;
+    noWords.keys = {static_cast<unsigned char>(W("ъ")[0])};
+    DrillPlan drill = noWords;
+    drill.text = W("съел объём");
+    const Case cases[] = {
+        {"too little history", history, "наберите ещё около 350 знаков"},
+        {"no key clearly weak", even, "Слабых клавиш не видно"},
+        {"no word for the keys", noWords, "нет слов на слабые клавиши (ъ)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(DrillNotice(c.plan).find(c.says), std::string::npos)
+            << c.what << ": " << DrillNotice(c.plan);
     }
-    const std::string notice = DrillNotice(plan);
-    EXPECT_NE(notice.find(missing + "/ru_RU.dic"), std::string::npos) << notice;
-    EXPECT_NE(notice.find("hunspell-ru"), std::string::npos) << notice;
-    EXPECT_NE(notice.find("только из слов"), std::string::npos) << notice;
+    EXPECT_EQ(DrillNotice(drill), "");
+}
 
-    DrillPlan none = plan;  // weak keys, but no word holds them
-    none.text.clear();
-    EXPECT_EQ(DrillNotice(none).find("наберите"), std::string::npos) << DrillNotice(none);
-    EXPECT_NE(DrillNotice(none).find("не составить"), std::string::npos);
-    none.keys.clear();  // too little history
-    EXPECT_NE(DrillNotice(none).find("наберите ещё около"), std::string::npos);
-    EXPECT_EQ(DrillNotice(PlanDrill(f.store, "Ivan.", RussianCourse(), 20)), "")
-        << "the dictionary is installed";
+// A learner whose keys all go alike gets the message and no drill; the lesson stays up.
+TEST(DrillRun, WithNoKeyClearlyWeakTheLearnerIsToldAndNoDrillIsPutUp) {
+    DrillRun f;
+    f.TypeEvenly();
+    const std::string before = f.memo.text;
+    f.form->TrainWeakKeys();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_NE(f.dialogs.messages[0].find(W("Слабых клавиш не видно")), std::string::npos);
+    EXPECT_EQ(f.memo.text, before);
+    EXPECT_EQ(f.window.caption, W("Ivan------->урок:20"));
 }
 
 TEST(DrillRun, ADrillIsTypedAndJudgedLikeALessonAndLeavesTheLessonAlone) {
@@ -86,17 +101,20 @@ TEST(DrillRun, ADrillIsTypedAndJudgedLikeALessonAndLeavesTheLessonAlone) {
     f.form->TrainWeakKeys();
     const std::string drill = f.memo.text;
     EXPECT_EQ(drill, PlanDrill(f.store, "Ivan.", RussianCourse(), 20).text);
-    EXPECT_EQ(f.window.caption, W("Ivan------->работа над ошибками"));
+    // The caption names the keys the drill works on.
+    EXPECT_EQ(f.window.caption, W("Ivan------->работа над ошибками: ж"));
     EXPECT_TRUE(f.form->run().loaded.IsDrill());
     // A stop puts the drill back, not the lesson.
     f.Type(static_cast<unsigned char>(drill[0]));
     f.form->StopClick();
     EXPECT_EQ(f.memo.text, drill);
+    EXPECT_EQ(f.window.caption, W("Ivan------->работа над ошибками: ж"));
     // Too slow: judged and failed, the same drill again.
     f.TypeText(drill, 5000);
     EXPECT_EQ(f.dialogs.messages.back(),
               W("Очень жаль, но ваша скорость печати меньше 51 зн. Попробуйте еще раз"));
     EXPECT_EQ(f.memo.text, drill);
+    EXPECT_EQ(f.window.caption, W("Ivan------->работа над ошибками: ж"));
     // Passed: the lesson is put back up, and the profile is still on it.
     f.TypeText(drill, 50);
     EXPECT_EQ(f.memo.text, LessonText(20));

@@ -59,11 +59,6 @@ EOF
   dpkg-deb -f "$deb" Depends | grep -Eq 'libqt6widgets6 \(>= [0-9]' || fail "no Qt in Depends"
   # Qt Charts is needed by the statistics module alone.
   dpkg-deb -f "$deb" Depends | grep -Eq 'libqt6charts6 \(>= [0-9]' || fail "no Qt Charts in Depends"
-  # The drills check their words with both spelling dictionaries.
-  local dictionary
-  for dictionary in hunspell-ru hunspell-en-us; do
-    dpkg-deb -f "$deb" Recommends | grep -qw "$dictionary" || fail "$dictionary not recommended"
-  done
 }
 
 the_package_holds_the_program_and_its_desktop_files() {

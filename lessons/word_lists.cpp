@@ -1,0 +1,82 @@
+#include "lessons/word_lists.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "lessons/word_data.h"
+#include "text/cp1251.h"
+
+namespace {
+
+constexpr char kYo = '\xB8';  // ё in Windows-1251
+constexpr char kYe = '\xE5';  // е
+
+// The entries of an embedded list in Windows-1251: its lines but the "#" comments and blanks.
+std::vector<std::string> Entries(std::string_view file) {
+    std::vector<std::string> entries;
+    while (!file.empty()) {
+        const auto end = std::min(file.find('\n'), file.size());
+        std::string_view line = file.substr(0, end);
+        file.remove_prefix(std::min(end + 1, file.size()));
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+        if (!line.empty() && line.front() != '#') entries.push_back(Utf8ToCp1251(line));
+    }
+    return entries;
+}
+
+struct UnfitWords {
+    std::unordered_set<std::string> words;  // folded
+    std::vector<std::string> stems;         // folded, without the "*"
+};
+
+const UnfitWords& Unfit() {
+    static const UnfitWords unfit = [] {
+        UnfitWords u;
+        for (std::string& entry : Entries(UnfitWordsFile())) {
+            entry = FoldYo(entry);
+            if (entry.back() == '*') {
+                entry.pop_back();
+                u.stems.push_back(std::move(entry));
+            } else {
+                u.words.insert(std::move(entry));
+            }
+        }
+        return u;
+    }();
+    return unfit;
+}
+
+}  // namespace
+
+std::string FoldYo(std::string_view word) {
+    std::string folded(word);
+    std::replace(folded.begin(), folded.end(), kYo, kYe);
+    return folded;
+}
+
+bool IsUnfit(std::string_view word) {
+    const UnfitWords& unfit = Unfit();
+    const std::string folded = FoldYo(word);
+    if (unfit.words.count(folded) > 0) return true;
+    return std::any_of(unfit.stems.begin(), unfit.stems.end(), [&](const std::string& stem) {
+        return folded.compare(0, stem.size(), stem) == 0;
+    });
+}
+
+const std::vector<std::string>& CommonWords(Layout layout) {
+    // The lists hold no unfit word (a test checks it); a word is dropped here all the same,
+    // should an edit of either list let one in.
+    auto load = [](std::string_view file) {
+        std::vector<std::string> words = Entries(file);
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [](const std::string& w) { return IsUnfit(w); }),
+                    words.end());
+        return words;
+    };
+    if (layout == Layout::kEnglishUS) {
+        static const std::vector<std::string> english = load(EnglishWordsFile());
+        return english;
+    }
+    static const std::vector<std::string> russian = load(RussianWordsFile());
+    return russian;
+}
