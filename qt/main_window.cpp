@@ -17,6 +17,7 @@
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
 #include "qt/hint_overlay.h"
+#include "qt/key_commands.h"
 #include "qt/key_translation.h"
 #include "qt/layout_reader.h"
 #include "qt/menu_bar_style.h"
@@ -225,11 +226,17 @@ void MainWindow::BuildMenu() {
     };
     // "&" would make a letter an access key; these captions have none.
     openfile_ = add("openfile", U("Печать из файла"), MenuIcon::kOpenFile);
-    openfile_->setToolTip(U("Загрузить текст из файла"));
     n3_ = add("N3", U("Зайти под именем ..."), MenuIcon::kSignIn);
     stop_ = add("Stop", U("СТОП"), MenuIcon::kStop);
     about1_ = add("about1", U("О программе"), MenuIcon::kAbout);
     n2_ = add("N2", U("Выход"), MenuIcon::kExit);
+    // Each item's tooltip names its key.
+    openfile_->setToolTip(U("Загрузить текст из файла (Ctrl+O)"));
+    n3_->setToolTip(U("Зайти под именем ... (Ctrl+U)"));
+    stop_->setToolTip(U("СТОП (Ctrl+S)"));
+    about1_->setToolTip(U("О программе (F1)"));
+    n2_->setToolTip(U("Выход (Ctrl+Q)"));
+    menuKeys_ = new MenuKeyboard(bar, {openfile_, n3_, stop_, about1_, n2_});
     n4_ = new QAction(this);  // the error indicator; drawn into the bar later
     n4_->setObjectName("N4");
 }
@@ -253,17 +260,14 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
                            key == Qt::Key_Down || key == Qt::Key_PageUp ||
                            key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
     const bool toScrollBar = scrollKey && (receiver == scrollBar1_ || receiver == scrollBar2_);
-    // F2: the statistics; F3: the drill on the weak keys. Like the menu's commands, they type
-    // nothing.
-    if ((key == Qt::Key_F2 || key == Qt::Key_F3) && event->modifiers() == Qt::NoModifier) {
+    if (menuKeys_->Handle(*event)) {
+        return true;
+    }
+    // A command's key does its command and nothing else: it types nothing.
+    const KeyCommand command = KeyCommandOf(*event);
+    if (command != KeyCommand::kNone) {
         if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
-            Guarded(this, [&] {
-                if (key == Qt::Key_F2) {
-                    form_->StatisticsClick();
-                } else {
-                    form_->TrainWeakKeys();
-                }
-            });
+            RunCommand(command);
         }
         return true;
     }
@@ -288,6 +292,45 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
         Guarded(this, [&] { form_->FormKeyUp(vk); });
     }
     return !toScrollBar;
+}
+
+void MainWindow::RunCommand(KeyCommand command) {
+    // The menu's commands run after the key event, as after a click: they may open a modal
+    // window, and a disabled item (СТОП while nothing runs) does nothing.
+    const auto later = [](QAction* action) {
+        QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    };
+    switch (command) {
+        case KeyCommand::kOpenFile:
+            later(openfile_);
+            break;
+        case KeyCommand::kSignIn:
+            later(n3_);
+            break;
+        case KeyCommand::kStop:
+            later(stop_);
+            break;
+        case KeyCommand::kAbout:
+            later(about1_);
+            break;
+        case KeyCommand::kExit:
+            later(n2_);
+            break;
+        case KeyCommand::kMenu:
+            menuKeys_->Enter();
+            break;
+        case KeyCommand::kStatistics:
+            Guarded(this, [this] { form_->StatisticsClick(); });
+            break;
+        case KeyCommand::kDrill:
+            Guarded(this, [this] { form_->TrainWeakKeys(); });
+            break;
+        case KeyCommand::kZoomIn:
+        case KeyCommand::kZoomOut:
+        case KeyCommand::kZoomReset:
+        case KeyCommand::kNone:
+            break;
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,8 @@ class QLabel;
 class QScrollBar;
 class ErrorIndicator;
 class LayoutReader;
+class MenuKeyboard;
+enum class KeyCommand;
 class WindowPlacement;
 class TForm1;
 class RunHistory;
@@ -67,6 +69,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     void PlaceIndicator();
     void KeyboardRegained();
     bool HandleKey(QObject* receiver, QKeyEvent* event);
+    void RunCommand(KeyCommand command);
 
     QWidget* client_ = nullptr;
     TextView* memo1View_ = nullptr;
@@ -80,6 +83,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     QAction* n4_ = nullptr;
     ErrorIndicator* indicator_ = nullptr;
     HintOverlay* hints_ = nullptr;
+    MenuKeyboard* menuKeys_ = nullptr;
 
     std::unique_ptr<QtTextArea> memo1_;
     std::unique_ptr<QtScrollBar> sb1_;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+// Commands reached from the keyboard. None of their keys is a character a text can hold, so
+// a key event that names one is the command's alone and never a keystroke of a run.
+enum class KeyCommand {
+    kNone,
+    kOpenFile,    // Ctrl+O
+    kSignIn,      // Ctrl+U
+    kStop,        // Ctrl+S
+    kAbout,       // F1
+    kExit,        // Ctrl+Q
+    kMenu,        // F10
+    kStatistics,  // F2
+    kDrill,       // F3
+    kZoomIn,      // Ctrl+= (Ctrl++, keypad +)
+    kZoomOut,     // Ctrl+- (keypad -)
+    kZoomReset,   // Ctrl+0 (keypad 0)
+};
+
+// The command a key event names; Ctrl+letter by the physical key, the same in every layout.
+KeyCommand KeyCommandOf(const QKeyEvent& event);
+
+// The menu bar worked from the keyboard: F10 marks its first item, Left and Right move the
+// mark, Enter or Space runs the marked item, Escape or F10 leaves. While the mark shows, every
+// key is the menu's. The bar's items also show their tooltips, which name their keys.
+class MenuKeyboard : public QObject {
+    Q_OBJECT
+  public:
+    MenuKeyboard(QMenuBar* bar, QList<QAction*> items);
+
+    bool Active() const { return active_ != nullptr; }
+    // Takes a key event while the mark shows or when it is F10; false if it is not the menu's.
+    bool Handle(const QKeyEvent& event);
+    void Enter();
+    void Leave();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Mark(QAction* action);
+    void Step(int direction);
+
+    QMenuBar* bar_;
+    QList<QAction*> items_;
+    QAction* active_ = nullptr;
+    QPointer<QWidget> focusBefore_;
+};

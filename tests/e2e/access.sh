@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# End to end: the program worked from the keyboard alone.
+#   usage: access.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL PATH_TO_LOCK_GROUP_TOOL
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+setup_e2e "$@"
+
+# Ctrl with the physical key that types $1 in the US layout, whatever the locked group.
+ctrl_key() { xte 'keydown Control_L' "key $1" 'keyup Control_L'; }
+
+# Waits for the modal window key $1 opens, closes it with key $2 and waits until it has gone.
+opens_and_closes() {
+  local before
+  before=$(focus_now)
+  eval "$1"
+  wait_focus_change "$before" || fail "$1 opened nothing"
+  sleep 0.3
+  xdotool key "$2"
+  wait_dialog_closed || fail "$1: what it opened did not close on $2"
+  sleep 0.2
+}
+
+# Each command's key opens what it names: Ctrl+O the file dialog (here in the Russian group,
+# on the key that types Щ there), Ctrl+S stops the run, F1 the about box, Ctrl+U the sign-in
+# dialog, F10 then Enter the menu's first item ("Печать из файла"), Ctrl+Q ends the program.
+each_shortcut_opens_what_it_names() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf 'abcdef' > "$work/six.txt"
+  start_app
+  local win before
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  xdotool mousemove --window "$win" 360 300  # X gives the focus to the window under the pointer
+  sleep 0.3
+  "$lock_group" 1
+  before=$(focus_now)
+  ctrl_key o
+  wait_focus_change "$before" "$win" || fail "Ctrl+O opened no file dialog"
+  "$lock_group" 0
+  sleep 0.3
+  xdotool type --delay 5 "$work/six.txt"
+  sleep 0.3
+  xdotool key Return
+  wait_dialog_closed || fail "the file dialog did not close"
+  sleep 0.3
+  xte 'key a' 'key b'
+  sleep 0.2
+  ctrl_key s
+  wait_speed_caption "$win" "Ctrl+S did not stop the run"
+
+  opens_and_closes "xdotool key F1" Return
+  opens_and_closes "xdotool key F10 Return" Escape
+  # The sign-in dialog is left by signing in.
+  before=$(focus_now)
+  ctrl_key u
+  wait_focus_change "$before" || fail "Ctrl+U opened no sign-in dialog"
+  sleep 0.3
+  xdotool type --delay 20 Anna
+  xdotool key Return
+  wait_window "Anna------->урок:1" >/dev/null || fail "Ctrl+U: no one signed in"
+
+  ctrl_key q
+  wait_exit "$pid" || fail "Ctrl+Q did not end the program"
+}
+
+run each_shortcut_opens_what_it_names
+finish_e2e

@@ -1,0 +1,184 @@
+#include "qt/key_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include "app/tform1.h"
+#include "fakes/temp_dir.h"
+#include "qt/main_window.h"
+
+namespace {
+
+// X keycodes (evdev + 8) of the keys below, the same in every layout.
+constexpr quint32 kKeyO = 32;  // O, Щ in the Russian layout
+constexpr quint32 kKeyS = 39;  // S, Ы
+constexpr quint32 kKeyU = 30;  // U, Г
+constexpr quint32 kKeyQ = 24;  // Q, Й
+constexpr quint32 kKey0 = 19;
+constexpr quint32 kMinus = 20;
+constexpr quint32 kEqual = 21;
+// Qt names a Cyrillic letter's key by the capital's code point.
+constexpr int kShcha = 0x429;
+constexpr int kGhe = 0x413;
+constexpr int kShortI = 0x419;
+
+TEST(KeyCommandOf, NamesEachCommandByItsPhysicalKeyAndNothingElse) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        quint32 scanCode;
+        const char* text;
+        KeyCommand command;
+    };
+    const Case cases[] = {
+        {Qt::Key_O, Qt::ControlModifier, kKeyO, "\x0f", KeyCommand::kOpenFile},
+        {kShcha, Qt::ControlModifier, kKeyO, "\x0f", KeyCommand::kOpenFile},
+        {Qt::Key_O, Qt::ControlModifier, 0, "\x0f", KeyCommand::kOpenFile},
+        {kGhe, Qt::ControlModifier, kKeyU, "\x15", KeyCommand::kSignIn},
+        {Qt::Key_S, Qt::ControlModifier, kKeyS, "\x13", KeyCommand::kStop},
+        {kShortI, Qt::ControlModifier, kKeyQ, "\x11", KeyCommand::kExit},
+        {Qt::Key_F1, Qt::NoModifier, 67, "", KeyCommand::kAbout},
+        {Qt::Key_F2, Qt::NoModifier, 68, "", KeyCommand::kStatistics},
+        {Qt::Key_F3, Qt::NoModifier, 69, "", KeyCommand::kDrill},
+        {Qt::Key_F10, Qt::NoModifier, 76, "", KeyCommand::kMenu},
+        {Qt::Key_Equal, Qt::ControlModifier, kEqual, "=", KeyCommand::kZoomIn},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, kEqual, "+", KeyCommand::kZoomIn},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 86, "+", KeyCommand::kZoomIn},
+        {Qt::Key_Minus, Qt::ControlModifier, kMinus, "-", KeyCommand::kZoomOut},
+        {Qt::Key_0, Qt::ControlModifier, kKey0, "0", KeyCommand::kZoomReset},
+        // Keys a text can hold, or that other combinations make, are no command.
+        {Qt::Key_O, Qt::NoModifier, kKeyO, "o", KeyCommand::kNone},
+        {kShcha, Qt::NoModifier, kKeyO, "щ", KeyCommand::kNone},
+        {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, kKeyO, "\x0f", KeyCommand::kNone},
+        {Qt::Key_O, Qt::AltModifier, kKeyO, "o", KeyCommand::kNone},
+        {Qt::Key_A, Qt::ControlModifier, 38, "\x01", KeyCommand::kNone},
+        {Qt::Key_F1, Qt::ShiftModifier, 67, "", KeyCommand::kNone},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, kMinus, "_", KeyCommand::kNone},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.mods, c.scanCode, 0, 0,
+                              QString::fromUtf8(c.text));
+        EXPECT_EQ(KeyCommandOf(event), c.command) << std::hex << c.key << " " << c.mods;
+    }
+}
+
+struct Commands : ::testing::Test {
+    TempDir dir;
+    MainWindow window{dir / "tappalundo.ini"};
+
+    void PutUp(const std::string& text) {
+        WriteFile(dir / "text.txt", text);
+        window.form().OpenTextFile(dir / "text.txt");
+    }
+    // The object name of the modal window that a key opens, answered at once (rejected unless
+    // told otherwise).
+    QString ModalOpenedBy(int key, Qt::KeyboardModifiers mods,
+                          const std::function<void(QDialog*)>& answer = &QDialog::reject) {
+        QString opened;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                closer.stop();
+                opened = modal->objectName();
+                answer(modal);
+            }
+        });
+        closer.start();
+        QTest::keyClick(&window, static_cast<Qt::Key>(key), mods);
+        static_cast<void>(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+        return opened;
+    }
+};
+
+TEST_F(Commands, CtrlSStopsTheRunWithoutCountingAKeystroke) {
+    PutUp("abcdef");
+    window.show();
+    QTest::keyClick(&window, Qt::Key_A);
+    ASSERT_TRUE(window.form().run().running);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.form().run().running);
+    EXPECT_EQ(window.form().run().correctCount, 1.0);
+    EXPECT_EQ(window.form().run().errorCount, 0.0);
+}
+
+TEST_F(Commands, CommandKeysOpenTheWindowsTheyName) {
+    window.show();
+    EXPECT_EQ(ModalOpenedBy(Qt::Key_F1, Qt::NoModifier), "AboutBox");
+    // The sign-in dialog is left only by signing in.
+    EXPECT_EQ(ModalOpenedBy(Qt::Key_U, Qt::ControlModifier,
+                            [](QDialog* dialog) {
+                                dialog->findChild<QLineEdit*>("editName")->setText("Anna");
+                                dialog->accept();
+                            }),
+              "PasswordDlg");
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Anna------->урок:1"));
+}
+
+TEST_F(Commands, F10WorksTheMenuBarWithArrowsAndEnter) {
+    window.show();
+    QMenuBar* bar = window.menuBar();
+    const auto item = [&](const char* name) { return window.findChild<QAction*>(name); };
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), item("openfile"));
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), item("N3"));
+    QTest::keyClick(&window, Qt::Key_Right);  // СТОП is disabled while nothing runs
+    EXPECT_EQ(bar->activeAction(), item("about1"));
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_Right);  // round to the first
+    EXPECT_EQ(bar->activeAction(), item("openfile"));
+    QTest::keyClick(&window, Qt::Key_Left);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(bar->activeAction(), item("about1"));
+    EXPECT_EQ(ModalOpenedBy(Qt::Key_Return, Qt::NoModifier), "AboutBox");
+    EXPECT_EQ(bar->activeAction(), nullptr);
+}
+
+TEST_F(Commands, KeysWhileTheMenuIsMarkedAreNotTyped) {
+    PutUp("abcdef");
+    window.show();
+    QTest::keyClick(&window, Qt::Key_F10);
+    QTest::keyClick(&window, Qt::Key_A);
+    EXPECT_FALSE(window.form().run().running);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+    QTest::keyClick(&window, Qt::Key_A);
+    EXPECT_EQ(window.form().run().cursor, 1);
+}
+
+TEST_F(Commands, MenuTooltipsNameTheirKeys) {
+    window.show();
+    QMenuBar* bar = window.menuBar();
+    struct Tip {
+        const char* item;
+        const char* text;
+    };
+    const Tip tips[] = {
+        {"openfile", "Загрузить текст из файла (Ctrl+O)"},
+        {"N3", "Зайти под именем ... (Ctrl+U)"},
+        {"about1", "О программе (F1)"},
+        {"N2", "Выход (Ctrl+Q)"},
+    };
+    for (const auto& t : tips) {
+        const QPoint at = bar->actionGeometry(window.findChild<QAction*>(t.item)).center();
+        QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &help);
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(t.text)) << t.item;
+    }
+    EXPECT_EQ(window.findChild<QAction*>("Stop")->toolTip(), QString::fromUtf8("СТОП (Ctrl+S)"));
+}
+
+}  // namespace
