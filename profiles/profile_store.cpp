@@ -5,6 +5,7 @@
 #include <map>
 
 #include "profiles/settings_keys.h"
+#include "profiles/zoom_level.h"
 
 using namespace settings;
 
@@ -66,6 +67,12 @@ std::string ProfileStore::LastFolder() const { return file_.ReadString(kRoot, kL
 void ProfileStore::SetLastFolder(const std::string& folder) {
     file_.WriteString(kRoot, kLastFolder, folder);
 }
+
+int ProfileStore::Zoom() const {
+    return zoom::Valid(file_.ReadInteger(kRoot, kZoom, zoom::kNormal));
+}
+
+void ProfileStore::SetZoom(int percent) { file_.WriteInteger(kRoot, kZoom, zoom::Valid(percent)); }
 
 bool ProfileStore::Exists(const std::string& key) const {
     return file_.ReadInteger(key, kLesson, 0) != 0;

@@ -28,6 +28,8 @@ class ProfileStore {
     void SetDefaultProfile(const std::string& key);
     std::string LastFolder() const;  // where the open dialog starts; "" for the working folder
     void SetLastFolder(const std::string& folder);
+    int Zoom() const;  // a valid zoom (profiles/zoom_level.h); 100 until one is saved
+    void SetZoom(int percent);
 
     // Profiles, each named by its profile key.
     bool Exists(const std::string& key) const;

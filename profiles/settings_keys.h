@@ -13,6 +13,8 @@ inline constexpr const char* kLeft = "Left";
 inline constexpr const char* kDefault = "Default";
 // The folder of the last text file opened, where the open dialog starts.
 inline constexpr const char* kLastFolder = "LastFolder";
+// The main window's zoom in percent.
+inline constexpr const char* kZoom = "Zoom";
 
 inline constexpr const char* kLesson = "Lesson";
 inline constexpr const char* kSpeedSettings = "SpeedSetings";

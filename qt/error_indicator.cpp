@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 #include "qt/colors.h"
 
@@ -10,6 +11,15 @@ ErrorIndicator::ErrorIndicator(QWidget* menuBar, DrawHandler draw)
     : QWidget(menuBar), draw_(std::move(draw)) {
     setObjectName("N4");
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+TRect ErrorIndicator::ItemRect() const {
+    return {0, 0, kItemWidth, static_cast<int>(std::lround(height() / zoom_))};
+}
+
+void ErrorIndicator::SetZoom(double factor) {
+    zoom_ = factor;
+    update();
 }
 
 void ErrorIndicator::paintEvent(QPaintEvent*) {
@@ -27,8 +37,16 @@ void ErrorIndicator::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter p(this);
-    // The caption first, in the menu's font and colours.
-    p.setFont(parentWidget()->font());
+    // The caption first, in the menu's font (at 100 %) and colours.
+    QFont font = parentWidget()->font();
+    if (zoom_ != 1.0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(zoom_, zoom_);
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() / zoom_)));
+        }
+    }
+    p.setFont(font);
     p.setPen(parentWidget()->palette().color(QPalette::ButtonText));
     p.drawText(QPoint(drawing.captionX, drawing.captionY + p.fontMetrics().ascent()),
                QString::fromUtf8("ошибки"));

@@ -18,8 +18,10 @@ class ErrorIndicator : public QWidget {
     void SetOnFirstPaint(std::function<void()> handler) { onFirstPaint_ = std::move(handler); }
     bool Painted() const { return painted_; }
 
-    // The rectangle standing for the item, in the surface's coordinates.
-    TRect ItemRect() const { return {0, 0, kItemWidth, height()}; }
+    // The rectangle standing for the item, in the surface's coordinates at 100 %.
+    TRect ItemRect() const;
+    // The window's zoom: the drawing at 100 % is scaled by `factor`.
+    void SetZoom(double factor);
     static constexpr int kItemWidth = 20;
 
   protected:
@@ -29,4 +31,5 @@ class ErrorIndicator : public QWidget {
     DrawHandler draw_;
     std::function<void()> onFirstPaint_;
     bool painted_ = false;
+    double zoom_ = 1.0;
 };

@@ -39,6 +39,13 @@ void HintOverlay::Place() {
     setGeometry(area_.center().x() - width / 2, area_.bottom() - height() - 3, width, height());
 }
 
+void HintOverlay::SetArea(const QRect& area) {
+    area_ = area;
+    if (isVisible()) {
+        Place();
+    }
+}
+
 void HintOverlay::ShowHint(TypingHint hint) {
     const std::string_view text = HintText(hint);
     if (text.empty()) {

@@ -17,6 +17,8 @@ class HintOverlay : public QLabel, public IHintView {
 
     void ShowHint(TypingHint hint) override;
     void HideHint() override;
+    // The text area moved or grew (the window's zoom).
+    void SetArea(const QRect& area);
 
     static constexpr int kShownMs = 4000;
 

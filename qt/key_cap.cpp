@@ -55,9 +55,14 @@ const LegendFont& LegendFontFor(int pixelSize, bool bold) {
 
 void KeyCap::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int w = width();
-    const int h = height();
     p.fillRect(rect(), ToQColor(color_));
+    // Drawn at the cap's size at 100 % and scaled to its size now (the window's zoom).
+    const int w = info_.rect.width;
+    const int h = info_.rect.height;
+    if (width() != w || height() != h) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(static_cast<qreal>(width()) / w, static_cast<qreal>(height()) / h);
+    }
 
     // The single border.
     p.setPen(QColor(0, 0, 0));

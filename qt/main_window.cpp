@@ -13,6 +13,8 @@
 
 #include "app/tform1.h"
 #include "keyboard/virtual_keys.h"
+#include "profiles/profile_store.h"
+#include "profiles/zoom_level.h"
 #include "qt/colors.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
@@ -26,6 +28,7 @@
 #include "qt/statistics_module.h"
 #include "qt/text_convert.h"
 #include "qt/window_placement.h"
+#include "qt/window_zoom.h"
 #include "qt/x11_platform.h"
 
 namespace {
@@ -63,7 +66,8 @@ QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, const QRect& rect,
 
 }  // namespace
 
-MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : history_(history) {
+MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
+    : settingsPath_(settingsPath), history_(history) {
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(kAppTitle);
@@ -144,6 +148,12 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
     indicator_->SetOnFirstPaint([this] { Guarded(this, [this] { form_->FormActivate(); }); });
 
     form_->FormCreate();
+    zoom_ = std::make_unique<WindowZoom>(*this, *client_, std::vector<QWidget*>{hints_});
+    Guarded(this, [this] {
+        if (const int percent = ProfileStore(settingsPath_).Zoom(); percent != zoom::kNormal) {
+            ApplyZoom(percent);
+        }
+    });
     // Keys go to the logic whichever child has the focus.
     qApp->installEventFilter(this);
 }
@@ -216,9 +226,9 @@ void MainWindow::BuildControls() {
 void MainWindow::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    auto* style = new MenuBarStyle();
-    style->setParent(bar);
-    bar->setStyle(style);
+    menuStyle_ = new MenuBarStyle();
+    menuStyle_->setParent(bar);
+    bar->setStyle(menuStyle_);
     auto add = [&](const char* name, const QString& caption, MenuIcon icon) {
         QAction* action = bar->addAction(DrawMenuIcon(icon), caption);
         action->setObjectName(name);
@@ -239,6 +249,38 @@ void MainWindow::BuildMenu() {
     menuKeys_ = new MenuKeyboard(bar, {openfile_, n3_, stop_, about1_, n2_});
     n4_ = new QAction(this);  // the error indicator; drawn into the bar later
     n4_->setObjectName("N4");
+}
+
+int MainWindow::Zoom() const { return zoom_->Percent(); }
+
+void MainWindow::SetZoom(int percent) {
+    percent = zoom::Valid(percent);
+    if (percent == Zoom()) {
+        return;
+    }
+    ApplyZoom(percent);
+    Guarded(this, [&] { ProfileStore(settingsPath_).SetZoom(percent); });
+}
+
+void MainWindow::ApplyZoom(int percent) {
+    const double factor = percent / 100.0;
+    zoom_->Apply(percent);
+    menuStyle_->SetZoom(factor);
+    memo1View_->setZoom(factor);
+    indicator_->SetZoom(factor);
+    hints_->SetArea(memo1View_->geometry());
+    if (statistics_) {
+        statistics_->setFont(font());
+    }
+    // The menu bar measures its items anew with the style's new sizes.
+    QEvent styleChange(QEvent::StyleChange);
+    QApplication::sendEvent(menuBar(), &styleChange);
+    menuBar()->updateGeometry();
+    if (isVisible()) {
+        layout()->activate();
+        PlaceIndicator();
+        placement_->Shown();  // a larger window is brought wholly onto the screen
+    }
 }
 
 void MainWindow::PlaceIndicator() {
@@ -326,8 +368,14 @@ void MainWindow::RunCommand(KeyCommand command) {
             Guarded(this, [this] { form_->TrainWeakKeys(); });
             break;
         case KeyCommand::kZoomIn:
+            SetZoom(zoom::In(Zoom()));
+            break;
         case KeyCommand::kZoomOut:
+            SetZoom(zoom::Out(Zoom()));
+            break;
         case KeyCommand::kZoomReset:
+            SetZoom(zoom::kNormal);
+            break;
         case KeyCommand::kNone:
             break;
     }
@@ -401,6 +449,7 @@ void MainWindow::ShowStatistics(const std::string& profileKey, int minSpeed, int
             return;
         }
         statisticsFor_ = key;
+        statistics_->setFont(font());  // the window's zoom
     }
     statistics_->show();
     statistics_->raise();

@@ -20,6 +20,8 @@ class QScrollBar;
 class ErrorIndicator;
 class LayoutReader;
 class MenuKeyboard;
+class MenuBarStyle;
+class WindowZoom;
 enum class KeyCommand;
 class WindowPlacement;
 class TForm1;
@@ -58,6 +60,10 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     ErrorIndicator* indicator() const { return indicator_; }
     HintOverlay* hints() const { return hints_; }
 
+    // The window's size in percent of its size at 100 %, kept in the settings file.
+    int Zoom() const;
+    void SetZoom(int percent);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -70,6 +76,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     void KeyboardRegained();
     bool HandleKey(QObject* receiver, QKeyEvent* event);
     void RunCommand(KeyCommand command);
+    void ApplyZoom(int percent);
 
     QWidget* client_ = nullptr;
     TextView* memo1View_ = nullptr;
@@ -84,6 +91,9 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     ErrorIndicator* indicator_ = nullptr;
     HintOverlay* hints_ = nullptr;
     MenuKeyboard* menuKeys_ = nullptr;
+    MenuBarStyle* menuStyle_ = nullptr;
+    std::unique_ptr<WindowZoom> zoom_;
+    std::string settingsPath_;
 
     std::unique_ptr<QtTextArea> memo1_;
     std::unique_ptr<QtScrollBar> sb1_;

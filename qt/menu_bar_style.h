@@ -13,4 +13,10 @@ class MenuBarStyle : public QProxyStyle {
                            const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override;
+    // The window's zoom: pictures and gaps grow with the captions' font.
+    void SetZoom(double factor) { zoom_ = factor; }
+
+  private:
+    int Scaled(int pixels) const;
+    double zoom_ = 1.0;
 };

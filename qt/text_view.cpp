@@ -34,10 +34,14 @@ TextView::TextView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     plain_ = QFont("DejaVu Sans Mono");
     currentFont_ = plain_;
-    currentFont_.setPointSize(kCurrentPointSize);
     currentFont_.setBold(true);
     currentFont_.setUnderline(true);
     setFontPointSize(12);
+}
+
+void TextView::setZoom(double factor) {
+    zoom_ = factor;
+    setFontPointSize(pointSize_);
 }
 
 void TextView::setText(std::string_view bytes) {
@@ -52,7 +56,8 @@ void TextView::setText(std::string_view bytes) {
 
 void TextView::setFontPointSize(int points) {
     pointSize_ = points;
-    plain_.setPointSize(points);
+    plain_.setPointSizeF(points * zoom_);
+    currentFont_.setPointSizeF(kCurrentPointSize * zoom_);
     measured_ = false;
     Relayout();
     update();

@@ -25,6 +25,8 @@ class TextView : public QWidget {
     // The point size of the plain characters; the current style is always 14 points.
     void setFontPointSize(int points);
     int fontPointSize() const { return pointSize_; }
+    // The window's zoom: both fonts grow by `factor`, and the lines wrap anew.
+    void setZoom(double factor);
 
     void setCurrent(int position, bool current);
     bool isCurrent(int position) const;
@@ -65,6 +67,7 @@ class TextView : public QWidget {
     std::vector<int> current_;     // positions in the current style, sorted (nearly always one)
     int paragraphs_ = 0;
     int pointSize_ = 12;
+    double zoom_ = 1.0;
     QFont plain_;
     QFont currentFont_;
     bool measured_ = false;  // the font is measured when a text first needs it

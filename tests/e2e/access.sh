@@ -63,5 +63,42 @@ each_shortcut_opens_what_it_names() {
   wait_exit "$pid" || fail "Ctrl+Q did not end the program"
 }
 
+# Ctrl+= twice makes the window 150 %: its client area, the pictured keys with it, and the
+# zoom is there again after a restart; Ctrl+0 goes back to 100 %.
+zoom_scales_the_window_and_lasts() {
+  printf '[ROOT]\nfirst=1\nTop=10\nLeft=10\n' > "$ini"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  xdotool mousemove --window "$win" 300 300
+  sleep 0.3
+  xdotool key ctrl+equal ctrl+equal
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" = 1094 ] || fail "at 150 % the window is $WIDTH wide"
+  [ "$X" = 0 ] || fail "at 150 % the window, wider than the screen, stands at x $X"
+  # The A key's face (home-row blue) at 1.5 times its place at 100 %.
+  import -window root "$work/zoom150.png"
+  [ -n "${TAPPALUNDO_SCREENSHOTS:-}" ] && cp "$work/zoom150.png" "$TAPPALUNDO_SCREENSHOTS/"
+  local top=$((Y + HEIGHT - 674))
+  [ "$(pixel $((X + 144 + 30)) $((top + 456 + 30)) "$work/zoom150.png")" = "170,170,255" ] ||
+    fail "the A key is not at 150 % of its place"
+  ctrl_key q
+  wait_exit "$pid" || fail "no exit"
+  [ "$(ini_value ROOT Zoom "$ini")" = 150 ] || fail "Zoom=$(ini_value ROOT Zoom "$ini")"
+  start_app
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window after the restart"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" = 1094 ] || fail "after a restart the window is $WIDTH wide"
+  xdotool mousemove --window "$win" 300 300
+  sleep 0.3
+  xdotool key ctrl+0
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" = 729 ] || fail "Ctrl+0 left the window $WIDTH wide"
+}
+
 run each_shortcut_opens_what_it_names
+run zoom_scales_the_window_and_lasts
 finish_e2e

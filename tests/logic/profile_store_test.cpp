@@ -5,6 +5,7 @@
 #include "fakes/temp_dir.h"
 #include "lessons/course.h"
 #include "lessons/lesson_texts.h"
+#include "profiles/zoom_level.h"
 
 namespace {
 
@@ -70,6 +71,42 @@ TEST(Course, TheBuiltInCourse) {
     EXPECT_EQ(course.Text(1), LessonText(1));
     EXPECT_TRUE(course.Text(0).empty());
     EXPECT_TRUE(course.Text(course.LessonCount() + 1).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZoomLevel, StepsByAQuarterBetweenOneAndThreeTimes) {
+    struct Case {
+        int from;
+        int valid, in, out;
+    };
+    const Case cases[] = {
+        {100, 100, 125, 100}, {125, 125, 150, 100}, {150, 150, 175, 125},
+        {300, 300, 300, 275}, {0, 100, 125, 100},   {-40, 100, 125, 100},
+        {140, 125, 150, 100}, {999, 300, 300, 275},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zoom::Valid(c.from), c.valid) << c.from;
+        EXPECT_EQ(zoom::In(c.from), c.in) << c.from;
+        EXPECT_EQ(zoom::Out(c.from), c.out) << c.from;
+    }
+}
+
+TEST(ProfileStore, ZoomIsKeptInRootAndReadBackValid) {
+    TempDir dir;
+    ProfileStore store(dir / "t.ini");
+    EXPECT_EQ(store.Zoom(), 100);
+    store.SetZoom(150);
+    EXPECT_EQ(store.Zoom(), 150);
+    const std::string file = ReadFile(dir / "t.ini");
+    EXPECT_EQ(file.find("[ROOT]"), 0u);
+    EXPECT_NE(file.find("Zoom=150"), std::string::npos);
+    WriteFile(dir / "t.ini", "[ROOT]\r\nZoom=5000\r\n");
+    EXPECT_EQ(store.Zoom(), 300);
+    WriteFile(dir / "t.ini", "[ROOT]\r\nZoom=abc\r\n");
+    EXPECT_EQ(store.Zoom(), 100);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -16,7 +19,9 @@
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
+#include "profiles/profile_store.h"
 #include "qt/main_window.h"
+#include "qt/window_zoom.h"
 
 namespace {
 
@@ -179,6 +184,77 @@ TEST_F(Commands, MenuTooltipsNameTheirKeys) {
         EXPECT_EQ(QToolTip::text(), QString::fromUtf8(t.text)) << t.item;
     }
     EXPECT_EQ(window.findChild<QAction*>("Stop")->toolTip(), QString::fromUtf8("СТОП (Ctrl+S)"));
+}
+
+}  // namespace
+
+namespace {
+
+struct Zoom : ::testing::Test {
+    TempDir dir;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(dir / "tappalundo.ini");
+
+    QRect InClient(const char* name) {
+        auto* w = window->findChild<QWidget*>(name);
+        return QRect(w->mapTo(window->client(), QPoint(0, 0)), w->size());
+    }
+    void Press(int key) {
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+    }
+};
+
+TEST_F(Zoom, CtrlPlusMinusAndZeroScaleTheWholeWindowInQuarterSteps) {
+    window->show();
+    const char* names[] = {"Memo1",  "Memo2",    "Panel1", "ScrollBar2",      "keya",
+                           "keyprb", "keyenter", "Lspeed", "StatisticsButton"};
+    std::map<std::string, QRect> at100;
+    for (const char* name : names) {
+        at100[name] = InClient(name);
+    }
+    const int textSize = window->findChild<QLabel*>("Lspeed")->font().pixelSize();
+    Press(Qt::Key_Equal);
+    EXPECT_EQ(window->Zoom(), 125);
+    Press(Qt::Key_Equal);
+    EXPECT_EQ(window->Zoom(), 150);
+    EXPECT_EQ(window->client()->size(), QSize(1094, 674));
+    EXPECT_EQ(InClient("Memo1"), QRect(36, 12, 1022, 218));
+    EXPECT_EQ(InClient("keya"), ScaledRect(at100["keya"], 1.5));
+    EXPECT_EQ(window->findChild<QLabel*>("Lspeed")->font().pixelSize(), 17);
+    EXPECT_GT(window->findChild<QLabel*>("Lspeed")->font().pixelSize(), textSize);
+    EXPECT_EQ(ProfileStore(dir / "tappalundo.ini").Zoom(), 150);
+    Press(Qt::Key_Minus);
+    EXPECT_EQ(window->Zoom(), 125);
+    for (int i = 0; i < 12; ++i) {
+        Press(Qt::Key_Equal);
+    }
+    EXPECT_EQ(window->Zoom(), 300);
+    EXPECT_EQ(window->client()->size(), QSize(2187, 1347));
+    // Back at 100 % every control stands where it stood.
+    Press(Qt::Key_0);
+    EXPECT_EQ(window->Zoom(), 100);
+    EXPECT_EQ(window->client()->size(), QSize(729, 449));
+    for (const char* name : names) {
+        EXPECT_EQ(InClient(name), at100[name]) << name;
+    }
+    EXPECT_EQ(window->findChild<QLabel*>("Lspeed")->font().pixelSize(), textSize);
+}
+
+TEST_F(Zoom, IsKeptAfterARestart) {
+    window->SetZoom(175);
+    window.reset();
+    window = std::make_unique<MainWindow>(dir / "tappalundo.ini");
+    EXPECT_EQ(window->Zoom(), 175);
+    EXPECT_EQ(window->client()->size(), QSize(1276, 786));
+}
+
+TEST_F(Zoom, KeysTypedAtAnyZoomReachTheRun) {
+    WriteFile(dir / "text.txt", "ab");
+    window->form().OpenTextFile(dir / "text.txt");
+    window->SetZoom(200);
+    window->show();
+    QTest::keyClick(window.get(), Qt::Key_A);
+    EXPECT_EQ(window->form().run().cursor, 1);
+    EXPECT_EQ(window->form().run().errorCount, 0.0);
 }
 
 }  // namespace
