@@ -58,6 +58,9 @@ void HintOverlay::ShowHint(TypingHint hint) {
     raise();
     show();
     shown_->start(kShownMs);
+    if (onShown_) {
+        onShown_(this->text());
+    }
 }
 
 void HintOverlay::HideHint() {

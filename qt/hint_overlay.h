@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 #include "keyboard/keyboard_view.h"
 
@@ -19,6 +20,8 @@ class HintOverlay : public QLabel, public IHintView {
     void HideHint() override;
     // The text area moved or grew (the window's zoom).
     void SetArea(const QRect& area);
+    // Called with each hint's text as it shows (for a screen reader).
+    void SetOnShown(std::function<void(const QString&)> handler) { onShown_ = std::move(handler); }
 
     static constexpr int kShownMs = 4000;
 
@@ -29,4 +32,5 @@ class HintOverlay : public QLabel, public IHintView {
     QGraphicsOpacityEffect* opacity_;
     QPropertyAnimation* fade_;
     QTimer* shown_;
+    std::function<void(const QString&)> onShown_;
 };

@@ -2,10 +2,24 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QStringList>
 #include <map>
 #include <utility>
 
 #include "qt/colors.h"
+
+QString AccessibleNameOf(const KeyPanelInfo& info) {
+    QStringList red;
+    QStringList black;
+    for (const KeyLegend& legend : info.legends) {
+        const QString text = QString::fromUtf8(legend.text).simplified();
+        if (!text.isEmpty()) {
+            (legend.red ? red : black) << text;
+        }
+    }
+    const QStringList all = red + black;
+    return all.isEmpty() ? QString::fromUtf8(info.name) : all.join(QStringLiteral(", "));
+}
 
 KeyCap::KeyCap(const KeyPanelInfo& info, QWidget* parent) : QWidget(parent), info_(info) {
     setObjectName(info.name);
@@ -13,6 +27,7 @@ KeyCap::KeyCap(const KeyPanelInfo& info, QWidget* parent) : QWidget(parent), inf
     if (info.hint != nullptr) {
         setToolTip(QString::fromUtf8(info.hint));
     }
+    setAccessibleName(AccessibleNameOf(info));
 }
 
 void KeyCap::setColor(TColor color) {

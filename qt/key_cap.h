@@ -7,6 +7,9 @@
 #include "app/platform.h"
 #include "keyboard/key_panels.h"
 
+// What a screen reader calls a cap: its Russian legends, then the others ("Ф, A").
+QString AccessibleNameOf(const KeyPanelInfo& info);
+
 // One pictured key cap: a single border, a 6-pixel bevel raised or lowered, the cap's colour
 // over the whole face and its legends painted on it.
 class KeyCap : public QWidget {

@@ -15,6 +15,7 @@
 #include "keyboard/virtual_keys.h"
 #include "profiles/profile_store.h"
 #include "profiles/zoom_level.h"
+#include "qt/accessibility.h"
 #include "qt/colors.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
@@ -68,6 +69,7 @@ QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, const QRect& rect,
 
 MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     : settingsPath_(settingsPath), history_(history) {
+    InstallAccessibility();
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(kAppTitle);
@@ -92,6 +94,8 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
     hints_ = new HintOverlay(client_, memo1View_->geometry());
+    announcer_ = new Announcer(client_);
+    hints_->SetOnShown([this](const QString& hint) { announcer_->Announce(hint); });
     signIn_ = std::make_unique<QtSignInDialog>(this);
 
     const QString point = QLocale::system().decimalPoint();
@@ -321,19 +325,31 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
              XkbGroupOf(*event), CapsLockOf(*event)});
         Guarded(this, [&] {
             form_->FormKeyDown(vk);
-            for (const auto c : typed) {
-                if (c) {
-                    form_->FormKeyPress(*c);
-                } else {
-                    form_->FormKeyPressForeign();
-                }
-            }
+            TypeChars(typed);
         });
     } else if (!event->isAutoRepeat()) {
         // Auto-repeat sends a release before each repeated press; a held key is still down.
         Guarded(this, [&] { form_->FormKeyUp(vk); });
     }
     return !toScrollBar;
+}
+
+void MainWindow::TypeChars(const std::vector<std::optional<unsigned char>>& typed) {
+    for (const auto c : typed) {
+        const bool running = form_->run().running;
+        const int cursor = form_->run().cursor;
+        if (c) {
+            form_->FormKeyPress(*c);
+        } else {
+            form_->FormKeyPressForeign();
+        }
+        // A wrong key is heard as well as seen: with the character to type instead.
+        if (running && form_->run().running && form_->run().cursor == cursor) {
+            const QString text = memo1View_->unicodeText();
+            announcer_->Announce(U("Ошибка. Нужно: ") +
+                                 (cursor < text.size() ? SpokenChar(text[cursor]) : QString()));
+        }
+    }
 }
 
 void MainWindow::RunCommand(KeyCommand command) {
@@ -420,7 +436,13 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(FromCp1251(caption)); }
+void MainWindow::SetCaption(std::string_view caption) {
+    const QString title = FromCp1251(caption);
+    if (title != windowTitle()) {
+        setWindowTitle(title);
+        announcer_->Announce(title);  // a speed at the end of a run, a profile and its lesson
+    }
+}
 
 int MainWindow::Top() const { return placement_->KeptPlace().y(); }
 

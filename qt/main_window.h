@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/platform.h"
 #include "app/system_clock.h"
@@ -20,6 +22,7 @@ class QScrollBar;
 class ErrorIndicator;
 class LayoutReader;
 class MenuKeyboard;
+class Announcer;
 class MenuBarStyle;
 class WindowZoom;
 enum class KeyCommand;
@@ -59,6 +62,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     QWidget* client() const { return client_; }
     ErrorIndicator* indicator() const { return indicator_; }
     HintOverlay* hints() const { return hints_; }
+    Announcer* announcer() const { return announcer_; }
 
     // The window's size in percent of its size at 100 %, kept in the settings file.
     int Zoom() const;
@@ -77,6 +81,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     bool HandleKey(QObject* receiver, QKeyEvent* event);
     void RunCommand(KeyCommand command);
     void ApplyZoom(int percent);
+    void TypeChars(const std::vector<std::optional<unsigned char>>& typed);
 
     QWidget* client_ = nullptr;
     TextView* memo1View_ = nullptr;
@@ -91,6 +96,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     ErrorIndicator* indicator_ = nullptr;
     HintOverlay* hints_ = nullptr;
     MenuKeyboard* menuKeys_ = nullptr;
+    Announcer* announcer_ = nullptr;
     MenuBarStyle* menuStyle_ = nullptr;
     std::unique_ptr<WindowZoom> zoom_;
     std::string settingsPath_;

@@ -1,5 +1,6 @@
 #include "qt/text_view.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +27,17 @@ QChar Glyph(unsigned char b) {
     return QChar(static_cast<char16_t>(Cp1251ToUnicode(b)));
 }
 
+QChar UnicodeOf(char b) {
+    return b == '\r' ? QChar(u'\n')
+                     : QChar(static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(b))));
+}
+
+// Tells a screen reader that the text changed from `before` at `position`.
+void TextChanged(QWidget* view, int position, const QString& before, const QString& after) {
+    QAccessibleTextUpdateEvent event(view, position, before, after);
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 TextView::TextView(QWidget* parent) : QWidget(parent) {
@@ -44,14 +56,28 @@ void TextView::setZoom(double factor) {
     setFontPointSize(pointSize_);
 }
 
+QString TextView::unicodeText() const {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes_.size()));
+    for (const char b : bytes_) {
+        text += UnicodeOf(b);
+    }
+    return text;
+}
+
 void TextView::setText(std::string_view bytes) {
+    const QString before = QAccessible::isActive() ? unicodeText() : QString();
     bytes_.assign(bytes);
     current_.clear();
+    caret_ = -1;
     paragraphs_ =
         bytes_.empty() ? 0 : 1 + static_cast<int>(std::count(bytes_.begin(), bytes_.end(), '\r'));
     first_ = 0;
     Relayout();
     update();
+    if (QAccessible::isActive()) {
+        TextChanged(this, 0, before, unicodeText());
+    }
 }
 
 void TextView::setFontPointSize(int points) {
@@ -185,10 +211,18 @@ void TextView::setCurrent(int position, bool current) {
     }
     if (current) {
         current_.insert(it, position);
+        caret_ = position;
     } else {
         current_.erase(it);
+        if (caret_ == position) {
+            caret_ = current_.empty() ? -1 : current_.back();
+        }
     }
     update(CurrentRect(position));
+    if (current && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent moved(this, position);
+        QAccessible::updateAccessibility(&moved);
+    }
 }
 
 void TextView::replaceChar(int position, unsigned char c) {
@@ -196,8 +230,12 @@ void TextView::replaceChar(int position, unsigned char c) {
         bytes_[static_cast<std::size_t>(position)] == '\r') {
         return;
     }
+    const QChar before = UnicodeOf(bytes_[static_cast<std::size_t>(position)]);
     bytes_[static_cast<std::size_t>(position)] = static_cast<char>(c);
     update(isCurrent(position) ? CurrentRect(position) : CellRect(position));
+    if (QAccessible::isActive()) {
+        TextChanged(this, position, before, UnicodeOf(static_cast<char>(c)));
+    }
 }
 
 void TextView::ScrollTo(int first) {

@@ -28,6 +28,13 @@ class TextView : public QWidget {
     // The window's zoom: both fonts grow by `factor`, and the lines wrap anew.
     void setZoom(double factor);
 
+    // The text as a screen reader reads it: a carriage return is a line feed.
+    QString unicodeText() const;
+    // Where the caret stands for a screen reader: the character last given the current style
+    // that still has it; -1 for none.
+    int caret() const { return caret_; }
+    QRect cellRect(int position) const { return CellRect(position); }
+
     void setCurrent(int position, bool current);
     bool isCurrent(int position) const;
     // Replaces one character; its style stays. Line breaks are never replaced or made.
@@ -68,6 +75,7 @@ class TextView : public QWidget {
     int paragraphs_ = 0;
     int pointSize_ = 12;
     double zoom_ = 1.0;
+    int caret_ = -1;
     QFont plain_;
     QFont currentFont_;
     bool measured_ = false;  // the font is measured when a text first needs it

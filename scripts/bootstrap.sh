@@ -13,6 +13,8 @@ packages=(
   hunspell-en-us
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm libxtst-dev libxdamage-dev
   weston qt6-wayland
+  # the screen reader's view of the program: an accessibility bus and a client to read it
+  dbus at-spi2-core python3-pyatspi
   locales-all libc-l10n
   # the Debian package and its checks
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin man-db file

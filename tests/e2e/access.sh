@@ -99,6 +99,30 @@ zoom_scales_the_window_and_lasts() {
   [ "$WIDTH" = 729 ] || fail "Ctrl+0 left the window $WIDTH wide"
 }
 
+# Through AT-SPI, as a screen reader reads it: the text, the caret after three typed
+# characters, the name of a key cap, and the announcement of a wrong key.
+a_screen_reader_follows_the_run() {
+  local bus
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+  kill_at_exit "${bus##*$'\n'}"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  kill_at_exit $!
+  sleep 0.5
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf 'abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz' > "$work/abc.txt"
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  open_file "$win" "$work/abc.txt"
+  "$lock_group" 0
+  xdotool mousemove --window "$win" 300 300
+  /usr/bin/python3 "$here/atspi_probe.py" "$work/atspi.log" || { cat "$work/atspi.log"; fail "AT-SPI"; }
+  [ -n "${TAPPALUNDO_SCREENSHOTS:-}" ] && cp "$work/atspi.log" "$TAPPALUNDO_SCREENSHOTS/"
+  return 0
+}
+
 run each_shortcut_opens_what_it_names
 run zoom_scales_the_window_and_lasts
+run a_screen_reader_follows_the_run
 finish_e2e

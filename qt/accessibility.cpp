@@ -1,0 +1,130 @@
+#include "qt/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "qt/text_view.h"
+
+namespace {
+
+// The text to type, read-only, with the caret at the character to type next.
+class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit TextViewAccessible(TextView* view)
+        : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QString::fromUtf8("Текст для набора");
+        }
+        if (t == QAccessible::Value) {
+            return view()->unicodeText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // QAccessibleTextInterface: no selection; the caret is where the learner types.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return std::max(0, view()->caret()); }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        return view()->unicodeText().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(view()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QRect cell = view()->cellRect(offset);
+        return QRect(view()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = offset;
+        *end = offset + 1;
+        return {};
+    }
+
+  private:
+    TextView* view() const { return static_cast<TextView*>(widget()); }
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+  public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Description) {
+            return static_cast<Announcer*>(widget())->Message();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* view = dynamic_cast<TextView*>(object)) {
+        return new TextViewAccessible(view);
+    }
+    if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+        return new AnnouncerAccessible(announcer);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setObjectName("Announcer");
+    setFixedSize(0, 0);  // nothing to see
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Announcer::Announce(const QString& message) {
+    message_ = message;
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Shown anew with its new text: a screen reader reads an alert as it appears.
+    hide();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    show();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QString SpokenChar(QChar c) {
+    if (c == QLatin1Char(' ')) {
+        return QString::fromUtf8("пробел");
+    }
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+        return QStringLiteral("Enter");
+    }
+    if (c == QLatin1Char('\t')) {
+        return QStringLiteral("Tab");
+    }
+    return QString(c);
+}

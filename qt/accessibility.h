@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// What a screen reader is told, through Qt's accessibility (AT-SPI on Linux).
+
+// Installs the interfaces of the program's own widgets (the text area, the announcer); once,
+// before any of them is asked for.
+void InstallAccessibility();
+
+// Says a short message: an invisible alert whose text changes and which shows anew each time,
+// which a screen reader reads out as it would a notification.
+class Announcer : public QWidget {
+  public:
+    explicit Announcer(QWidget* parent);
+    void Announce(const QString& message);
+    const QString& Message() const { return message_; }
+
+  private:
+    QString message_;
+};
+
+// The name a screen reader gives a character to type: "пробел", "Enter" or the character.
+QString SpokenChar(QChar c);

@@ -1,0 +1,74 @@
+#include "qt/accessibility.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+
+#include "app/tform1.h"
+#include "fakes/temp_dir.h"
+#include "qt/main_window.h"
+
+namespace {
+
+struct Access : ::testing::Test {
+    TempDir dir;
+    MainWindow window{dir / "tappalundo.ini"};
+
+    QAccessibleInterface* Of(const char* name) {
+        return QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name));
+    }
+};
+
+TEST_F(Access, TheTextAreaReadsItsTextWithTheCaretAtTheCharacterToType) {
+    WriteFile(dir / "text.txt", "Щи да\nкаша");
+    window.form().OpenTextFile(dir / "text.txt");
+    window.show();
+    QAccessibleInterface* memo = Of("Memo1");
+    ASSERT_NE(memo, nullptr);
+    QAccessibleTextInterface* text = memo->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(memo->role(), QAccessible::EditableText);
+    EXPECT_TRUE(memo->state().readOnly);
+    EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8("Щи да\nкаша"));
+    EXPECT_EQ(text->cursorPosition(), 0);
+    for (const char* typed : {"Щ", "и", " "}) {
+        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, QString::fromUtf8(typed),
+                            Qt::NoModifier);
+    }
+    EXPECT_EQ(text->cursorPosition(), 3);
+    QTest::keyClick(&window, Qt::Key_X);  // wrong: the caret stays
+    EXPECT_EQ(text->cursorPosition(), 3);
+    EXPECT_EQ(window.announcer()->Message(), QString::fromUtf8("Ошибка. Нужно: д"));
+}
+
+TEST_F(Access, TheEndOfARunIsAnnounced) {
+    WriteFile(dir / "text.txt", "ab");
+    window.form().OpenTextFile(dir / "text.txt");
+    window.show();
+    QTest::keyClick(&window, Qt::Key_A);
+    QTest::keyClick(&window, Qt::Key_B);
+    EXPECT_TRUE(window.announcer()->Message().startsWith(
+        QString::fromUtf8("Вы набирали текст со скоростью: ")))
+        << window.announcer()->Message().toStdString();
+}
+
+TEST_F(Access, KeyCapsAreNamedByTheirLegends) {
+    struct Cap {
+        const char* name;
+        const char* spoken;
+    };
+    const Cap caps[] = {{"keya", "Ф, A"}, {"keyo", "Щ, O"}, {"keylsh", "Shift"}};
+    for (const auto& c : caps) {
+        EXPECT_EQ(Of(c.name)->text(QAccessible::Name), QString::fromUtf8(c.spoken)) << c.name;
+    }
+}
+
+TEST(SpokenChar, NamesTheCharactersThatShowNothing) {
+    EXPECT_EQ(SpokenChar(QChar(u' ')), QString::fromUtf8("пробел"));
+    EXPECT_EQ(SpokenChar(QChar(u'\n')), "Enter");
+    EXPECT_EQ(SpokenChar(QChar(u'\t')), "Tab");
+    EXPECT_EQ(SpokenChar(QChar(u'ж')), QString::fromUtf8("ж"));
+}
+
+}  // namespace
