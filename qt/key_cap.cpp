@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -53,8 +55,31 @@ const LegendFont& LegendFontFor(int pixelSize, bool bold) {
 
 }  // namespace
 
+// A cap shows one of a few faces (its resting colour, the mark's, raised or sunk), each drawn
+// once into a pixmap: a keystroke then costs a copy instead of bevels and legends laid out
+// again.
 void KeyCap::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    const Face face{color_, lowered_, size(), ratio};
+    auto it = std::find_if(faces_.begin(), faces_.end(),
+                           [&](const auto& drawn) { return drawn.first == face; });
+    if (it == faces_.end()) {
+        if (faces_.empty() || faces_.front().first.size != size() ||
+            faces_.front().first.ratio != ratio) {
+            faces_.clear();  // the cap was resized, or moved to another screen
+        }
+        QPixmap pixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter p(&pixmap);
+        DrawFace(p);
+        p.end();
+        faces_.emplace_back(face, std::move(pixmap));
+        it = std::prev(faces_.end());
+    }
+    QPainter(this).drawPixmap(0, 0, it->second);
+}
+
+void KeyCap::DrawFace(QPainter& p) const {
     const int w = width();
     const int h = height();
     p.fillRect(rect(), ToQColor(color_));
