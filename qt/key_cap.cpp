@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <utility>
 
@@ -55,26 +54,32 @@ const LegendFont& LegendFontFor(int pixelSize, bool bold) {
 
 }  // namespace
 
-// A cap shows one of a few faces (its resting colour, the mark's, raised or sunk), each drawn
-// once into a pixmap: a keystroke then costs a copy instead of bevels and legends laid out
-// again.
+// A cap shows one of a few faces (its resting colour, the mark's, raised or sunk). A face shown
+// a second time is drawn into a pixmap and copied from then on: a keystroke then costs a copy
+// instead of bevels and legends laid out again, and a cap that never changes (most, at the
+// start) holds no pixmap.
 void KeyCap::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const Face face{color_, lowered_, size(), ratio};
+    if (!faces_.empty() &&
+        (faces_.front().first.size != face.size || faces_.front().first.ratio != face.ratio)) {
+        faces_.clear();  // the cap was resized, or moved to another screen
+    }
     auto it = std::find_if(faces_.begin(), faces_.end(),
                            [&](const auto& drawn) { return drawn.first == face; });
     if (it == faces_.end()) {
-        if (faces_.empty() || faces_.front().first.size != size() ||
-            faces_.front().first.ratio != ratio) {
-            faces_.clear();  // the cap was resized, or moved to another screen
-        }
+        faces_.emplace_back(face, QPixmap());
+        QPainter p(this);
+        DrawFace(p);
+        return;
+    }
+    if (it->second.isNull()) {
         QPixmap pixmap(size() * ratio);
         pixmap.setDevicePixelRatio(ratio);
         QPainter p(&pixmap);
         DrawFace(p);
         p.end();
-        faces_.emplace_back(face, std::move(pixmap));
-        it = std::prev(faces_.end());
+        it->second = std::move(pixmap);
     }
     QPainter(this).drawPixmap(0, 0, it->second);
 }

@@ -40,7 +40,8 @@ class KeyCap : public QWidget {
         qreal ratio;
         bool operator==(const Face&) const = default;
     };
-    std::vector<std::pair<Face, QPixmap>> faces_;  // drawn as they were first needed
+    // The faces shown so far, with their pixmap once shown twice.
+    std::vector<std::pair<Face, QPixmap>> faces_;
 };
 
 // The 58 caps, addressed by panel.
