@@ -80,6 +80,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    if (commandLine.printLesson) {
+        const PrintedLesson lesson =
+            CourseLessonText(*commandLine.printLesson, commandLine.printLessonNumber);
+        std::fprintf(lesson.ok ? stdout : stderr, "%s\n", lesson.text.c_str());
+        return lesson.ok ? 0 : 1;
+    }
+
     if (commandLine.printDrill) {
         const OpenedHistory history = openHistory();
         const PrintedDrill drill =

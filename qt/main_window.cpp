@@ -253,13 +253,16 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
                            key == Qt::Key_Down || key == Qt::Key_PageUp ||
                            key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
     const bool toScrollBar = scrollKey && (receiver == scrollBar1_ || receiver == scrollBar2_);
-    // F2: the statistics; F3: the drill on the weak keys. Like the menu's commands, they type
-    // nothing.
-    if ((key == Qt::Key_F2 || key == Qt::Key_F3) && event->modifiers() == Qt::NoModifier) {
+    // F2: the statistics; F3: the drill on the weak keys; F4: the next course. Like the menu's
+    // commands, they type nothing.
+    if ((key == Qt::Key_F2 || key == Qt::Key_F3 || key == Qt::Key_F4) &&
+        event->modifiers() == Qt::NoModifier) {
         if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
             Guarded(this, [&] {
                 if (key == Qt::Key_F2) {
                     form_->StatisticsClick();
+                } else if (key == Qt::Key_F4) {
+                    form_->NextCourseClick();
                 } else {
                     form_->TrainWeakKeys();
                 }

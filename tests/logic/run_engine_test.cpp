@@ -330,6 +330,7 @@ TEST(FreeTyping, ACharacterNoKeyTypesIsSteppedOver) {
 class TypographicCourse : public Course {
   public:
     const std::string& Name() const override { return name_; }
+    const std::string& Id() const override { return name_; }
     Layout TypedOn() const override { return Layout::kRussian; }
     int LessonCount() const override { return 2; }
     const std::string& Text(int n) const override {
