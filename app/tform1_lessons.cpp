@@ -39,7 +39,7 @@ void TForm1::FinishRun(bool judge) {
         c_.window.SetCaption(kAppTitle);
         openfileClick();
     } else {
-        throw std::runtime_error(Utf8ToCp1251("у вас не может быть больше уроков"));
+        throw UserMessage("у вас не может быть больше уроков");
     }
 }
 
