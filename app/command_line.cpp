@@ -71,6 +71,18 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             line.help = true;
         } else if (arg == "--print-drill") {
             line.printDrill = true;
+        } else if (arg == "--print-lesson") {
+            const std::string course = i + 1 < argc ? argv[++i] : "";
+            const std::string number = i + 1 < argc ? argv[++i] : "";
+            const bool digits = !number.empty() && number.size() < 6 &&
+                                number.find_first_not_of("0123456789") == std::string::npos;
+            line.printLesson = course;
+            if (digits) line.printLessonNumber = std::stoi(number);
+            if ((course.empty() || !digits) && line.error.empty()) {
+                line.error =
+                    "--print-lesson: укажите курс и номер урока (--print-lesson ru 1, "
+                    "--print-lesson en 10)";
+            }
         } else if (arg == "--export-history" || arg.rfind("--export-history=", 0) == 0) {
             const auto eq = arg.find('=');
             if (eq != std::string::npos) {
@@ -103,6 +115,8 @@ std::string Usage(const std::string& programName) {
            "окна\n"
            "  --print-drill              напечатать упражнение на слабые клавиши этого профиля\n"
            "                             (то, что даёт F3) и выйти\n"
+           "  --print-lesson ru|en N     напечатать урок N курса (ru: русский, en: английский)\n"
+           "                             и выйти\n"
            "  -h, --help                 показать эту справку и выйти\n";
 }
 
@@ -144,4 +158,16 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHist
     } catch (const HistoryError& e) {
         return {false, e.what(), {}};
     }
+}
+
+PrintedLesson CourseLessonText(const std::string& id, int n) {
+    const Course* course = CourseById(id);
+    if (course == nullptr) {
+        return {false, "Нет курса «" + id + "»: есть ru (русский) и en (английский)."};
+    }
+    if (!course->Holds(n)) {
+        return {false, "В курсе «" + id + "» нет урока " + std::to_string(n) + ": уроки 1–" +
+                           std::to_string(course->LessonCount()) + "."};
+    }
+    return {true, Cp1251ToUtf8(course->Text(n))};
 }

@@ -12,6 +12,9 @@ struct CommandLine {
     bool help = false;
     std::optional<std::string> exportHistory;  // the CSV file to write
     bool printDrill = false;
+    // --print-lesson COURSE N: a course's id ("ru", "en") and a lesson number.
+    std::optional<std::string> printLesson;
+    int printLessonNumber = 0;
     bool platformGiven = false;  // Qt's -platform names where the window goes
     std::string error;           // for the user (UTF-8), when the arguments make no sense
 };
@@ -26,6 +29,14 @@ std::string Usage(const std::string& programName);
 // brought in first. An error message for the user, or "".
 std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
                           const Course& course, const std::string& csvPath);
+
+// Lesson n of the course with id `course`, as UTF-8; `ok` false with a message for the user
+// (UTF-8) when there is no such course or lesson.
+struct PrintedLesson {
+    bool ok = false;
+    std::string text;
+};
+PrintedLesson CourseLessonText(const std::string& course, int n);
 
 // The drill F3 would give the profile that loads at start, as UTF-8 text; `ok` false with a
 // message for the user (UTF-8) when there is no such profile, too little history, no key

@@ -5,7 +5,8 @@
 
 TForm1::TForm1(TForm1Controls controls, const Course& course)
     : c_(std::move(controls)),
-      course_(course),
+      defaultCourse_(course),
+      course_(&course),
       profiles_(c_.settingsPath),
       marks_(c_.keys, c_.layout) {
     marks_.ResetKeyColors();

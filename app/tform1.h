@@ -55,6 +55,7 @@ class TForm1 {
   public:
     // Runs the window's construction: defaults, settings file, welcome text, position. A refused
     // first write throws (SettingsWriteError), and the program cannot start.
+    // `course` is what a profile that names no course is on.
     explicit TForm1(TForm1Controls controls, const Course& course = RussianCourse());
     ~TForm1();
     TForm1(const TForm1&) = delete;
@@ -83,6 +84,10 @@ class TForm1 {
     // "Работа над ошибками" (F3, or the statistics window): a drill on the signed-in profile's
     // weak keys, typed and judged like a lesson, which never moves the profile's lesson.
     void TrainWeakKeys();
+    // The course choice (the tool button, F4): puts the signed-in profile on the next course,
+    // at the lesson it reached there, and that lesson up; what ran before stops unjudged.
+    void NextCourseClick();
+    void ChooseCourse(const Course& course);
     void N2Click();
     void about1Click();
     void ScrollBar1Change();
@@ -100,7 +105,8 @@ class TForm1 {
     const IndicatorLayout& indicator() const { return indicator_; }
     const Pacer& pacer() const { return pacer_; }
     const KeyMarks& marks() const { return marks_; }
-    const Course& course() const { return course_; }
+    // The course of the signed-in profile.
+    const Course& course() const { return *course_; }
     int userCount() const { return userCount_; }
     const std::string& currentProfile() const { return currentProfile_; }
 
@@ -130,6 +136,10 @@ class TForm1 {
     void LoadLessonText(int lesson);
     void ShowFailure(const Judgement& judgement);
     void SetProfileCaption();
+    // Takes the course the profile names, or the default one.
+    void FollowCourseOf(const std::string& profile);
+    // The lesson the signed-in profile is on in its course.
+    int StoredLesson(int fallback) const;
     void LoadDrillText(const std::string& text, const std::string& keys);
     void EvaluateDrill(const std::string& text, const std::string& keys);
     // Profiles
@@ -141,7 +151,8 @@ class TForm1 {
     void HistoryFailed(const HistoryError& error);
 
     TForm1Controls c_;
-    const Course& course_;
+    const Course& defaultCourse_;
+    const Course* course_;
     ProfileStore profiles_;
     KeyMarks marks_;
     RunState run_;

@@ -14,8 +14,7 @@ void TForm1::TrainWeakKeys() {
     }
     DrillPlan plan;
     try {
-        plan =
-            PlanDrill(*c_.history, currentProfile_, course_, profiles_.Lesson(currentProfile_, 1));
+        plan = PlanDrill(*c_.history, currentProfile_, *course_, StoredLesson(1));
     } catch (const HistoryError& e) {
         HistoryFailed(e);
         return;

@@ -26,8 +26,8 @@ void TForm1::OpenTextFile(const std::string& path) {
     const std::string text = WithStandIns(LoadTextFile(path));
     if (std::none_of(text.begin(), text.end(),
                      [](char c) { return HasKey(static_cast<unsigned char>(c)); })) {
-        throw std::runtime_error("В файле \u00AB" + FileNameUtf8(path) +
-                                 "\u00BB нет ни одного знака, который набирается на клавиатуре");
+        throw UserMessage("В файле \u00AB" + FileNameUtf8(path) +
+                          "\u00BB нет ни одного знака, который набирается на клавиатуре");
     }
     errors_.SetLevel(0);
     RefreshErrorIndicator();

@@ -18,7 +18,7 @@ void TForm1::ImportOldResults() {
         return;
     }
     try {
-        ::ImportOldResults(*c_.history, profiles_, currentProfile_, course_);
+        ::ImportOldResults(*c_.history, profiles_, currentProfile_, defaultCourse_);
     } catch (const HistoryError& e) {
         HistoryFailed(e);
     }

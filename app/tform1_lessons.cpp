@@ -7,6 +7,7 @@
 #include "keyboard/stand_ins.h"
 #include "lessons/judgement.h"
 #include "profiles/profile_key.h"
+#include "profiles/settings_keys.h"
 #include "text/cp1251.h"
 #include "text/number_format.h"
 
@@ -22,15 +23,15 @@ void TForm1::FinishRun(bool judge) {
         if (typedText.IsDrill()) {
             LoadDrillText(typedText.drill, typedText.drillKeys);
         } else {
-            ReloadText(profiles_.Lesson(currentProfile_, 1) - 1);
+            ReloadText(StoredLesson(1) - 1);
         }
         return;
     }
     if (typedText.IsDrill()) {
         EvaluateDrill(typedText.drill, typedText.drillKeys);
-    } else if (course_.IsJudged(typed)) {
+    } else if (course_->IsJudged(typed)) {
         EvaluateLesson(typed);
-    } else if (course_.IsLast(typed)) {
+    } else if (course_->IsLast(typed)) {
         Record(RunOutcome::kFinished);
         // The course is over: free typing from here on.
         c_.Memo1.Clear();
@@ -38,7 +39,7 @@ void TForm1::FinishRun(bool judge) {
         c_.window.SetCaption(kAppTitle);
         openfileClick();
     } else {
-        throw std::runtime_error(Utf8ToCp1251("у вас не может быть больше уроков"));
+        throw UserMessage("у вас не может быть больше уроков");
     }
 }
 
@@ -56,7 +57,7 @@ void TForm1::EvaluateLesson(int lesson) {
     const int reached =
         profiles_.RecordJudgedRun(currentProfile_,
                                   {lesson, speed, errorPercent, c_.ScrollBar1.Position(),
-                                   c_.ScrollBar2.Position(), judgement.passed},
+                                   c_.ScrollBar2.Position(), judgement.passed, course_->Id()},
                                   sep);
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
 
@@ -82,8 +83,56 @@ void TForm1::EvaluateLesson(int lesson) {
 
 void TForm1::SetProfileCaption() {
     static const std::string arrow = Utf8ToCp1251("------->урок:");
-    c_.window.SetCaption(DisplayName(currentProfile_) + arrow +
-                         std::to_string(profiles_.Lesson(currentProfile_, 0)));
+    static const std::string lessonWord = Utf8ToCp1251(", урок:");
+    // The default course keeps its caption; another names itself.
+    const std::string course =
+        course_ == &defaultCourse_ ? arrow : "------->" + course_->Name() + lessonWord;
+    c_.window.SetCaption(DisplayName(currentProfile_) + course + std::to_string(StoredLesson(0)));
+}
+
+int TForm1::StoredLesson(int fallback) const {
+    return profiles_.Lesson(currentProfile_, fallback, course_->Id());
+}
+
+void TForm1::FollowCourseOf(const std::string& profile) {
+    const std::string id = profiles_.Course(profile);
+    const Course* named = CourseById(id);
+    // A profile that names no course, or one this program lacks, is on the default course.
+    course_ = named == nullptr || id == defaultCourse_.Id() || id == settings::kRussianCourse
+                  ? &defaultCourse_
+                  : named;
+}
+
+void TForm1::NextCourseClick() {
+    for (int i = 0; i < kCourseCount; ++i) {
+        if (CourseAt(i).Id() == course_->Id()) {
+            ChooseCourse(CourseAt((i + 1) % kCourseCount));
+            return;
+        }
+    }
+    ChooseCourse(CourseAt(0));
+}
+
+void TForm1::ChooseCourse(const Course& course) {
+    if (currentProfile_.empty()) {
+        c_.dialogs.ShowMessage(
+            Utf8ToCp1251("Курс выбирается для профиля: зайдите под своим именем (меню «Зайти под "
+                         "именем ...»)."));
+        return;
+    }
+    // Like opening a text: whatever ran before stops here without a judgement.
+    c_.Timer1.SetEnabled(false);
+    pacer_.Reset();
+    run_.running = false;
+    c_.Stop.SetEnabled(false);
+    c_.N3.SetEnabled(true);
+    marks_.ClearNextKey();
+    profiles_.SetCourse(currentProfile_, course.Id());
+    FollowCourseOf(currentProfile_);
+    c_.Memo1.SetFontSize(12);
+    LoadLessonText(StoredLesson(1));
+    SetProfileCaption();
+    run_.lessonMode = true;
 }
 
 void TForm1::ShowFailure(const Judgement& judgement) {
@@ -115,7 +164,7 @@ void TForm1::PutUpText(const std::string& text, const LoadedText& loaded) {
 void TForm1::LoadLessonText(int lesson) {
     // A number the course does not hold (only an edited settings file gives one) puts up an
     // empty text, which cannot be typed.
-    PutUpText(course_.Text(lesson), LoadedText::Lesson(lesson));
+    PutUpText(course_->Text(lesson), LoadedText::Lesson(lesson));
 }
 
 void TForm1::LoadDrillText(const std::string& text, const std::string& keys) {
@@ -141,7 +190,7 @@ void TForm1::EvaluateDrill(const std::string& text, const std::string& keys) {
                               Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
         marks_.ClearNextKey();
         marks_.RaiseNextKey();
-        LoadLessonText(profiles_.Lesson(currentProfile_, 1));
+        LoadLessonText(StoredLesson(1));
         SetProfileCaption();
         return;
     }

@@ -42,6 +42,7 @@ void TForm1::SignIn() {
         }
         c_.PasswordDlg.SetLoadAtStart(false);
         currentProfile_ = key;
+        FollowCourseOf(key);
         ImportOldResults();
         return;
     }
@@ -60,7 +61,7 @@ void TForm1::N1Click() {
     c_.ScrollBar2.SetPosition(profiles_.ErrorSetting(currentProfile_));
     c_.Timer1.SetInterval(Pacer::Interval(c_.ScrollBar1.Position()));
     c_.Memo1.SetFontSize(12);
-    LoadLessonText(profiles_.Lesson(currentProfile_, 0));
+    LoadLessonText(StoredLesson(0));
     run_.running = false;
     c_.Stop.SetEnabled(false);
 }
@@ -81,7 +82,7 @@ void TForm1::N3Click() {
         SignIn();
     }
     SetProfileCaption();
-    LoadLessonText(profiles_.Lesson(currentProfile_, 0));
+    LoadLessonText(StoredLesson(0));
     run_.lessonMode = true;
 }
 
@@ -90,8 +91,9 @@ void TForm1::LoadDefaultProfile() {
     if (defaultProfile_.empty()) {
         return;
     }
-    LoadLessonText(profiles_.Lesson(defaultProfile_, 1));
     currentProfile_ = defaultProfile_;
+    FollowCourseOf(currentProfile_);
+    LoadLessonText(StoredLesson(1));
     ImportOldResults();
     SetProfileCaption();
     run_.lessonMode = true;

@@ -157,8 +157,8 @@ void TForm1::StopClick() {
     if (wasRunning) {
         // What stopped the run says how it ended: the user (the menu), its text's end, the
         // error limit or the pacer. A lesson typed to its end is recorded once it is judged.
-        const auto reason = recorder_.Stopped(run_, course_, currentProfile_, c_.clock.UtcSeconds(),
-                                              c_.layout.Active());
+        const auto reason = recorder_.Stopped(run_, *course_, currentProfile_,
+                                              c_.clock.UtcSeconds(), c_.layout.Active());
         if (reason != RunRecorder::StopReason::kTextEnd || !run_.lessonMode) {
             Record(RunRecorder::OutcomeOf(reason));
         }

@@ -12,6 +12,7 @@
 #include "history/run_figures.h"
 #include "history/run_record.h"
 #include "keyboard/char_map.h"
+#include "text/utf8_message.h"
 
 // Which of a profile's runs to list.
 struct RunFilter {
@@ -57,9 +58,9 @@ struct CourseRow {
 // Raised when the history cannot be read or written (the disk is full, another copy holds
 // the file too long, the file was damaged while open). what() is a message for the user, in
 // Russian, UTF-8.
-class HistoryError : public std::runtime_error {
+class HistoryError : public UserMessage {
   public:
-    using std::runtime_error::runtime_error;
+    using UserMessage::UserMessage;
 };
 
 // The history of finished runs. Profile keys and course names are Windows-1251, as the

@@ -12,6 +12,8 @@ class Course {
   public:
     virtual ~Course() = default;
     virtual const std::string& Name() const = 0;  // Windows-1251, like every text here
+    // A short ASCII name that the settings file and the command line use: "ru", "en".
+    virtual const std::string& Id() const = 0;
     virtual Layout TypedOn() const = 0;
     virtual int LessonCount() const = 0;
     // Lesson n's text in Windows-1251; empty for a number the course does not hold.
@@ -25,3 +27,12 @@ class Course {
 // The built-in course: 54 Russian lessons on the ЙЦУКЕН layout, ending with a note that sends
 // the learner to free typing.
 const Course& RussianCourse();
+
+// The English course: 30 lessons on the US layout, built and judged like the Russian one.
+const Course& EnglishCourse();
+
+// The courses in the order the learner is offered them, the Russian one first.
+inline constexpr int kCourseCount = 2;
+const Course& CourseAt(int index);
+// The course with this id; nullptr for none.
+const Course* CourseById(std::string_view id);

@@ -84,8 +84,22 @@ int ProfileStore::Register(const std::string& key) {
     return file_.IncrementInteger(kRoot, kUserCount, 0);
 }
 
-int ProfileStore::Lesson(const std::string& key, int defaultLesson) const {
-    return file_.ReadInteger(key, kLesson, defaultLesson);
+int ProfileStore::Lesson(const std::string& key, int defaultLesson, std::string_view course) const {
+    return file_.ReadInteger(key, LessonKey(course), defaultLesson);
+}
+
+std::string ProfileStore::Course(const std::string& key) const {
+    const std::string course = file_.ReadString(key, kCourse, "");
+    return course.empty() ? kRussianCourse : course;
+}
+
+void ProfileStore::SetCourse(const std::string& key, std::string_view course) {
+    file_.Edit([&](IniEdit& profile) {
+        profile.WriteString(key, kCourse, std::string(course));
+        if (profile.ReadInteger(key, LessonKey(course), 0) == 0) {
+            profile.WriteInteger(key, LessonKey(course), 1);
+        }
+    });
 }
 
 int ProfileStore::SpeedSetting(const std::string& key) const {
@@ -100,30 +114,35 @@ int ProfileStore::RecordJudgedRun(const std::string& key, const JudgedRun& run,
                                   char decimalSeparator) {
     int reached = run.lesson;
     file_.Edit([&](IniEdit& profile) {
-        profile.WriteFloat(key, SpeedLessonKey(run.lesson), run.speed, decimalSeparator);
-        profile.WriteFloat(key, ErrorLessonKey(run.lesson), run.errorPercent, decimalSeparator);
+        profile.WriteFloat(key, SpeedLessonKey(run.lesson, run.course), run.speed,
+                           decimalSeparator);
+        profile.WriteFloat(key, ErrorLessonKey(run.lesson, run.course), run.errorPercent,
+                           decimalSeparator);
         profile.WriteInteger(key, kSpeedSettings, run.speedSetting);
         profile.WriteInteger(key, kErrorSettings, run.errorSetting);
-        reached = profile.ReadInteger(key, kLesson, 1);
+        reached = profile.ReadInteger(key, LessonKey(run.course), 1);
         if (run.passed && reached == run.lesson) {
             reached = run.lesson + 1;
-            profile.WriteInteger(key, kLesson, reached);
+            profile.WriteInteger(key, LessonKey(run.course), reached);
         }
     });
     return reached;
 }
 
-std::vector<ProfileStore::LessonResult> ProfileStore::Results(const std::string& key) const {
+std::vector<ProfileStore::LessonResult> ProfileStore::Results(const std::string& key,
+                                                              std::string_view course) const {
+    const std::string speedWord = CoursePrefix(course) + "SpeedLesson";
+    const std::string errorWord = CoursePrefix(course) + "ErrorLesson";
     std::map<int, LessonResult> byLesson;
     for (const auto& [name, value] : file_.ReadSection(key)) {
         const auto real = ParseStoredReal(value);
         if (!real) {
             continue;
         }
-        if (const auto n = LessonOf(name, "SpeedLesson")) {
+        if (const auto n = LessonOf(name, speedWord)) {
             auto& r = byLesson.try_emplace(*n, LessonResult{*n, 0, 0}).first->second;
             r.speed = *real;
-        } else if (const auto m = LessonOf(name, "ErrorLesson")) {
+        } else if (const auto m = LessonOf(name, errorWord)) {
             auto& r = byLesson.try_emplace(*m, LessonResult{*m, 0, 0}).first->second;
             r.errorPercent = *real;
         }

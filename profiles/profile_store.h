@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "profiles/settings_file.h"
@@ -35,7 +36,13 @@ class ProfileStore {
     bool Exists(const std::string& key) const;
     // Creates a profile on lesson 1 and counts it, in one locked step each; the new user count.
     int Register(const std::string& key);
-    int Lesson(const std::string& key, int defaultLesson) const;
+    // The lesson the profile is on in a course (by its id; the Russian course by default).
+    int Lesson(const std::string& key, int defaultLesson, std::string_view course = "ru") const;
+    // The course the profile is on: its id, "ru" when none is stored.
+    std::string Course(const std::string& key) const;
+    // Puts the profile on a course; a course it has never been on starts at lesson 1. The
+    // progress in every other course stays as it is.
+    void SetCourse(const std::string& key, std::string_view course);
     int SpeedSetting(const std::string& key) const;  // target-speed scroll bar, 1 when unset
     int ErrorSetting(const std::string& key) const;  // allowed-error scroll bar, 20 when unset
 
@@ -49,6 +56,7 @@ class ProfileStore {
         int speedSetting;
         int errorSetting;
         bool passed;
+        std::string course = "ru";  // whose lesson it was
     };
     // The lesson the profile is on afterwards.
     int RecordJudgedRun(const std::string& key, const JudgedRun& run, char decimalSeparator);
@@ -60,7 +68,7 @@ class ProfileStore {
         double speed;
         double errorPercent;
     };
-    std::vector<LessonResult> Results(const std::string& key) const;
+    std::vector<LessonResult> Results(const std::string& key, std::string_view course = "ru") const;
 
   private:
     TIniFile file_;

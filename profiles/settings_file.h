@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "profiles/ini_text.h"
+#include "text/utf8_message.h"
 
 // Several reads and writes of the settings file done as one: made on its content under the
 // file's lock, and written back at once when something changed.
@@ -74,11 +75,8 @@ class TIniFile {
 };
 
 // Raised when the settings file cannot be written; what() is "Unable to write to <path>".
-class SettingsWriteError : public std::exception {
+class SettingsWriteError : public UserMessage {
   public:
-    explicit SettingsWriteError(const std::string& path) : message_("Unable to write to " + path) {}
-    const char* what() const noexcept override { return message_.c_str(); }
-
-  private:
-    std::string message_;
+    explicit SettingsWriteError(const std::string& path)
+        : UserMessage("Unable to write to " + FileNameUtf8(path)) {}
 };

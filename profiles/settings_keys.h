@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Every section and key of the settings file, in one place.
 namespace settings {
@@ -20,7 +21,25 @@ inline constexpr const char* kLesson = "Lesson";
 inline constexpr const char* kSpeedSettings = "SpeedSetings";
 inline constexpr const char* kErrorSettings = "ErrorSetings";
 
-inline std::string SpeedLessonKey(int lesson) { return "SpeedLesson" + std::to_string(lesson); }
-inline std::string ErrorLessonKey(int lesson) { return "ErrorLesson" + std::to_string(lesson); }
+// The course a profile is on, by its id ("ru", "en"); missing: the Russian course.
+inline constexpr const char* kCourse = "Course";
+inline constexpr const char* kRussianCourse = "ru";
+
+// Each course keeps its progress under keys of its own: the Russian course under the plain
+// names ("Lesson", "SpeedLesson7"), any other under names that start with its id
+// ("EnLesson", "EnSpeedLesson7"), so that a file that knows only the Russian course reads alike.
+inline std::string CoursePrefix(std::string_view course) {
+    if (course.empty() || course == kRussianCourse) return "";
+    std::string prefix(course);
+    if (prefix[0] >= 'a' && prefix[0] <= 'z') prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A');
+    return prefix;
+}
+inline std::string LessonKey(std::string_view course) { return CoursePrefix(course) + kLesson; }
+inline std::string SpeedLessonKey(int lesson, std::string_view course = kRussianCourse) {
+    return CoursePrefix(course) + "SpeedLesson" + std::to_string(lesson);
+}
+inline std::string ErrorLessonKey(int lesson, std::string_view course = kRussianCourse) {
+    return CoursePrefix(course) + "ErrorLesson" + std::to_string(lesson);
+}
 
 }  // namespace settings

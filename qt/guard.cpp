@@ -11,7 +11,7 @@ void ReportError(QWidget* parent, const char* message) {
     if (ProgramEnding()) {
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString(kAppTitle), FromMessage(message),
+    QMessageBox box(QMessageBox::Critical, QString(kAppTitle), QString::fromUtf8(message),
                     QMessageBox::Ok, parent);
     try {
         RunModal(box);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -68,8 +69,37 @@ const LegendFont& LegendFontFor(int pixelSize, bool bold) {
 
 }  // namespace
 
+// A cap shows one of a few faces (its resting colour, the mark's, raised or sunk). A face shown
+// a second time is drawn into a pixmap and copied from then on: a keystroke then costs a copy
+// instead of bevels and legends laid out again, and a cap that never changes (most, at the
+// start) holds no pixmap.
 void KeyCap::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    const Face face{color_, lowered_, size(), ratio};
+    if (!faces_.empty() &&
+        (faces_.front().first.size != face.size || faces_.front().first.ratio != face.ratio)) {
+        faces_.clear();  // the cap was resized, or moved to another screen
+    }
+    auto it = std::find_if(faces_.begin(), faces_.end(),
+                           [&](const auto& drawn) { return drawn.first == face; });
+    if (it == faces_.end()) {
+        faces_.emplace_back(face, QPixmap());
+        QPainter p(this);
+        DrawFace(p);
+        return;
+    }
+    if (it->second.isNull()) {
+        QPixmap pixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter p(&pixmap);
+        DrawFace(p);
+        p.end();
+        it->second = std::move(pixmap);
+    }
+    QPainter(this).drawPixmap(0, 0, it->second);
+}
+
+void KeyCap::DrawFace(QPainter& p) const {
     p.fillRect(rect(), ToQColor(color_));
     // Drawn at the cap's size at 100 % and scaled to its size now (the window's zoom).
     const int w = info_.rect.width;

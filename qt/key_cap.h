@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/platform.h"
 #include "keyboard/key_panels.h"
@@ -12,6 +15,8 @@ QString AccessibleNameOf(const KeyPanelInfo& info);
 
 // One pictured key cap: a single border, a 6-pixel bevel raised or lowered, the cap's colour
 // over the whole face and its legends painted on it.
+class QPainter;
+
 class KeyCap : public QWidget {
   public:
     KeyCap(const KeyPanelInfo& info, QWidget* parent);
@@ -26,9 +31,20 @@ class KeyCap : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void DrawFace(QPainter& p) const;
+
     const KeyPanelInfo& info_;
     TColor color_ = clBtnFace;
     bool lowered_ = false;
+    struct Face {
+        TColor color;
+        bool lowered;
+        QSize size;
+        qreal ratio;
+        bool operator==(const Face&) const = default;
+    };
+    // The faces shown so far, with their pixmap once shown twice.
+    std::vector<std::pair<Face, QPixmap>> faces_;
 };
 
 // The 58 caps, addressed by panel.

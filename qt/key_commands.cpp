@@ -62,6 +62,8 @@ KeyCommand KeyCommandOf(const QKeyEvent& event) {
                 return KeyCommand::kStatistics;
             case Qt::Key_F3:
                 return KeyCommand::kDrill;
+            case Qt::Key_F4:
+                return KeyCommand::kNextCourse;
             case Qt::Key_F10:
                 return KeyCommand::kMenu;
             default:

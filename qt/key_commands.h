@@ -21,6 +21,7 @@ enum class KeyCommand {
     kMenu,        // F10
     kStatistics,  // F2
     kDrill,       // F3
+    kNextCourse,  // F4
     kZoomIn,      // Ctrl+= (Ctrl++, keypad +)
     kZoomOut,     // Ctrl+- (keypad -)
     kZoomReset,   // Ctrl+0 (keypad 0)

@@ -51,7 +51,7 @@ class LazyPage : public QWidget {
         try {
             Refresh();
         } catch (const std::exception& e) {
-            if (onFailure_) onFailure_(FromMessage(e.what()));
+            if (onFailure_) onFailure_(QString::fromUtf8(e.what()));
         }
     }
 

@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/tform1.h"
+#include "history/lazy_run_history.h"
 #include "history/sqlite_run_history.h"
 #include "profiles/settings_path.h"
 #include "qt/app_style.h"
@@ -59,11 +60,14 @@ int main(int argc, char* argv[]) {
         ProgramPath(argv[0]), xdg != nullptr ? xdg : "", home != nullptr ? home : "");
     // The history lies in a folder of its own beside the settings; a damaged one is put aside
     // and a new one begun.
-    OpenedHistory history = OpenRunHistory(
-        MoveFormerHistory(HistoryPathBeside(settings.path), HistoryPathFor(settings.path)),
-        static_cast<std::int64_t>(::time(nullptr)));
+    const auto openHistory = [&settings] {
+        return OpenRunHistory(
+            MoveFormerHistory(HistoryPathBeside(settings.path), HistoryPathFor(settings.path)),
+            static_cast<std::int64_t>(::time(nullptr)));
+    };
 
     if (commandLine.exportHistory) {
+        const OpenedHistory history = openHistory();
         if (!history.message.empty()) {
             std::fprintf(stderr, "%s\n", history.message.c_str());
         }
@@ -76,7 +80,15 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    if (commandLine.printLesson) {
+        const PrintedLesson lesson =
+            CourseLessonText(*commandLine.printLesson, commandLine.printLessonNumber);
+        std::fprintf(lesson.ok ? stdout : stderr, "%s\n", lesson.text.c_str());
+        return lesson.ok ? 0 : 1;
+    }
+
     if (commandLine.printDrill) {
+        const OpenedHistory history = openHistory();
         const PrintedDrill drill =
             DrillForStartProfile(settings.path, history.history.get(), RussianCourse());
         if (!drill.notice.empty()) std::fprintf(stderr, "%s\n", drill.notice.c_str());
@@ -112,8 +124,14 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(font);
 
     std::unique_ptr<MainWindow> window;
+    // Opened at its first need; what opening it had to say is told over the window then.
+    LazyRunHistory history(openHistory, [&window](const std::string& message) {
+        QMessageBox box(QMessageBox::Information, QString(kAppTitle),
+                        QString::fromStdString(message), QMessageBox::Ok, window.get());
+        RunModal(box);
+    });
     try {
-        window = std::make_unique<MainWindow>(settings.path, history.history.get());
+        window = std::make_unique<MainWindow>(settings.path, &history);
     } catch (const std::exception& e) {
         ReportError(nullptr, e.what());
         return 1;
@@ -126,9 +144,6 @@ int main(int argc, char* argv[]) {
                                               "Теперь они хранятся там.")
                                 .arg(QFile::decodeName(settings.copiedFrom.c_str()),
                                      QFile::decodeName(settings.path.c_str())))) {
-        return 0;
-    }
-    if (!history.message.empty() && !Tell(window.get(), QString::fromStdString(history.message))) {
         return 0;
     }
     const int code = QApplication::exec();

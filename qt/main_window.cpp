@@ -383,6 +383,9 @@ void MainWindow::RunCommand(KeyCommand command) {
         case KeyCommand::kDrill:
             Guarded(this, [this] { form_->TrainWeakKeys(); });
             break;
+        case KeyCommand::kNextCourse:
+            Guarded(this, [this] { form_->NextCourseClick(); });
+            break;
         case KeyCommand::kZoomIn:
             SetZoom(zoom::In(Zoom()));
             break;

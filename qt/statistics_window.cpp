@@ -115,7 +115,8 @@ QString StatisticsWindow::SaveCsv(const QString& path) const {
     try {
         csv = HistoryCsv(history_.Runs(profileKey_, RunFilter{}));
     } catch (const std::exception& e) {
-        return QString::fromUtf8("Не удалось прочитать историю: %1").arg(FromMessage(e.what()));
+        return QString::fromUtf8("Не удалось прочитать историю: %1")
+            .arg(QString::fromUtf8(e.what()));
     }
     // A spreadsheet takes UTF-8 for UTF-8 by its byte-order mark.
     csv.insert(0, "\xEF\xBB\xBF");

@@ -20,8 +20,3 @@ std::string ToCp1251(const QString& text) {
     }
     return out;
 }
-
-QString FromMessage(const char* text) {
-    const std::string_view view(text);
-    return IsValidUtf8(view) ? QString::fromUtf8(text) : FromCp1251(view);
-}

@@ -7,5 +7,3 @@
 // The one crossing between the logic's Windows-1251 text and Qt's Unicode.
 QString FromCp1251(std::string_view bytes);
 std::string ToCp1251(const QString& text);
-// Exception texts come as Windows-1251 from the logic and as UTF-8 from the system.
-QString FromMessage(const char* text);

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "text/cp1251.h"
+#include "text/utf8_message.h"
+
 std::string FloatToStr(double value, char decimalSeparator) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
@@ -43,7 +46,9 @@ double StrToFloat(const std::string& text, char decimalSeparator) {
     double value = 0;
     in >> std::noskipws >> value;
     if (plain.empty() || in.fail() || in.peek() != std::char_traits<char>::eof()) {
-        throw std::invalid_argument("'" + text + "' is not a valid floating point value");
+        // The text comes from the settings file, in Windows-1251.
+        throw UserMessage("'" + (IsValidUtf8(text) ? text : Cp1251ToUtf8(text)) +
+                          "' is not a valid floating point value");
     }
     return value;
 }

@@ -13,6 +13,6 @@ std::string CutNumberText(double value, char decimalSeparator);
 // The number the cut text stands for: 55.375 gives 55.3.
 double CutNumber(double value);
 
-// Reads a number written with `decimalSeparator`; throws std::invalid_argument with
+// Reads a number written with `decimalSeparator`; throws UserMessage with
 // "'<text>' is not a valid floating point value" for anything else.
 double StrToFloat(const std::string& text, char decimalSeparator);

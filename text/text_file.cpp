@@ -18,7 +18,7 @@ namespace {
     std::string message(before);
     message += "\u00AB" + FileNameUtf8(path) + "\u00BB";
     message += after;
-    throw std::runtime_error(message);
+    throw UserMessage(message);
 }
 
 [[noreturn]] void FailWithSystemError(std::string_view before, const std::string& path,

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-// Pieces of messages for the user, all in UTF-8 whatever the locale.
+// Messages for the user, all in UTF-8 whatever the locale.
+
+// Raised where an operation cannot go on, with what to tell the user (UTF-8): the window shows
+// it and the program goes on. The one exception whose text reaches the user.
+class UserMessage : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // The system's text for an errno value. The C library writes it in the locale's character set
 // (after the program's setlocale), which is converted here.

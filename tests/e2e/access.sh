@@ -32,11 +32,11 @@ each_shortcut_opens_what_it_names() {
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   xdotool mousemove --window "$win" 360 300  # X gives the focus to the window under the pointer
   sleep 0.3
-  "$lock_group" 1
+  "$lock_group" 1 || fail "no group lock"
   before=$(focus_now)
   ctrl_key o
   wait_focus_change "$before" "$win" || fail "Ctrl+O opened no file dialog"
-  "$lock_group" 0
+  "$lock_group" 0 || fail "no group lock"
   sleep 0.3
   xdotool type --delay 5 "$work/six.txt"
   sleep 0.3
@@ -115,7 +115,7 @@ a_screen_reader_follows_the_run() {
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   open_file "$win" "$work/abc.txt"
-  "$lock_group" 0
+  "$lock_group" 0 || fail "no group lock"
   xdotool mousemove --window "$win" 300 300
   /usr/bin/python3 "$here/atspi_probe.py" "$work/atspi.log" || { cat "$work/atspi.log"; fail "AT-SPI"; }
   [ -n "${TAPPALUNDO_SCREENSHOTS:-}" ] && cp "$work/atspi.log" "$TAPPALUNDO_SCREENSHOTS/"

@@ -9,6 +9,7 @@
 
 #include "fakes/temp_dir.h"
 #include "history/history_schema.h"
+#include "history/lazy_run_history.h"
 #include "history/sqlite_db.h"
 #include "history/sqlite_run_history.h"
 #include "history_builders.h"
@@ -89,6 +90,29 @@ TEST(HistoryFile, ANewHistoryIsTheOwnersAlone) {
     ::chmod(path.c_str(), 0640);
     OpenRunHistory(path, kNow);
     EXPECT_EQ(mode(path), 0640u);
+}
+
+// The history opens at its first use; what opening had to say is told once, and a history
+// that cannot be opened says why at each use.
+TEST(HistoryFile, ALazyHistoryOpensAtItsFirstUse) {
+    TempDir dir;
+    const std::string path = dir / "h.sqlite";
+    WriteFile(path, std::string(4096, 'x'));  // damaged: moved aside when opened
+    std::vector<std::string> told;
+    LazyRunHistory lazy([&] { return OpenRunHistory(path, kNow); },
+                        [&](const std::string& message) { told.push_back(message); });
+    EXPECT_FALSE(lazy.opened());
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_TRUE(lazy.Runs(kAnna, {}).empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("повреждён"), std::string::npos) << told[0];
+    lazy.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), {});
+    EXPECT_EQ(lazy.Runs(kAnna, {}).size(), 1u);
+    EXPECT_EQ(told.size(), 1u);
+
+    LazyRunHistory failing([] { return OpenedHistory{nullptr, "недоступна"}; }, {});
+    EXPECT_THROW(failing.Runs(kAnna, {}), HistoryError);
+    EXPECT_THROW(failing.LastLayout(kAnna), HistoryError);
 }
 
 // A version two file kept a run's keys without their layout: they take the run's.

@@ -13,10 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/text_shapes.h"
 #include "lessons/word_lists.h"
 #include "text/cp1251.h"
 
 namespace {
+
+using text_shapes::MeanLength;
+using text_shapes::PairRun;
+using text_shapes::SplitIntoRuns;
+using text_shapes::Words;
 
 // What a lesson may hold besides lower-case letters and spaces.
 enum Allow : unsigned {
@@ -188,19 +194,6 @@ bool IsTypeable(unsigned char c) {
     return c == ' ' || IsDigit(c) || IsLetter(c) || IsRussianMark(c);
 }
 
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
-        std::size_t j = i;
-        while (j < text.size() && text[j] != ' ') ++j;
-        if (j > i) words.emplace_back(text.substr(i, j - i));
-        i = j;
-    }
-    return words;
-}
-
 std::vector<std::string> SplitOn(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -233,32 +226,6 @@ std::set<unsigned char> LettersUpTo(int lesson) {
     }
     return letters;
 }
-
-// A run is a stretch of words alternating between two values, A B A B ...
-struct PairRun {
-    std::string first;
-    std::string second;
-    std::size_t length;
-};
-
-std::vector<PairRun> SplitIntoRuns(const std::vector<std::string>& words) {
-    std::vector<PairRun> runs;
-    std::size_t i = 0;
-    while (i < words.size()) {
-        if (i + 1 == words.size() || words[i] == words[i + 1]) {
-            runs.push_back({words[i], "", 1});
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 2;
-        while (j < words.size() && words[j] == words[i + (j - i) % 2]) ++j;
-        runs.push_back({words[i], words[i + 1], j - i});
-        i = j;
-    }
-    return runs;
-}
-
-double MeanLength(const PairRun& run) { return (run.first.size() + run.second.size()) / 2.0; }
 
 class LessonTextTest : public ::testing::TestWithParam<LessonCase> {
   protected:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "fakes/temp_dir.h"
 #include "history/history_csv.h"
 #include "history/sqlite_run_history.h"
@@ -34,6 +37,41 @@ TEST(CommandLine, AnythingElseIsAnError) {
         const CommandLine line = ParseCommandLine(3, a);
         EXPECT_NE(line.error.find(arg), std::string::npos) << arg;
         EXPECT_FALSE(line.help) << "an error is reported, not the help alone";
+    }
+}
+
+struct PrintLessonCase {
+    std::vector<const char*> args;
+    std::string course;  // what is asked for; "" when the line is an error
+    int number;
+};
+
+TEST(CommandLine, PrintLessonTakesACourseAndANumber) {
+    const PrintLessonCase cases[] = {
+        {{"--print-lesson", "ru", "1"}, "ru", 1}, {{"--print-lesson", "en", "30"}, "en", 30},
+        {{"--print-lesson", "xx", "3"}, "xx", 3},  // refused when printed, with exit code 1
+        {{"--print-lesson", "adaptive"}, "", 0},  {{"--print-lesson", "en"}, "", 0},
+        {{"--print-lesson", "en", "ten"}, "", 0}, {{"--print-lesson"}, "", 0},
+    };
+    for (const PrintLessonCase& c : cases) {
+        std::vector<const char*> argv{"tappalundo"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(line.error.empty(), !c.course.empty()) << c.args.size() << " " << line.error;
+        if (c.course.empty()) continue;
+        EXPECT_EQ(line.printLesson, c.course);
+        EXPECT_EQ(line.printLessonNumber, c.number);
+    }
+}
+
+TEST(CommandLine, PrintsLessonsOfBothCoursesAndRefusesOthers) {
+    EXPECT_EQ(CourseLessonText("ru", 1).text.rfind("фывавыф ждлолдж", 0), 0u);
+    EXPECT_EQ(CourseLessonText("en", 1).text.rfind("asdfdsa jkl;lkj", 0), 0u);
+    EXPECT_TRUE(CourseLessonText("en", 30).ok);
+    for (const auto& [course, n] : {std::pair{"en", 31}, {"ru", 0}, {"ru", 55}, {"de", 1}}) {
+        const PrintedLesson lesson = CourseLessonText(course, n);
+        EXPECT_FALSE(lesson.ok) << course << " " << n;
+        EXPECT_FALSE(lesson.text.empty());
     }
 }
 

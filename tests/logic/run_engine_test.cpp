@@ -250,7 +250,7 @@ TEST(FreeTyping, AFileThatCannotBeTypedIsRefusedAndEverythingStaysAsItWas) {
         const int flips = f.n4.flips;
         if (std::string(c.what) != "missing") WriteFile(f.dir / c.name, c.bytes);
         f.dialogs.files.push_back(f.dir / c.name);
-        EXPECT_THROW(f.form->openfileClick(), std::runtime_error) << c.what;
+        EXPECT_THROW(f.form->openfileClick(), UserMessage) << c.what;
         EXPECT_EQ(f.memo.text, "abcdefghijklmnopqrstuvwxyz") << c.what;
         EXPECT_TRUE(f.form->run().running) << c.what << ": the run goes on";
         EXPECT_EQ(f.form->run().cursor, 1) << c.what;
@@ -263,7 +263,7 @@ TEST(FreeTyping, AFileThatCannotBeTypedIsRefusedAndEverythingStaysAsItWas) {
     FormFixture g;
     WriteFile(g.settingsPath(), "[ROOT]\nfirst=1\n");
     g.Start();
-    EXPECT_THROW(g.OpenText(""), std::runtime_error);
+    EXPECT_THROW(g.OpenText(""), UserMessage);
     EXPECT_TRUE(g.n3.enabled);
     EXPECT_FALSE(g.form->run().fileMode);
 }
@@ -330,6 +330,7 @@ TEST(FreeTyping, ACharacterNoKeyTypesIsSteppedOver) {
 class TypographicCourse : public Course {
   public:
     const std::string& Name() const override { return name_; }
+    const std::string& Id() const override { return name_; }
     Layout TypedOn() const override { return Layout::kRussian; }
     int LessonCount() const override { return 2; }
     const std::string& Text(int n) const override {

@@ -10,6 +10,7 @@
 #include "text/cp1251.h"
 #include "text/number_format.h"
 #include "text/text_file.h"
+#include "text/utf8_message.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(TextFile, UnreadableOrHugeFilesRaiseAClearMessage) {
     TempDir dir;
     WriteFile(dir / "ok.txt", "hi\n");
     EXPECT_EQ(LoadTextFile(dir / "ok.txt"), "hi\r");
-    EXPECT_THROW(LoadTextFile(dir / "missing.txt"), std::runtime_error);
+    EXPECT_THROW(LoadTextFile(dir / "missing.txt"), UserMessage);
     EXPECT_THROW(LoadTextFile(dir.path()), std::runtime_error);
     { std::ofstream big(dir / "big.txt", std::ios::binary); }
     std::filesystem::resize_file(dir / "big.txt", kMaxTextFileBytes + 1);

@@ -134,7 +134,17 @@ an_installed_copy_keeps_its_settings_in_the_config_folder() {
   [ "$(ini_value ROOT first "$ini")" = 1 ] || fail "first is not 1"
   [ "$(ini_value ROOT Top "$ini")" = 50 ] || fail "no window position (Top)"
   [ "$(ini_value ROOT Left "$ini")" = 50 ] || fail "no window position (Left)"
-  [ -f "$config/tappalundo/.tappalundo-history/tappalundo.sqlite" ] || fail "no run history beside the settings"
+  # The history is opened at its first need: here, the profile loaded at start.
+  [ ! -e "$config/tappalundo/.tappalundo-history" ] || fail "a history made with nothing to keep"
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\n' > "$ini"
+  [ "$(id -u)" = 0 ] && chown 65534:65534 "$ini"
+  start_installed_as_user "$home" "$xdg"
+  wait_window "Vera------->" >/dev/null || fail "no window with the profile"
+  kill -TERM "$app_pid"
+  wait_exit "$app_pid" || fail "no exit after SIGTERM"
+  local history="$config/tappalundo/.tappalundo-history/tappalundo.sqlite"
+  [ -f "$history" ] || fail "no run history beside the settings"
+  [ "$(stat -c %a "$history")" = 600 ] || fail "the history is readable by others"
   after=$(ls -A "$bin")
   [ "$before" = "$after" ] || fail "written beside the program: $after"
 }

@@ -56,6 +56,7 @@ TEST(KeyCommandOf, NamesEachCommandByItsPhysicalKeyAndNothingElse) {
         {Qt::Key_F1, Qt::NoModifier, 67, "", KeyCommand::kAbout},
         {Qt::Key_F2, Qt::NoModifier, 68, "", KeyCommand::kStatistics},
         {Qt::Key_F3, Qt::NoModifier, 69, "", KeyCommand::kDrill},
+        {Qt::Key_F4, Qt::NoModifier, 70, "", KeyCommand::kNextCourse},
         {Qt::Key_F10, Qt::NoModifier, 76, "", KeyCommand::kMenu},
         {Qt::Key_Equal, Qt::ControlModifier, kEqual, "=", KeyCommand::kZoomIn},
         {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, kEqual, "+", KeyCommand::kZoomIn},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "history/run_history.h"
+#include "history/sqlite_run_history.h"
+
+// The run history, opened when it is first needed rather than at the start: a learner who
+// only types files, or opens the program to look, never pays for it. What opening it had to
+// say (a damaged file moved aside) goes to `tell`; a history that cannot be opened throws
+// HistoryError with the reason from each call.
+class LazyRunHistory : public RunHistory {
+  public:
+    LazyRunHistory(std::function<OpenedHistory()> open,
+                   std::function<void(const std::string&)> tell);
+
+    void RecordRun(const RunRecord& run, const std::vector<RunFigures>& figures) override;
+    bool ImportOldResults(std::string_view profileKey, std::string_view course, Layout layout,
+                          const std::vector<ImportedResult>& results) override;
+    std::vector<RunRecord> Runs(std::string_view profileKey,
+                                const RunFilter& filter) const override;
+    std::vector<KeyStats> KeyStatistics(std::string_view profileKey, Layout layout,
+                                        std::optional<std::int64_t> since) const override;
+    std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
+                                          std::optional<std::int64_t> since) const override;
+    std::vector<CourseRow> CourseTable(std::string_view profileKey,
+                                       std::string_view course) const override;
+    std::optional<Layout> LastLayout(std::string_view profileKey) const override;
+
+    // Whether it has been opened (for tests).
+    bool opened() const { return tried_; }
+
+  private:
+    RunHistory& Get() const;
+
+    std::function<OpenedHistory()> open_;
+    std::function<void(const std::string&)> tell_;
+    mutable bool tried_ = false;
+    mutable std::unique_ptr<RunHistory> history_;
+    mutable std::string failure_;
+};

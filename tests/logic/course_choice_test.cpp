@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fakes/form_fixture.h"
+#include "lessons/course.h"
+#include "lessons/english_lesson_texts.h"
+#include "lessons/lesson_texts.h"
+#include "profiles/settings_file.h"
+
+namespace {
+
+// A window on a settings file with Ivan, on lesson 7 of the Russian course, loaded at start:
+// a file written before there was more than one course.
+struct Courses : FormFixture {
+    explicit Courses(const std::string& profile = "Lesson=7\n") {
+        WriteFile(settingsPath(),
+                  "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\n" + profile);
+        Start();
+    }
+    TIniFile Ini() const { return TIniFile(settingsPath()); }
+    void TypeAll() {
+        const std::string text = memo.text;
+        for (const char c : text) Type(static_cast<unsigned char>(c), 100);
+    }
+};
+
+TEST(CourseChoice, AProfileWithoutACourseIsOnTheRussianCourseAsBefore) {
+    Courses f;
+    EXPECT_EQ(&f.form->course(), &RussianCourse());
+    EXPECT_EQ(f.window.caption, W("Ivan------->урок:7"));
+    EXPECT_EQ(f.memo.text, LessonText(7));
+}
+
+TEST(CourseChoice, EachCourseKeepsItsOwnLessonAndTheCaptionNamesTheEnglishOne) {
+    Courses f;
+    f.form->NextCourseClick();
+    EXPECT_EQ(&f.form->course(), &EnglishCourse());
+    EXPECT_EQ(f.memo.text, EnglishLessonText(1));
+    EXPECT_EQ(f.window.caption, W("Ivan------->English (US), урок:1"));
+    EXPECT_EQ(f.Ini().ReadString("Ivan.", "Course", ""), "en");
+    EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "EnLesson", 0), 1);
+    EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 7);
+
+    f.form->NextCourseClick();
+    EXPECT_EQ(&f.form->course(), &RussianCourse());
+    EXPECT_EQ(f.memo.text, LessonText(7));
+    EXPECT_EQ(f.window.caption, W("Ivan------->урок:7"));
+    EXPECT_EQ(f.Ini().ReadString("Ivan.", "Course", ""), "ru");
+}
+
+TEST(CourseChoice, APassedEnglishLessonMovesOnlyTheEnglishCourse) {
+    Courses f("Lesson=7\nCourse=en\nEnLesson=3\n");
+    ASSERT_EQ(f.memo.text, EnglishLessonText(3));
+    EXPECT_EQ(f.window.caption, W("Ivan------->English (US), урок:3"));
+    f.TypeAll();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0].rfind(W("Хорошо: Поздравляю"), 0), 0u);
+    EXPECT_EQ(f.memo.text, EnglishLessonText(4));
+    EXPECT_EQ(f.window.caption, W("Ivan------->English (US), урок:4"));
+    const TIniFile ini = f.Ini();
+    EXPECT_EQ(ini.ReadInteger("Ivan.", "EnLesson", 0), 4);
+    EXPECT_EQ(ini.ReadInteger("Ivan.", "Lesson", 0), 7);
+    EXPECT_NE(ini.ReadString("Ivan.", "EnSpeedLesson3", ""), "");
+    EXPECT_EQ(ini.ReadString("Ivan.", "SpeedLesson3", ""), "");
+}
+
+TEST(CourseChoice, NeedsAProfile) {
+    FormFixture f;
+    WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\n");
+    f.Start();
+    f.form->NextCourseClick();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(&f.form->course(), &RussianCourse());
+}
+
+}  // namespace
