@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -49,6 +50,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     label1_->setCursor(Qt::PointingHandCursor);
     label1_->setMouseTracking(true);
     label1_->installEventFilter(this);
+    // Reached with Tab too, turning blue as under the mouse; Enter or Space opens the mail.
+    label1_->setFocusPolicy(Qt::TabFocus);
     SetLabel1Colour(Qt::black);
 
     auto* ok = new QPushButton("OK", panel1_);
@@ -74,8 +77,21 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
         // Consumed, or the label's move would reach the panel beneath and turn it black again.
         return watched == label1_;
     }
-    if (watched == label1_ && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == label1_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        SetLabel1Colour(in ? Qt::blue : Qt::black);
+        QFont font = label1_->font();
+        font.setUnderline(in);
+        label1_->setFont(font);
+    }
+    const bool keyed = event->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
+    const bool clicked = event->type() == QEvent::MouseButtonRelease &&
+                         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (watched == label1_ && (keyed || clicked)) {
         QDesktopServices::openUrl(
             QUrl(QString("mailto:%1?subject=TAPPALUNDO").arg(kContactAddress)));
         return true;

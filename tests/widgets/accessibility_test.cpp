@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
+#include "qt/about_box.h"
 #include "qt/main_window.h"
 
 namespace {
@@ -62,6 +64,21 @@ TEST_F(Access, KeyCapsAreNamedByTheirLegends) {
     for (const auto& c : caps) {
         EXPECT_EQ(Of(c.name)->text(QAccessible::Name), QString::fromUtf8(c.spoken)) << c.name;
     }
+}
+
+TEST(AboutBox, TabReachesTheAddressWhichShowsItHasTheFocus) {
+    TAboutBox about;
+    about.show();
+    QApplication::setActiveWindow(&about);
+    QWidget* ok = about.findChild<QWidget*>("OKButton");
+    ok->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), about.Label1());
+    EXPECT_EQ(about.Label1()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_TRUE(about.Label1()->font().underline());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    EXPECT_EQ(about.Label1()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 TEST(SpokenChar, NamesTheCharactersThatShowNothing) {
