@@ -66,7 +66,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
 class AnnouncerAccessible : public QAccessibleWidget {
   public:
     explicit AnnouncerAccessible(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::AlertMessage) {}
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name || t == QAccessible::Description) {
             return static_cast<Announcer*>(widget())->Message();
@@ -107,7 +107,7 @@ void Announcer::Announce(const QString& message) {
     if (!QAccessible::isActive()) {
         return;
     }
-    // Shown anew with its new text: a screen reader reads an alert as it appears.
+    // Shown anew with its new text: Orca speaks a notification as it appears.
     hide();
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);

@@ -9,8 +9,8 @@
 // before any of them is asked for.
 void InstallAccessibility();
 
-// Says a short message: an invisible alert whose text changes and which shows anew each time,
-// which a screen reader reads out as it would a notification.
+// Says a short message: an invisible notification whose text changes and which shows anew each
+// time; a screen reader (Orca) reads it out as it appears.
 class Announcer : public QWidget {
   public:
     explicit Announcer(QWidget* parent);

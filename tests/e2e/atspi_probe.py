@@ -99,7 +99,8 @@ if not any(t == "object:text-caret-moved" and d == 3 for t, d, _, _ in heard):
 subprocess.run(["xte", "key x"], check=True)
 pump(1.0)
 announced = [n for t, d, r, n in heard
-             if t == "object:state-changed:showing" and d == 1 and n.startswith("Ошибка")]
+             if t == "object:state-changed:showing" and d == 1 and r == "notification"
+             and n.startswith("Ошибка")]
 if not announced:
     fail("the wrong key was not announced")
 print(f"announced: {announced[-1]!r}", file=log)

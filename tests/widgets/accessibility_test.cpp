@@ -71,7 +71,7 @@ TEST(AboutBox, TabReachesTheAddressWhichShowsItHasTheFocus) {
     about.show();
     QApplication::setActiveWindow(&about);
     QWidget* ok = about.findChild<QWidget*>("OKButton");
-    ok->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), ok);  // Enter closes the box
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), about.Label1());
     EXPECT_EQ(about.Label1()->palette().color(QPalette::WindowText), QColor(Qt::blue));
