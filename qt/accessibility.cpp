@@ -23,6 +23,10 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;
         s.multiLine = true;
+        // The keys go to the text, whichever widget has the keyboard: for a screen reader it
+        // has the focus while its window is active.
+        s.focusable = true;
+        s.focused = widget()->isActiveWindow();
         return s;
     }
     QString text(QAccessible::Text t) const override {
@@ -86,6 +90,13 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void TellFocus(QWidget* textView) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(textView, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
 
 void InstallAccessibility() {
     static const bool installed = [] {

@@ -9,6 +9,9 @@
 // before any of them is asked for.
 void InstallAccessibility();
 
+// Tells a screen reader that the text area has the focus (the window became active).
+void TellFocus(QWidget* textView);
+
 // Says a short message: an invisible notification whose text changes and which shows anew each
 // time; a screen reader (Orca) reads it out as it appears.
 class Announcer : public QWidget {

@@ -432,6 +432,7 @@ void MainWindow::changeEvent(QEvent* event) {
     // Until the indicator has been painted once its first activation is still to come.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) {
         KeyboardRegained();
+        TellFocus(memo1View_);
         if (indicator_->Painted()) {
             Guarded(this, [this] { form_->FormActivate(); });
         }
