@@ -82,8 +82,13 @@ TimeTicks RoundTimeTicks(std::int64_t first, std::int64_t last, int utcOffset, i
     std::int64_t step = kTimeSteps.back();
     std::int64_t from = 0;
     std::int64_t to = 0;
+    // Steps longer than a week start on the Monday before the first moment rather than at
+    // whole multiples of themselves, which could leave most of a step empty.
+    const std::int64_t firstMonday = Align(first, 7 * kDay, kMondayNoon, false);
     for (const std::int64_t length : kTimeSteps) {
-        const std::int64_t origin = length >= kDay ? kMondayNoon : 0;
+        const std::int64_t origin = length > 7 * kDay ? firstMonday
+                                    : length >= kDay  ? kMondayNoon
+                                                      : 0;
         from = Align(first, length, origin, false);
         to = Align(last, length, origin, true);
         step = length;

@@ -31,8 +31,8 @@ enum class TimeLabels {
 
 // A time axis in UTC seconds from `from` to `to` in `intervals` equal steps, each step a round
 // length (minutes, hours, days, weeks), its ticks on round local times: whole minutes or hours,
-// and noon for whole days, so that the date under a tick holds across a change of daylight
-// saving time.
+// and noon for whole days (so that the date under a tick holds across a change of daylight
+// saving time); steps of a week or more from a Monday.
 struct TimeTicks {
     std::int64_t from = 0;
     std::int64_t to = 0;

@@ -156,6 +156,8 @@ TEST(TimeTicks, LongSpansStepByWholeDaysFromMondayNoons) {
             if (step % (7 * kDay) == 0) {
                 // 1970-01-01 was a Thursday: Mondays are 4 days on.
                 EXPECT_EQ(((local / kDay - 4) % 7 + 7) % 7, 0) << name;
+                // The Monday before the first moment, not a step before it.
+                EXPECT_GT(t.from, first - 7 * kDay) << name;
             }
         }
     }
