@@ -85,8 +85,10 @@ std::vector<KeyStats> MergedByLetter(const std::vector<KeyStats>& keys) {
 
 namespace {
 
-bool Judged(const KeyTally& t, std::uint64_t minTypings) {
-    return t.timedHits > 0 && t.Typings() >= minTypings;
+// Typed often enough and timed; a space or a line break is not judged by its time, which
+// measures reading the next word more than the fingers.
+bool Judged(const KeyStats& k, std::uint64_t minTypings) {
+    return !IsBlank(k.ch) && k.tally.timedHits > 0 && k.tally.Typings() >= minTypings;
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ bool Judged(const KeyTally& t, std::uint64_t minTypings) {
 std::optional<double> MedianKeyMs(const std::vector<KeyStats>& keys, std::uint64_t minTypings) {
     std::vector<double> times;
     for (const KeyStats& k : keys) {
-        if (Judged(k.tally, minTypings)) times.push_back(*k.tally.MeanHitMs());
+        if (Judged(k, minTypings)) times.push_back(*k.tally.MeanHitMs());
     }
     if (times.empty()) return std::nullopt;
     std::sort(times.begin(), times.end());
@@ -109,7 +111,7 @@ std::vector<SlowKey> SlowerThanMedian(const std::vector<KeyStats>& keys, std::si
     std::vector<SlowKey> slow;
     if (!median || *median <= 0) return slow;
     for (const KeyStats& k : merged) {
-        if (!Judged(k.tally, minTypings)) continue;
+        if (!Judged(k, minTypings)) continue;
         const double slowerBy = *k.tally.MeanHitMs() / *median - 1;
         if (slowerBy >= margin - 1e-12) slow.push_back({k, slowerBy});
     }

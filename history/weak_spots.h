@@ -27,7 +27,8 @@ std::vector<PairStats> MostMissedPairs(const std::vector<PairStats>& pairs, std:
 std::vector<KeyStats> MergedByLetter(const std::vector<KeyStats>& keys);
 
 // The learner's median key time: the median of the mean times of the keys typed at least
-// `minTypings` times and timed at least once; none when no key is.
+// `minTypings` times and timed at least once, the space and line breaks aside; none when no
+// key is.
 std::optional<double> MedianKeyMs(const std::vector<KeyStats>& keys, std::uint64_t minTypings);
 
 // A key slower than the median, and by how much: 0.25 for a mean time a quarter above it.

@@ -103,12 +103,13 @@ TEST(WeakSpots, LettersMergeAcrossCaseAndOtherCharactersStayApart) {
 TEST(WeakSpots, SlowKeysAreMeasuredAgainstTheMedianOfKeysTypedOftenEnough) {
     // Mean times 200, 210, 220, 300, 400 ms over 20 typings each; "A" joins "a".
     const std::vector<KeyStats> keys = {
-        {'A', {10, 0, 4000, 10}},                            // with "a": 8000 ms over 20 = 400 ms
-        {'a', {10, 0, 4000, 10}}, {'b', {20, 0, 4000, 20}},  // 200 ms
-        {'c', {20, 0, 4200, 20}},                            // 210 ms
-        {'d', {19, 1, 4180, 19}},                            // 220 ms: the median
-        {'e', {20, 0, 6000, 20}},                            // 300 ms
-        {'f', {5, 0, 5000, 5}},                              // 1000 ms but typed 5 times
+        {'A', {10, 0, 4000, 10}},                             // with "a": 8000 ms over 20 = 400 ms
+        {'a', {10, 0, 4000, 10}},  {'b', {20, 0, 4000, 20}},  // 200 ms
+        {'c', {20, 0, 4200, 20}},                             // 210 ms
+        {'d', {19, 1, 4180, 19}},                             // 220 ms: the median
+        {'e', {20, 0, 6000, 20}},                             // 300 ms
+        {'f', {5, 0, 5000, 5}},                               // 1000 ms but typed 5 times
+        {' ', {40, 0, 40000, 40}},  // 1000 ms, but the time before a word is reading
     };
     EXPECT_EQ(MedianKeyMs(MergedByLetter(keys), 20), 220.0);
     EXPECT_EQ(MedianKeyMs(keys, 1), 300.0);  // "A" and "a" apart, "f" counted: seven keys
