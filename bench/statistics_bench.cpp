@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPalette>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "history/sqlite_run_history.h"
 #include "history/week_summary.h"
 #include "lessons/course.h"
+#include "qt/keyboard_page.h"
 #include "qt/lazy_page.h"
 #include "qt/statistics_window.h"
 
@@ -161,6 +163,13 @@ Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& 
         if (!shots.isEmpty()) {
             window.grab().save(
                 QDir(shots).filePath(QString("statistics-%1-%2.png").arg(palette).arg(tab)));
+            if (window.page(tab) == window.keyboard()) {
+                window.keyboard()->speedButton()->click();
+                QCoreApplication::processEvents();
+                window.grab().save(QDir(shots).filePath(
+                    QString("statistics-%1-%2-speed.png").arg(palette).arg(tab)));
+                window.keyboard()->missesButton()->click();
+            }
         }
     }
     return timing;

@@ -51,6 +51,9 @@ CoursePage::CoursePage(const RunHistory& history, std::string profileKey, const 
     });
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A date is read whole or not at all: its column takes what it needs, the others share the
+    // rest.
+    table_->horizontalHeader()->setSectionResizeMode(kFirstPassed, QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* layout = new QVBoxLayout(this);

@@ -75,9 +75,7 @@ void Fill(QTableWidget* table, const std::vector<QStringList>& rows, const QStri
     if (rows.empty() && !none.isEmpty()) {
         table->setRowCount(1);
         table->setSpan(0, 0, 1, 3);
-        auto* item = new QTableWidgetItem(none);
-        item->setForeground(table->palette().color(QPalette::PlaceholderText));
-        table->setItem(0, 0, item);
+        table->setItem(0, 0, new QTableWidgetItem(none));
         return;
     }
     table->setRowCount(static_cast<int>(rows.size()));

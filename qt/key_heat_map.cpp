@@ -81,6 +81,9 @@ QColor KeyHeatMap::ColorOf(KeyPanel panel) const {
     if (measure_ == Measure::kMisses) {
         return t.Typings() == 0 ? neutral : HeatColor(t.MissRate());
     }
+    // The space and Enter are not judged by their time, which is mostly reading the next word.
+    const unsigned char plain = CharOf(layout_, panel, false);
+    if (plain == ' ' || plain == '\r') return neutral;
     const std::optional<double> mean = t.MeanHitMs();
     if (!mean || !medianMs_ || *medianMs_ <= 0) return neutral;
     return SpeedHeatColor(*mean / *medianMs_ - 1);

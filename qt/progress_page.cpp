@@ -97,7 +97,7 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
     for (QChart* chart : {speed_.chart, errors_.chart}) {
         auto* view = new QChartView(chart, this);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumHeight(160);
+        view->setMinimumHeight(220);
         layout->addWidget(view, 1);
     }
     layout->addWidget(note_);

@@ -49,8 +49,7 @@ WeekSummaryView::WeekSummaryView(QWidget* parent) : QWidget(parent) {
         for (int c = 0; c < 5; ++c) {
             auto* cell = new QLabel(this);
             if (r == 0) {
-                cell->setText(QString::fromUtf8(heads[c]));
-                cell->setForegroundRole(QPalette::PlaceholderText);
+                cell->setText(QString::fromUtf8("<b>%1</b>").arg(QString::fromUtf8(heads[c])));
             } else if (c == 0) {
                 cell->setText(QString::fromUtf8(rows[r]));
             }

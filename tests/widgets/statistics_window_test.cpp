@@ -525,8 +525,8 @@ TEST_F(StatisticsFiguresTest, SlowKeysAreThoseWellAboveTheMedianLettersOfBothCas
 
 TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLayout) {
     Run(Local(16, 10, 0), 600, 10, 120'000,
-        {Key(0xE0, 40, 4, 300), Key(0xEE, 30, 0, 200), Key(0xE5, 30, 0, 210),
-         Key(0xE8, 25, 0, 205)});
+        {Key(' ', 60, 0, 900), Key(0xE0, 40, 4, 300), Key(0xEE, 30, 0, 200),
+         Key(0xE5, 30, 0, 210), Key(0xE8, 25, 0, 205)});
     KeyboardPage* page = window.keyboard();
     Show(page);
     KeyHeatMap* map = page->heatMap();
@@ -539,6 +539,7 @@ TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLay
     EXPECT_EQ(map->medianMs(), 207.5);
     EXPECT_EQ(map->ColorOf(KeyPanel::keyf), SpeedHeatColor(300 / 207.5 - 1));
     EXPECT_EQ(map->ColorOf(KeyPanel::keyj), SpeedHeatColor(0));  // faster than the median
+    EXPECT_EQ(map->ColorOf(KeyPanel::keyprb), map->palette().color(QPalette::Button));
     EXPECT_NE(map->ColorOf(KeyPanel::keyf), map->ColorOf(KeyPanel::keyj));
     QImage image(map->size(), QImage::Format_RGB32);
     map->render(&image);
