@@ -635,7 +635,8 @@ TEST_F(StatisticsFiguresTest, TheWindowFitsASmallScreen) {
             EXPECT_TRUE(window.rect().contains(at)) << button->text() << " on tab " << tab;
         }
         // The pages scroll down, not sideways.
-        auto* area = static_cast<QScrollArea*>(window.tabs()->widget(tab));
+        auto* area = qobject_cast<QScrollArea*>(window.tabs()->widget(tab));
+        ASSERT_NE(area, nullptr) << tab;
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << tab;
     }
     window.ShowPage(window.fingers());
