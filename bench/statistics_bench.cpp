@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPalette>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <algorithm>
@@ -21,7 +22,10 @@
 
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
+#include "history/week_summary.h"
 #include "lessons/course.h"
+#include "qt/keyboard_page.h"
+#include "qt/lazy_page.h"
 #include "qt/statistics_window.h"
 
 namespace {
@@ -84,9 +88,10 @@ std::unique_ptr<SqliteRunHistory> BigHistory() {
         collector.Reset();
         for (const char ch : lessons[static_cast<std::size_t>(lesson - 1)]) {
             const auto c = static_cast<unsigned char>(ch);
-            // Later letters of the alphabet are missed more, to give the map its colours.
+            // Later letters of the alphabet are missed more and typed slower, to give the map
+            // its colours.
             if (random() % 1000 < 10 + (c - 0xC0) % 32 * 1.5) collector.Miss(c, c ^ 1);
-            collector.Hit(c, 150 + random() % 400);
+            collector.Hit(c, 150 + random() % 400 + (c - 0xC0) % 32 * 4);
         }
         history->Record(run, collector.Figures());
     }
@@ -140,7 +145,7 @@ Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& 
     const double cpu = ThreadCpuMs();
     StatisticsWindow window(history, kProfile, RussianCourse(), 200, 3, nullptr);
     {
-        PaintWatch watch(LastPainted(window.tabs()->widget(0)));
+        PaintWatch watch(LastPainted(window.page(0)));
         window.show();
         watch.Wait();
     }
@@ -148,7 +153,7 @@ Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& 
     timing.openCpu = ThreadCpuMs() - cpu;
     for (int tab = 0; tab < window.tabs()->count(); ++tab) {
         if (tab > 0) {
-            QWidget* page = window.tabs()->widget(tab);
+            QWidget* page = window.page(tab);
             PaintWatch watch(LastPainted(page));
             clock.restart();
             window.tabs()->setCurrentIndex(tab);
@@ -158,6 +163,13 @@ Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& 
         if (!shots.isEmpty()) {
             window.grab().save(
                 QDir(shots).filePath(QString("statistics-%1-%2.png").arg(palette).arg(tab)));
+            if (window.page(tab) == window.keyboard()) {
+                window.keyboard()->speedButton()->click();
+                QCoreApplication::processEvents();
+                window.grab().save(QDir(shots).filePath(
+                    QString("statistics-%1-%2-speed.png").arg(palette).arg(tab)));
+                window.keyboard()->missesButton()->click();
+            }
         }
     }
     return timing;
@@ -202,6 +214,13 @@ int main(int argc, char** argv) {
     clock.restart();
     const std::size_t runs = history->Runs(kProfile, {}).size();
     std::printf("the %zu runs read in %.1f ms\n", runs,
+                static_cast<double>(clock.nsecsElapsed()) / 1e6);
+
+    clock.restart();
+    const WeekSummary week = SummariseWeeks(*history, kProfile, QDateTime::currentSecsSinceEpoch());
+    std::printf("this week against the last (%lld and %lld runs) in %.1f ms\n",
+                static_cast<long long>(week.thisWeek.runs),
+                static_cast<long long>(week.lastWeek.runs),
                 static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
     const char* const tabs[] = {"keyboard", "fingers and pairs", "course"};

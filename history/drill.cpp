@@ -17,14 +17,7 @@ constexpr unsigned char kYo = 0xB8;  // ё in Windows-1251
 // Windows-1251 lower-case letters: Latin a..z, Cyrillic а..я and ё.
 bool IsLowerLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || c >= 0xE0 || c == kYo; }
 
-unsigned char ToLower(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 32);
-    if (c == 0xA8) return kYo;  // Ё
-    return c;
-}
-
-bool IsLetter(unsigned char c) { return IsLowerLetter(ToLower(c)); }
+bool IsLetter(unsigned char c) { return IsLowerLetter(Cp1251Lower(c)); }
 
 // A lesson of letter groups turns this many sets of letters at most.
 constexpr std::size_t kGroupLetterSets = 4;
@@ -168,7 +161,7 @@ std::set<unsigned char> LettersMet(const Course& course, int lesson) {
     std::set<unsigned char> letters;
     for (int n = 1; n <= lesson && course.Holds(n); ++n) {
         for (const char c : course.Text(n)) {
-            const auto b = ToLower(static_cast<unsigned char>(c));
+            const auto b = Cp1251Lower(static_cast<unsigned char>(c));
             if (IsLowerLetter(b)) letters.insert(b);
         }
     }

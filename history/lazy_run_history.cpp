@@ -45,6 +45,17 @@ std::vector<PairStats> LazyRunHistory::PairStatistics(std::string_view profileKe
     return Get().PairStatistics(profileKey, layout, since);
 }
 
+std::vector<KeyStats> LazyRunHistory::KeyStatisticsBetween(std::string_view profileKey,
+                                                           Layout layout, std::int64_t from,
+                                                           std::int64_t until) const {
+    return Get().KeyStatisticsBetween(profileKey, layout, from, until);
+}
+
+RunTotals LazyRunHistory::Totals(std::string_view profileKey, std::int64_t from, std::int64_t until,
+                                 int minTyped) const {
+    return Get().Totals(profileKey, from, until, minTyped);
+}
+
 std::vector<CourseRow> LazyRunHistory::CourseTable(std::string_view profileKey,
                                                    std::string_view course) const {
     return Get().CourseTable(profileKey, course);

@@ -55,6 +55,27 @@ struct CourseRow {
     bool operator==(const CourseRow&) const = default;
 };
 
+// What a profile typed over a stretch of time: how many runs, their characters typed
+// correctly, their errors and their time.
+struct RunTotals {
+    std::int64_t runs = 0;
+    std::int64_t characters = 0;
+    std::int64_t errors = 0;
+    std::int64_t durationMs = 0;
+
+    // Characters a minute over the whole time, as a run's speed is reckoned; none without time.
+    std::optional<double> SpeedCpm() const {
+        if (durationMs <= 0) return std::nullopt;
+        return static_cast<double>(characters) * 60'000.0 / static_cast<double>(durationMs);
+    }
+    // Errors as a share of the characters, in percent, as a run's is; none without characters.
+    std::optional<double> ErrorPercent() const {
+        if (characters <= 0) return std::nullopt;
+        return static_cast<double>(errors) * 100.0 / static_cast<double>(characters);
+    }
+    bool operator==(const RunTotals&) const = default;
+};
+
 // Raised when the history cannot be read or written (the disk is full, another copy holds
 // the file too long, the file was damaged while open). what() is a message for the user, in
 // Russian, UTF-8.
@@ -94,6 +115,17 @@ class RunHistory {
     // The same per pair of characters; ordered by (previous, ch).
     virtual std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
                                                   std::optional<std::int64_t> since) const = 0;
+
+    // Per expected character, over the profile's runs finished from `from` up to (not
+    // including) `until`, keystrokes typed in `layout`; ordered by character. Meant for spans of
+    // weeks: it reads each day between apart.
+    virtual std::vector<KeyStats> KeyStatisticsBetween(std::string_view profileKey, Layout layout,
+                                                       std::int64_t from,
+                                                       std::int64_t until) const = 0;
+    // The sums over the profile's runs finished from `from` up to (not including) `until` that
+    // had at least `minTyped` characters typed (correct ones and errors).
+    virtual RunTotals Totals(std::string_view profileKey, std::int64_t from, std::int64_t until,
+                             int minTyped) const = 0;
 
     // The lessons of `course` the profile has typed, by number.
     virtual std::vector<CourseRow> CourseTable(std::string_view profileKey,

@@ -84,6 +84,18 @@ constexpr const char* kPairRows =
     " FROM runs r JOIN run_pairs p ON p.run_id = r.id"
     " WHERE r.profile_id = ?1 AND p.layout = ?2 AND r.finished_at >= ?6 AND r.finished_at < ?7";
 
+// From ?5 up to ?8: the whole days between ?3 and ?4 from their sums, the runs of the first
+// day (up to ?6) and of the last (from ?7) one by one.
+constexpr const char* kKeyRowsBetween =
+    "SELECT ch, " TAPPALUNDO_TALLY_COLUMNS
+    " FROM key_days WHERE profile_id = ?1 AND layout = ?2 AND day > ?3 AND day < ?4"
+    " UNION ALL SELECT k.ch, k.hits, k.misses, k.time_ms, k.timed_hits"
+    " FROM runs r JOIN run_keys k ON k.run_id = r.id"
+    " WHERE r.profile_id = ?1 AND k.layout = ?2 AND r.finished_at >= ?5 AND r.finished_at < ?6"
+    " UNION ALL SELECT k.ch, k.hits, k.misses, k.time_ms, k.timed_hits"
+    " FROM runs r JOIN run_keys k ON k.run_id = r.id"
+    " WHERE r.profile_id = ?1 AND k.layout = ?2 AND r.finished_at >= ?7 AND r.finished_at < ?8";
+
 #undef TAPPALUNDO_TALLY_COLUMNS
 
 bool TypedToItsEnd(RunOutcome outcome) {
@@ -143,6 +155,49 @@ std::vector<KeyStats> SqliteRunHistory::KeyStatistics(std::string_view profileKe
         if (tally.Typings() > 0) stats.push_back({static_cast<unsigned char>(c), tally});
     }
     return stats;
+}
+
+std::vector<KeyStats> SqliteRunHistory::KeyStatisticsBetween(std::string_view profileKey,
+                                                             Layout layout, std::int64_t from,
+                                                             std::int64_t until) const {
+    std::vector<KeyStats> stats;
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId || until <= from) return stats;
+    const std::int64_t firstDay = DayOf(from);
+    const std::int64_t lastDay = DayOf(until);
+    const std::int64_t firstDayEnd = (firstDay + 1) * kSecondsPerDay;
+    SqliteStatement query = db_.Prepare(kKeyRowsBetween);
+    query.Bind(1, *profileId).BindText(2, WordOf(layout));
+    query.Bind(3, firstDay).Bind(4, lastDay);
+    query.Bind(5, from).Bind(6, std::min(until, firstDayEnd));
+    query.Bind(7, std::max(lastDay * kSecondsPerDay, firstDayEnd)).Bind(8, until);
+    std::array<KeyTally, 256> sums{};
+    while (query.Step()) sums[static_cast<unsigned char>(query.Int(0))] += TallyOf(query, 1);
+    for (int c = 0; c < 256; ++c) {
+        const KeyTally& tally = sums[static_cast<std::size_t>(c)];
+        if (tally.Typings() > 0) stats.push_back({static_cast<unsigned char>(c), tally});
+    }
+    return stats;
+}
+
+RunTotals SqliteRunHistory::Totals(std::string_view profileKey, std::int64_t from,
+                                   std::int64_t until, int minTyped) const {
+    RunTotals totals;
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return totals;
+    SqliteStatement query = db_.Prepare(
+        "SELECT COUNT(*), COALESCE(SUM(characters), 0), COALESCE(SUM(errors), 0), "
+        "COALESCE(SUM(duration_ms), 0) FROM runs "
+        "WHERE profile_id = ?1 AND finished_at >= ?2 AND finished_at < ?3 "
+        "AND characters + errors >= ?4");
+    query.Bind(1, *profileId).Bind(2, from).Bind(3, until).Bind(4, std::int64_t{minTyped});
+    if (query.Step()) {
+        totals.runs = query.Int(0);
+        totals.characters = query.Int(1);
+        totals.errors = query.Int(2);
+        totals.durationMs = query.Int(3);
+    }
+    return totals;
 }
 
 std::vector<PairStats> SqliteRunHistory::PairStatistics(std::string_view profileKey, Layout layout,

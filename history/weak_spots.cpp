@@ -1,6 +1,9 @@
 #include "history/weak_spots.h"
 
 #include <algorithm>
+#include <array>
+
+#include "text/cp1251.h"
 
 namespace {
 
@@ -67,4 +70,54 @@ std::vector<PairStats> MostMissedPairs(const std::vector<PairStats>& pairs, std:
                    p.tally.Typings() >= minSamples;
         },
         [](const PairStats& a, const PairStats& b) { return MissedMore(a.tally, b.tally); });
+}
+
+std::vector<KeyStats> MergedByLetter(const std::vector<KeyStats>& keys) {
+    std::array<KeyTally, 256> sums{};
+    for (const KeyStats& k : keys) sums[Cp1251Lower(k.ch)] += k.tally;
+    std::vector<KeyStats> merged;
+    for (int c = 0; c < 256; ++c) {
+        const KeyTally& tally = sums[static_cast<std::size_t>(c)];
+        if (tally.Typings() > 0) merged.push_back({static_cast<unsigned char>(c), tally});
+    }
+    return merged;
+}
+
+namespace {
+
+// Typed often enough and timed; a space or a line break is not judged by its time, which
+// measures reading the next word more than the fingers.
+bool Judged(const KeyStats& k, std::uint64_t minTypings) {
+    return !IsBlank(k.ch) && k.tally.timedHits > 0 && k.tally.Typings() >= minTypings;
+}
+
+}  // namespace
+
+std::optional<double> MedianKeyMs(const std::vector<KeyStats>& keys, std::uint64_t minTypings) {
+    std::vector<double> times;
+    for (const KeyStats& k : keys) {
+        if (Judged(k, minTypings)) times.push_back(*k.tally.MeanHitMs());
+    }
+    if (times.empty()) return std::nullopt;
+    std::sort(times.begin(), times.end());
+    const std::size_t half = times.size() / 2;
+    return times.size() % 2 == 1 ? times[half] : (times[half - 1] + times[half]) / 2;
+}
+
+std::vector<SlowKey> SlowerThanMedian(const std::vector<KeyStats>& keys, std::size_t count,
+                                      std::uint64_t minTypings, double margin) {
+    const std::vector<KeyStats> merged = MergedByLetter(keys);
+    const std::optional<double> median = MedianKeyMs(merged, minTypings);
+    std::vector<SlowKey> slow;
+    if (!median || *median <= 0) return slow;
+    for (const KeyStats& k : merged) {
+        if (!Judged(k, minTypings)) continue;
+        const double slowerBy = *k.tally.MeanHitMs() / *median - 1;
+        if (slowerBy >= margin - 1e-12) slow.push_back({k, slowerBy});
+    }
+    std::stable_sort(slow.begin(), slow.end(), [](const SlowKey& a, const SlowKey& b) {
+        return Slower(a.key.tally, b.key.tally);
+    });
+    if (slow.size() > count) slow.resize(count);
+    return slow;
 }

@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QPalette>
 
+#include "history/chart_ticks.h"
+
 class QChart;
+class QDateTimeAxis;
+class QValueAxis;
 
 // Charts and the heat map follow the desktop's palette, light or dark.
 
@@ -20,7 +24,20 @@ QColor SpeedColor();
 QColor ErrorColor();
 QColor LimitColor(const QPalette& palette);
 
+// The contrast ratio of two colours by their relative luminance: 1 for the same, 21 for black
+// on white; text wants 4.5 at least.
+double Contrast(const QColor& a, const QColor& b);
+
+// Puts the axis on round ticks: its range, one tick a step, labels with the decimals they need.
+void ApplyTicks(QValueAxis* axis, const ValueTicks& ticks);
+// The same for a time axis; labels by the time of day, the date, or both.
+void ApplyTicks(QDateTimeAxis* axis, const TimeTicks& ticks);
+
 // A miss rate (0..1) on the green-to-red scale: green at none, yellow at half of `kRedMissRate`,
 // red from it on. Bright enough for black legends on any palette.
 inline constexpr double kRedMissRate = 0.10;
 QColor HeatColor(double missRate);
+// A key's time against the learner's median on the same scale: green at the median or faster,
+// yellow at half of `kRedSlowerBy` above it, red from it on.
+inline constexpr double kRedSlowerBy = 0.50;
+QColor SpeedHeatColor(double slowerBy);

@@ -31,7 +31,7 @@ QString OutcomeText(RunOutcome outcome) {
     return {};
 }
 
-QString SpeedText(double cpm) { return Decimal(cpm, 0); }
+QString CpmText(double cpm) { return Decimal(cpm, 0); }
 
 }  // namespace
 
@@ -51,12 +51,14 @@ CoursePage::CoursePage(const RunHistory& history, std::string profileKey, const 
     });
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A date is read whole or not at all: its column takes what it needs, the others share the
+    // rest.
+    table_->horizontalHeader()->setSectionResizeMode(kFirstPassed, QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QString::fromUtf8("Курс «%1»; скорость в знаках в минуту.").arg(FromCp1251(course.Name())),
-        this));
+        QString::fromUtf8("Курс «%1»; скорость в симв/мин.").arg(FromCp1251(course.Name())), this));
     layout->addWidget(table_);
 }
 
@@ -74,10 +76,10 @@ void CoursePage::Refresh() {
         cells[kAttempts] = QString::number(typed ? typed->attempts : 0);
         if (typed) {
             if (typed->best) {
-                cells[kBestSpeed] = SpeedText(typed->best->speedCpm);
+                cells[kBestSpeed] = CpmText(typed->best->speedCpm);
                 cells[kBestErrors] = PercentText(typed->best->errorPercent);
             }
-            cells[kLastSpeed] = SpeedText(typed->last.speedCpm);
+            cells[kLastSpeed] = CpmText(typed->last.speedCpm);
             cells[kLastErrors] = PercentText(typed->last.errorPercent);
             cells[kLastOutcome] = OutcomeText(typed->last.outcome);
             if (typed->firstPassed) cells[kFirstPassed] = LocalDate(*typed->firstPassed);

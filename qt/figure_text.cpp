@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "qt/text_convert.h"
+#include "text/russian_plural.h"
 
 namespace {
 
@@ -28,6 +29,24 @@ QString MillisecondsText(std::optional<double> ms) {
 
 QString LocalDate(std::int64_t utcSeconds) {
     return QDateTime::fromSecsSinceEpoch(utcSeconds).toLocalTime().toString("dd.MM.yyyy");
+}
+
+QString PluralOf(std::int64_t count, const char* one, const char* few, const char* many) {
+    const std::string_view form = RussianPlural(count, one, few, many);
+    return QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size()));
+}
+
+QString SpeedText(double cpm) { return Decimal(cpm, 0) + QString::fromUtf8(" симв/мин"); }
+
+QString DurationText(std::int64_t ms) {
+    const std::int64_t minutes = (ms + 30'000) / 60'000;
+    if (minutes == 0) return QString::fromUtf8(ms > 0 ? "меньше минуты" : "0 мин");
+    if (minutes < 60) return QString::fromUtf8("%1 мин").arg(minutes);
+    return QString::fromUtf8("%1 ч %2 мин").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+QString SlowerText(double slowerBy) {
+    return QString::fromUtf8("+%1 %").arg(Decimal(slowerBy * 100, 0));
 }
 
 QString CharName(unsigned char c) {

@@ -11,5 +11,10 @@ QString PercentText(double percent);                 // "2,5 %"
 QString MissRateText(double rate);                   // a 0..1 rate as a percentage
 QString MillisecondsText(std::optional<double> ms);  // "231 мс"; "—" when never timed
 QString LocalDate(std::int64_t utcSeconds);          // "05.03.2026"
+// A noun's form after a count ("раза" after 4863); the forms in UTF-8, as RussianPlural takes.
+QString PluralOf(std::int64_t count, const char* one, const char* few, const char* many);
+QString SpeedText(double cpm);  // "215 симв/мин", the main window's unit
+QString DurationText(std::int64_t ms);  // "1 ч 05 мин", "45 мин", "меньше минуты", "0 мин"
+QString SlowerText(double slowerBy);  // a share over the median: "+23 %"
 // A Windows-1251 character as a table shows it: blanks and Enter by name.
 QString CharName(unsigned char c);

@@ -6,18 +6,21 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLegend>
+#include <QResizeEvent>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "history/chart_ticks.h"
 #include "history/finger_rates.h"
 #include "history/weak_spots.h"
 #include "qt/chart_style.h"
@@ -29,6 +32,10 @@ namespace {
 
 constexpr std::size_t kTop = 10;
 constexpr std::uint64_t kMinSamples = 20;
+// A slow key is this much slower than the median at least: keys closer to it are not slow.
+constexpr double kSlowMargin = 0.05;
+// What the finger chart needs beyond its least width to write the fingers' names whole.
+constexpr int kWideChartExtra = 100;
 
 // Left little finger at the top, as the hands lie from left to right.
 const char* const kFingerNames[kFingerCount] = {
@@ -54,7 +61,7 @@ QTableWidget* MakeTable(const QString& what, const QString& figure, QWidget* par
     return table;
 }
 
-QWidget* Titled(const QString& title, QWidget* inside, QWidget* parent) {
+QGroupBox* Titled(const QString& title, QWidget* inside, QWidget* parent) {
     auto* box = new QGroupBox(title, parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -62,7 +69,15 @@ QWidget* Titled(const QString& title, QWidget* inside, QWidget* parent) {
     return box;
 }
 
-void Fill(QTableWidget* table, const std::vector<QStringList>& rows) {
+// The rows, or a line that says why there are none.
+void Fill(QTableWidget* table, const std::vector<QStringList>& rows, const QString& none = {}) {
+    table->clearSpans();
+    if (rows.empty() && !none.isEmpty()) {
+        table->setRowCount(1);
+        table->setSpan(0, 0, 1, 3);
+        table->setItem(0, 0, new QTableWidgetItem(none));
+        return;
+    }
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < table->rowCount(); ++r) {
         for (int c = 0; c < 3; ++c) {
@@ -81,17 +96,17 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     : LazyPage(parent), figures_(figures) {
     bar_ = new KeyFiguresBar(figures, this);
 
-    QChartView* view = MakeChart();
+    view_ = MakeChart();
 
     const QString key = QString::fromUtf8("клавиша");
     const QString pair = QString::fromUtf8("сочетание");
     const QString time = QString::fromUtf8("время");
     const QString share = QString::fromUtf8("промахи");
-    slowestKeys_ = MakeTable(key, time, this);
+    slowestKeys_ = MakeTable(key, QString::fromUtf8("к медиане"), this);
     missedKeys_ = MakeTable(key, share, this);
     slowestPairs_ = MakeTable(pair, time, this);
     missedPairs_ = MakeTable(pair, share, this);
-    auto* tables = new QGridLayout;
+    tables_ = new QGridLayout;
     const std::pair<const char*, QTableWidget*> titled[] = {
         {"Самые медленные клавиши", slowestKeys_},
         {"Клавиши с частыми промахами", missedKeys_},
@@ -100,20 +115,22 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     };
     for (int i = 0; i < 4; ++i) {
         const auto& [title, table] = titled[i];
-        tables->addWidget(Titled(QString::fromUtf8(title), table, this), i / 2, i % 2);
+        tables_->addWidget(Titled(QString::fromUtf8(title), table, this), i / 2, i % 2);
     }
-    auto* row = new QHBoxLayout;
-    row->addWidget(view, 1);
-    row->addLayout(tables, 1);
+    row_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    row_->addWidget(view_, 1);
+    row_->addLayout(tables_, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar_);
-    layout->addLayout(row, 1);
-    layout->addWidget(
-        new QLabel(QString::fromUtf8("В списках — не больше десяти, и только то, что набиралось "
-                                     "не меньше %1 раз.")
-                       .arg(kMinSamples),
-                   this));
+    layout->addLayout(row_, 1);
+    note_ = new QLabel(this);
+    note_->setWordWrap(true);
+    layout->addWidget(note_);
+    ShowNote(std::nullopt);
+    // The page's least width is that of the chart above the tables; it lays them side by side
+    // when there is room.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     connect(&figures_, &KeyFigures::Changed, this, [this] { Reload(); });
 }
 
@@ -129,9 +146,6 @@ QChartView* FingersPage::MakeChart() {
     fingerRates_ = new QBarSet(QString::fromUtf8("доля промахов"), series);
     for (std::size_t f = kFingerCount; f-- > 0;) fingerRates_->append(0);
     series->append(fingerRates_);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat("@value %");
-    series->setLabelsPrecision(2);
     chart->addSeries(series);
     auto* fingers = new QBarCategoryAxis(chart);
     for (std::size_t f = kFingerCount; f-- > 0;)
@@ -143,6 +157,14 @@ QChartView* FingersPage::MakeChart() {
     chart->addAxis(rateAxis_, Qt::AlignBottom);
     series->attachAxis(fingers);
     series->attachAxis(rateAxis_);
+    // The series' own labels sit in the middle of a bar and are cut at the plot's edge ("0,34 %"
+    // showing as "34 %"): the figures are written here past each bar's end instead.
+    for (std::size_t f = 0; f < kFingerCount; ++f) {
+        auto* label = new QGraphicsSimpleTextItem(chart);
+        label->setZValue(10);
+        barLabels_.append(label);
+    }
+    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceBarLabels(); });
     chart_ = chart;
     Style();
     auto* view = new QChartView(chart, this);
@@ -156,7 +178,28 @@ void FingersPage::Style() {
     StyleChart(chart_, palette());
     fingerRates_->setColor(ErrorColor());
     fingerRates_->setBorderColor(ErrorColor());
-    fingerRates_->setLabelColor(QColor(0, 0, 0));  // on the orange bars
+    PlaceBarLabels();
+}
+
+// Past the bar's end in the chart's text colour; inside the bar, in black on its orange, when
+// the plot ends too soon after it.
+void FingersPage::PlaceBarLabels() {
+    if (chart_ == nullptr || chart_->series().isEmpty()) return;
+    QAbstractSeries* series = chart_->series().front();
+    const QRectF plot = chart_->plotArea();
+    const QColor outside = palette().color(QPalette::Text);
+    constexpr double kGap = 4;
+    for (qsizetype i = 0; i < barLabels_.size(); ++i) {
+        QGraphicsSimpleTextItem* label = barLabels_[i];
+        label->setFont(chart_->font());
+        const QPointF end =
+            chart_->mapToPosition(QPointF(fingerRates_->at(i), static_cast<double>(i)), series);
+        const QRectF box = label->boundingRect();
+        const bool fits = end.x() + kGap + box.width() <= plot.right();
+        label->setBrush(fits ? outside : QColor(0, 0, 0));
+        label->setPos(fits ? end.x() + kGap : end.x() - kGap - box.width(),
+                      end.y() - box.height() / 2);
+    }
 }
 
 void FingersPage::changeEvent(QEvent* event) {
@@ -172,19 +215,24 @@ void FingersPage::Refresh() {
     double highest = 0;
     for (std::size_t f = 0; f < kFingerCount; ++f) {
         const double percent = tallies[f].MissRate() * 100.0;
-        fingerRates_->replace(static_cast<qsizetype>(kFingerCount - 1 - f), percent);
+        const auto bar = static_cast<qsizetype>(kFingerCount - 1 - f);
+        fingerRates_->replace(bar, percent);
+        barLabels_[bar]->setText(PercentText(percent));
         highest = std::max(highest, percent);
     }
-    rateAxis_->setRange(0, std::max(1.0, std::ceil(highest * 1.15)));
+    // A third more than the longest bar leaves room for its figure.
+    ApplyTicks(rateAxis_, RoundValueTicks(0, highest * 1.35, 5));
+    PlaceBarLabels();
 
+    ShowNote(MedianKeyMs(MergedByLetter(keys), kMinSamples));
     std::vector<QStringList> rows;
-    for (const KeyStats& k : SlowestKeys(keys, kTop, kMinSamples)) {
-        rows.push_back({CharName(k.ch), MillisecondsText(k.tally.MeanHitMs()),
-                        QString::number(k.tally.timedHits)});
+    for (const SlowKey& k : SlowerThanMedian(keys, kTop, kMinSamples, kSlowMargin)) {
+        rows.push_back(
+            {CharName(k.key.ch), SlowerText(k.slowerBy), QString::number(k.key.tally.Typings())});
     }
-    Fill(slowestKeys_, rows);
+    Fill(slowestKeys_, rows, QString::fromUtf8("заметно медленных нет"));
     rows.clear();
-    for (const KeyStats& k : MostMissedKeys(keys, kTop, kMinSamples)) {
+    for (const KeyStats& k : MostMissedKeys(MergedByLetter(keys), kTop, kMinSamples)) {
         rows.push_back(
             {CharName(k.ch), MissRateText(k.tally.MissRate()), QString::number(k.tally.Typings())});
     }
@@ -202,3 +250,40 @@ void FingersPage::Refresh() {
     }
     Fill(missedPairs_, rows);
 }
+
+void FingersPage::ShowNote(std::optional<double> medianMs) {
+    QString text = QString::fromUtf8(
+                       "В списках — не больше десяти, и только то, что набиралось не меньше "
+                       "%1 %2; заглавная и строчная буква — одна клавиша. Медленные клавиши — "
+                       "те, что хотя бы на %3 % медленнее медианы всех таких клавиш")
+                       .arg(kMinSamples)
+                       .arg(PluralOf(static_cast<std::int64_t>(kMinSamples), "раза", "раз", "раз"))
+                       .arg(Decimal(kSlowMargin * 100, 0));
+    if (medianMs) text += QString::fromUtf8(" (%1)").arg(MillisecondsText(medianMs));
+    note_->setText(text + '.');
+}
+
+void FingersPage::resizeEvent(QResizeEvent* event) {
+    Arrange(event->size().width());
+    LazyPage::resizeEvent(event);
+}
+
+void FingersPage::Arrange(int width) {
+    const QMargins margins = layout()->contentsMargins();
+    const int sides = margins.left() + margins.right();
+    const int chart = std::max(view_->minimumSizeHint().width(), view_->minimumWidth());
+    const int tables = tables_->minimumSize().width();
+    // Side by side the chart needs room for the fingers' names.
+    const int wide = chart + kWideChartExtra + row_->spacing() + tables + sides;
+    const QBoxLayout::Direction direction =
+        width >= wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (row_->direction() != direction || minimumWidth() == 0) {
+        row_->setDirection(direction);
+        row_->setStretch(0, direction == QBoxLayout::LeftToRight ? 1 : 0);
+        view_->setMinimumHeight(direction == QBoxLayout::LeftToRight ? 0 : 300);
+        layout()->activate();
+        setMinimumSize(std::max(chart, tables) + sides, layout()->minimumSize().height());
+    }
+}
+
+bool FingersPage::SideBySide() const { return row_->direction() == QBoxLayout::LeftToRight; }

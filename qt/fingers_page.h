@@ -1,40 +1,64 @@
 #pragma once
 
+#include <QList>
+#include <optional>
+
 #include "qt/lazy_page.h"
 
 class KeyFigures;
 class KeyFiguresBar;
 class QBarSet;
+class QBoxLayout;
+class QGridLayout;
+class QLabel;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QTableWidget;
 class QValueAxis;
 
-// Each finger's share of misses as bars, and the ten slowest and most missed keys and letter
-// pairs among those typed often enough to judge.
+// Each finger's share of misses as bars, each with its figure written past its end, and the
+// ten slowest and most missed keys and letter pairs among those typed often enough to judge;
+// the slow keys by how much slower than the learner's median they are.
 class FingersPage : public LazyPage {
   public:
     FingersPage(KeyFigures& figures, QWidget* parent);
 
     QBarSet* fingerRates() const { return fingerRates_; }
+    QChart* chart() const { return chart_; }
+    QValueAxis* rateAxis() const { return rateAxis_; }
+    // The figures at the bars' ends, from the top bar (left little finger) down.
+    const QList<QGraphicsSimpleTextItem*>& barLabels() const { return barLabels_; }
     QTableWidget* slowestKeys() const { return slowestKeys_; }
     QTableWidget* missedKeys() const { return missedKeys_; }
     QTableWidget* slowestPairs() const { return slowestPairs_; }
     QTableWidget* missedPairs() const { return missedPairs_; }
+    QLabel* note() const { return note_; }
+    // True when the chart stands beside the tables, false when above them.
+    bool SideBySide() const;
 
   protected:
     void Refresh() override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QChartView* MakeChart();
     void Style();
+    void PlaceBarLabels();
+    void ShowNote(std::optional<double> medianMs);
+    void Arrange(int width);
 
     KeyFigures& figures_;
     KeyFiguresBar* bar_ = nullptr;
     QChart* chart_ = nullptr;
     QBarSet* fingerRates_ = nullptr;
     QValueAxis* rateAxis_ = nullptr;
+    QList<QGraphicsSimpleTextItem*> barLabels_;  // in the order of the bar set
+    QChartView* view_ = nullptr;
+    QBoxLayout* row_ = nullptr;
+    QGridLayout* tables_ = nullptr;
+    QLabel* note_ = nullptr;
     QTableWidget* slowestKeys_ = nullptr;
     QTableWidget* missedKeys_ = nullptr;
     QTableWidget* slowestPairs_ = nullptr;

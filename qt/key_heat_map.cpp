@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
+#include "history/weak_spots.h"
 #include "keyboard/char_map.h"
 #include "qt/chart_style.h"
 #include "qt/figure_text.h"
@@ -36,6 +38,9 @@ QRect RectOf(KeyPanel panel) {
     return QRect(r.x, r.y, r.width, r.height).translated(-FrameOfCaps().caps.topLeft());
 }
 
+// The typings a key needs to count towards the median, as in the lists of weak keys.
+constexpr std::uint64_t kMinTypings = 20;
+
 // The Backslash cap lies over the lower left of Enter and is painted last, so it is found
 // first.
 constexpr KeyPanel kOnTop = KeyPanel::keyln;
@@ -61,13 +66,27 @@ void KeyHeatMap::SetFigures(Layout layout, const std::vector<KeyStats>& keys) {
             tallies_[static_cast<std::size_t>(key->key)] += k.tally;
         }
     }
+    medianMs_ = MedianKeyMs(MergedByLetter(keys), kMinTypings);
+    update();
+}
+
+void KeyHeatMap::SetMeasure(Measure measure) {
+    measure_ = measure;
     update();
 }
 
 QColor KeyHeatMap::ColorOf(KeyPanel panel) const {
     const KeyTally& t = TallyOf(panel);
-    if (t.Typings() == 0) return palette().color(QPalette::Button);
-    return HeatColor(t.MissRate());
+    const QColor neutral = palette().color(QPalette::Button);
+    if (measure_ == Measure::kMisses) {
+        return t.Typings() == 0 ? neutral : HeatColor(t.MissRate());
+    }
+    // The space and Enter are not judged by their time, which is mostly reading the next word.
+    const unsigned char plain = CharOf(layout_, panel, false);
+    if (plain == ' ' || plain == '\r') return neutral;
+    const std::optional<double> mean = t.MeanHitMs();
+    if (!mean || !medianMs_ || *medianMs_ <= 0) return neutral;
+    return SpeedHeatColor(*mean / *medianMs_ - 1);
 }
 
 QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
@@ -79,10 +98,24 @@ QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
     if (t.Typings() == 0) {
         return text + QString::fromUtf8("\nЗа этот период не набиралась");
     }
-    text += QString::fromUtf8("\nНабиралась: %1 раз").arg(t.Typings());
+    text += QString::fromUtf8("\nНабиралась: %1 %2")
+                .arg(t.Typings())
+                .arg(PluralOf(static_cast<std::int64_t>(t.Typings()), "раз", "раза", "раз"));
     text += QString::fromUtf8("\nПромахов: %1").arg(t.misses);
     text += QString::fromUtf8("\nДоля промахов: %1").arg(MissRateText(t.MissRate()));
     text += QString::fromUtf8("\nСреднее время: %1").arg(MillisecondsText(t.MeanHitMs()));
+    const std::optional<double> mean = t.MeanHitMs();
+    if (mean && medianMs_ && *medianMs_ > 0) {
+        const long percent = std::lround((*mean / *medianMs_ - 1) * 100);
+        const QString median = MillisecondsText(medianMs_);
+        if (percent > 0) {
+            text += QString::fromUtf8("\nНа %1 % медленнее медианы (%2)").arg(percent).arg(median);
+        } else if (percent < 0) {
+            text += QString::fromUtf8("\nНа %1 % быстрее медианы (%2)").arg(-percent).arg(median);
+        } else {
+            text += QString::fromUtf8("\nКак медиана (%1)").arg(median);
+        }
+    }
     return text;
 }
 
@@ -179,9 +212,11 @@ void KeyHeatMap::PaintScale(QPainter& p) const {
     const Frame& f = FrameOfCaps();
     const int top = f.scaleTop - f.caps.top();
     const QRectF bar(f.caps.width() * 0.25, top, f.caps.width() * 0.4, 12);
+    const bool misses = measure_ == Measure::kMisses;
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
     for (int i = 0; i <= 10; ++i) {
-        gradient.setColorAt(i / 10.0, HeatColor(kRedMissRate * i / 10.0));
+        gradient.setColorAt(i / 10.0, misses ? HeatColor(kRedMissRate * i / 10.0)
+                                             : SpeedHeatColor(kRedSlowerBy * i / 10.0));
     }
     p.setPen(QPen(palette().color(QPalette::Mid), 1));
     p.setBrush(gradient);
@@ -198,12 +233,23 @@ void KeyHeatMap::PaintScale(QPainter& p) const {
         p.drawText(align == Qt::AlignLeft ? box.translated(100, 0) : box, align | Qt::AlignTop,
                    text);
     };
-    label(bar.left(), Qt::AlignHCenter, QString::fromUtf8("0 %"));
-    const QString half = Decimal(kRedMissRate * 50, 0) + QString::fromUtf8(" %");
-    const QString full = Decimal(kRedMissRate * 100, 0) + QString::fromUtf8(" % и больше");
-    label(bar.center().x(), Qt::AlignHCenter, half);
-    label(bar.right(), Qt::AlignHCenter, full);
-    label(neutral.left(), Qt::AlignLeft, QString::fromUtf8("не набиралась"));
-    p.drawText(QRectF(0, top - 1, bar.left() - 8, 14), Qt::AlignRight | Qt::AlignVCenter,
-               QString::fromUtf8("Доля промахов:"));
+    const QString percent = QString::fromUtf8(" %");
+    if (misses) {
+        label(bar.left(), Qt::AlignHCenter, QString::fromUtf8("0 %"));
+        label(bar.center().x(), Qt::AlignHCenter, Decimal(kRedMissRate * 50, 0) + percent);
+        label(bar.right(), Qt::AlignHCenter,
+              Decimal(kRedMissRate * 100, 0) + QString::fromUtf8(" % и больше"));
+        label(neutral.left(), Qt::AlignLeft, QString::fromUtf8("не набиралась"));
+    } else {
+        label(bar.left(), Qt::AlignHCenter, QString::fromUtf8("медиана и быстрее"));
+        label(bar.center().x(), Qt::AlignHCenter, "+" + Decimal(kRedSlowerBy * 50, 0) + percent);
+        label(bar.right(), Qt::AlignHCenter,
+              "+" + Decimal(kRedSlowerBy * 100, 0) + QString::fromUtf8(" % и медленнее"));
+        label(neutral.left(), Qt::AlignLeft, QString::fromUtf8("не набиралась"));
+    }
+    const QString title =
+        misses ? QString::fromUtf8("Доля промахов:")
+        : medianMs_ ? QString::fromUtf8("Время к медиане (%1):").arg(MillisecondsText(medianMs_))
+                    : QString::fromUtf8("Время к медиане:");
+    p.drawText(QRectF(0, top - 1, bar.left() - 8, 14), Qt::AlignRight | Qt::AlignVCenter, title);
 }

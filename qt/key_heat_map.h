@@ -8,15 +8,22 @@
 #include "history/run_history.h"
 #include "keyboard/key_panels.h"
 
-// The pictured keyboard, scaled to the widget, every cap filled by its miss rate from green to
-// red; a cap never typed keeps the palette's button colour. A character's figures count for
-// the cap that types it in the layout, shifted or not; the Shift caps themselves stay neutral.
-// Hovering a cap shows its figures.
+// The pictured keyboard, scaled to the widget, every cap filled from green to red by its miss
+// rate or by its mean time against the learner's median; a cap never typed (or, for the time,
+// never timed) keeps the palette's button colour. A character's figures count for the cap that
+// types it in the layout, shifted or not; the Shift caps themselves stay neutral. Hovering a
+// cap shows its figures.
 class KeyHeatMap : public QWidget {
   public:
+    enum class Measure { kMisses, kSpeed };
+
     explicit KeyHeatMap(QWidget* parent);
 
     void SetFigures(Layout layout, const std::vector<KeyStats>& keys);
+    void SetMeasure(Measure measure);
+    Measure measure() const { return measure_; }
+    // The learner's median key time in the figures shown; none with too few typings.
+    std::optional<double> medianMs() const { return medianMs_; }
 
     const KeyTally& TallyOf(KeyPanel panel) const {
         return tallies_[static_cast<std::size_t>(panel)];
@@ -41,5 +48,7 @@ class KeyHeatMap : public QWidget {
     void PaintScale(QPainter& p) const;
 
     Layout layout_ = Layout::kRussian;
+    Measure measure_ = Measure::kMisses;
     std::array<KeyTally, kKeyPanelCount> tallies_{};
+    std::optional<double> medianMs_;
 };

@@ -5,20 +5,31 @@
 class KeyFigures;
 class KeyFiguresBar;
 class KeyHeatMap;
+class QLabel;
+class QRadioButton;
 
-// The heat map of one layout and period, with their choices above it.
+// The heat map of one layout and period, with their choices above it and the choice of what
+// it shows: misses or speed.
 class KeyboardPage : public LazyPage {
   public:
     KeyboardPage(KeyFigures& figures, QWidget* parent);
 
     KeyFiguresBar* bar() const { return bar_; }
     KeyHeatMap* heatMap() const { return heatMap_; }
+    QRadioButton* missesButton() const { return misses_; }
+    QRadioButton* speedButton() const { return speed_; }
+    QLabel* hint() const { return hint_; }
 
   protected:
     void Refresh() override;
 
   private:
+    void ShowHint();
+
     KeyFigures& figures_;
     KeyFiguresBar* bar_ = nullptr;
     KeyHeatMap* heatMap_ = nullptr;
+    QRadioButton* misses_ = nullptr;
+    QRadioButton* speed_ = nullptr;
+    QLabel* hint_ = nullptr;
 };

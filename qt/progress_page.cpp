@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QSpinBox>
@@ -21,27 +22,35 @@
 #include <limits>
 #include <utility>
 
+#include "history/chart_ticks.h"
+#include "history/week_summary.h"
 #include "qt/chart_style.h"
+#include "qt/figure_text.h"
+#include "qt/week_summary_view.h"
 
 namespace {
 
-QImage Dot(QColor color) {
-    constexpr int kSize = 6;
-    QImage dot(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+// A run's dot, in pixels: big enough to see one run alone.
+constexpr int kDotSize = 5;
+
+// The dot of a run, more transparent the more runs share a pixel column, so that a cloud of
+// thousands still shows where it is dense.
+QImage Dot(QColor color, double runsPerPixel) {
+    QImage dot(kDotSize, kDotSize, QImage::Format_ARGB32_Premultiplied);
     dot.fill(Qt::transparent);
     QPainter p(&dot);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    color.setAlpha(150);
+    color.setAlpha(runsPerPixel > 4 ? 50 : runsPerPixel > 1 ? 90 : 170);
     p.setBrush(color);
-    p.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
+    p.drawEllipse(QRectF(0.25, 0.25, kDotSize - 0.5, kDotSize - 0.5));
     return dot;
 }
 
-// Rounds a chart's top up to a whole step, leaving room above the highest point.
-double TopOf(double highest, double step) {
-    return std::max(step, std::ceil(highest * 1.1 / step) * step);
-}
+// Ticks from 0 to a round top a little above the highest point.
+ValueTicks ValueAxisUpTo(double highest) { return RoundValueTicks(0, highest * 1.08, 6); }
+
+constexpr int kTimeIntervals = 8;
 
 }  // namespace
 
@@ -68,12 +77,13 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
     choice->addWidget(lesson_);
     choice->addStretch();
 
+    week_ = new WeekSummaryView(this);
     speed_ = MakeChart(QString::fromUtf8("Скорость"),
-                       QString::fromUtf8("Требуемая: %1 зн/мин").arg(minSpeed),
-                       QString::fromUtf8("знаков в минуту"), "%.0f");
+                       QString::fromUtf8("Требуемая: %1").arg(SpeedText(minSpeed)),
+                       QString::fromUtf8("симв/мин"));
     errors_ = MakeChart(QString::fromUtf8("Ошибки"),
                         QString::fromUtf8("Допустимо: %1 %").arg(maxErrorPercent),
-                        QString::fromUtf8("% ошибок"), "%.1f");
+                        QString::fromUtf8("% ошибок"));
     Style(speed_, SpeedColor());
     Style(errors_, ErrorColor());
 
@@ -82,11 +92,12 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
     note_->hide();
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(week_);
     layout->addLayout(choice);
     for (QChart* chart : {speed_.chart, errors_.chart}) {
         auto* view = new QChartView(chart, this);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumHeight(180);
+        view->setMinimumHeight(220);
         layout->addWidget(view, 1);
     }
     layout->addWidget(note_);
@@ -99,8 +110,7 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
 }
 
 ProgressPage::RunChart ProgressPage::MakeChart(const QString& name, const QString& limitName,
-                                               const QString& axisTitle,
-                                               const QString& labelFormat) {
+                                               const QString& axisTitle) {
     RunChart c;
     c.chart = new QChart;
     c.chart->setMargins(QMargins(4, 4, 4, 4));
@@ -117,10 +127,7 @@ ProgressPage::RunChart ProgressPage::MakeChart(const QString& name, const QStrin
     c.chart->addSeries(c.mean);
     c.chart->addSeries(c.limit);
     c.time = new QDateTimeAxis(c.chart);
-    c.time->setFormat("dd.MM.yy");
-    c.time->setTickCount(7);
     c.value = new QValueAxis(c.chart);
-    c.value->setLabelFormat(labelFormat);
     c.value->setTitleText(axisTitle);
     c.chart->addAxis(c.time, Qt::AlignBottom);
     c.chart->addAxis(c.value, Qt::AlignLeft);
@@ -139,7 +146,8 @@ void ProgressPage::Style(const RunChart& c, const QColor& color) {
     QPen none(color);
     none.setStyle(Qt::NoPen);
     c.points->setPen(none);
-    c.points->setLightMarker(Dot(color));
+    c.points->setMarkerSize(kDotSize);
+    c.points->setLightMarker(Dot(color, runsPerPixel_));
     QPen mean(color.darker(IsDarkPalette(palette()) ? 70 : 140));
     mean.setWidthF(2);
     c.mean->setPen(mean);
@@ -216,18 +224,29 @@ QList<QPointF> DailyMeans(const QList<QPointF>& points) {
 
 }  // namespace
 
+void ProgressPage::ShowWeek() {
+    const std::int64_t now = now_ ? now_() : QDateTime::currentSecsSinceEpoch();
+    week_->Show(SummariseWeeks(history_, profileKey_, now));
+}
+
 void ProgressPage::Refresh() {
+    ShowWeek();
     const std::vector<RunRecord> runs = history_.Runs(profileKey_, Filter());
     QList<QPointF> speeds;
     QList<QPointF> shares;
     speeds.reserve(static_cast<qsizetype>(runs.size()));
     shares.reserve(static_cast<qsizetype>(runs.size()));
     int undated = 0;
+    int tooShort = 0;
     double fastest = minSpeed_;
     double worst = maxErrorPercent_;
     for (const RunRecord& run : runs) {
         if (!run.finishedAt) {
             ++undated;
+            continue;
+        }
+        if (run.characters + run.errors < kShortestCountedRun) {
+            ++tooShort;
             continue;
         }
         const auto at = static_cast<double>(*run.finishedAt) * 1000.0;
@@ -237,36 +256,55 @@ void ProgressPage::Refresh() {
         worst = std::max(worst, run.errorPercent);
     }
 
-    // Runs come oldest first; a single day is widened so its points stand clear of the edges.
-    const double day = 86'400'000.0;
-    double from = QDateTime::currentMSecsSinceEpoch() - 7 * day;
-    double to = QDateTime::currentMSecsSinceEpoch();
+    // Runs come oldest first; the axis reaches a little past them to round times.
+    std::int64_t first = (now_ ? now_() : QDateTime::currentSecsSinceEpoch()) - 7 * 86'400;
+    std::int64_t last = first + 7 * 86'400;
     if (!speeds.isEmpty()) {
-        from = speeds.front().x();
-        to = speeds.back().x();
-        const double pad = std::max((to - from) * 0.02, day / 2);
-        from -= pad;
-        to += pad;
+        first = static_cast<std::int64_t>(speeds.front().x() / 1000);
+        last = static_cast<std::int64_t>(speeds.back().x() / 1000);
+        const std::int64_t pad = std::max<std::int64_t>((last - first) / 50, 300);
+        first -= pad;
+        last += pad;
     }
-    const auto fill = [&](RunChart& c, QList<QPointF> points, double limit, double top) {
-        c.mean->replace(DailyMeans(points));
+    const int offset = QTimeZone::systemTimeZone().offsetFromUtc(
+        QDateTime::fromSecsSinceEpoch(first + (last - first) / 2, Qt::UTC));
+    const TimeTicks time = RoundTimeTicks(first, last, offset, kTimeIntervals);
+    const double from = static_cast<double>(time.from) * 1000;
+    const double to = static_cast<double>(time.to) * 1000;
+    const auto fill = [&](RunChart& c, QList<QPointF> points, double limit, double highest) {
+        // One day's mean is no trend: the line comes with the second day.
+        QList<QPointF> means = DailyMeans(points);
+        if (means.size() < 2) means.clear();
+        for (QLegendMarker* marker : c.chart->legend()->markers(c.mean)) {
+            marker->setVisible(!means.isEmpty());
+        }
+        c.mean->replace(std::move(means));
         c.points->replace(std::move(points));
         c.limit->replace(QList<QPointF>{{from, limit}, {to, limit}});
-        c.time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(from)),
-                         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(to)));
-        c.value->setRange(0, top);
-        c.value->applyNiceNumbers();
+        ApplyTicks(c.time, time);
+        ApplyTicks(c.value, ValueAxisUpTo(highest));
     };
-    fill(speed_, std::move(speeds), minSpeed_, TopOf(fastest, 50));
-    fill(errors_, std::move(shares), maxErrorPercent_, TopOf(worst, 5));
+    const double plotWidth = speed_.chart->plotArea().width();
+    runsPerPixel_ = static_cast<double>(speeds.size()) / (plotWidth > 100 ? plotWidth : 600);
+    Style(speed_, SpeedColor());
+    Style(errors_, ErrorColor());
+    fill(speed_, std::move(speeds), minSpeed_, fastest);
+    fill(errors_, std::move(shares), maxErrorPercent_, worst);
 
-    if (runs.empty()) {
-        note_->setText(QString::fromUtf8("Занятий такого рода ещё не было."));
-    } else if (undated > 0) {
-        note_->setText(
-            QString::fromUtf8("Результатов, перенесённых без даты из прежних версий: %1; "
-                              "на графиках их нет.")
-                .arg(undated));
+    QStringList notes;
+    if (runs.empty()) notes << QString::fromUtf8("Занятий такого рода ещё не было.");
+    if (tooShort > 0) {
+        notes << QString::fromUtf8("Занятий короче %1 %2: %3; на графиках их нет, в CSV они есть.")
+                     .arg(kShortestCountedRun)
+                     .arg(PluralOf(kShortestCountedRun, "символа", "символов", "символов"))
+                     .arg(tooShort);
     }
-    note_->setVisible(runs.empty() || undated > 0);
+    if (undated > 0) {
+        notes << QString::fromUtf8(
+                     "Результатов, перенесённых без даты из прежних версий: %1; "
+                     "на графиках их нет.")
+                     .arg(undated);
+    }
+    note_->setText(notes.join('\n'));
+    note_->setVisible(!notes.isEmpty());
 }

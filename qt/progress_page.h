@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "history/run_history.h"
 #include "lessons/course.h"
@@ -13,12 +16,14 @@ class QLabel;
 class QLineSeries;
 class QSpinBox;
 class QValueAxis;
+class WeekSummaryView;
 
-// Speed and error share of every run over time, one chart above the other on a shared time
-// axis: a dot a run, a line through each day's mean, and the profile's required speed and
-// allowed share as dashed lines. Undated runs
-// (results carried over from before the history) have no place on a time axis: a note under
-// the charts counts them.
+// This week against the last above two charts: the speed and error share of every run over
+// time, one chart above the other on a shared time axis, a dot a run, a line through each
+// day's mean once there are two days, and the profile's required speed and allowed share as
+// dashed lines. Runs too short to say anything (under kShortestCountedRun typed characters)
+// and undated runs (results carried over from before the history) have no place on the
+// charts: a note under them counts them.
 class ProgressPage : public LazyPage {
   public:
     ProgressPage(const RunHistory& history, std::string profileKey, const Course& course,
@@ -31,6 +36,15 @@ class ProgressPage : public LazyPage {
     QLineSeries* errorSeries() const { return errors_.points; }
     QLineSeries* speedMeans() const { return speed_.mean; }
     QLabel* note() const { return note_; }
+    QChart* speedChart() const { return speed_.chart; }
+    QChart* errorChart() const { return errors_.chart; }
+    QDateTimeAxis* timeAxis() const { return speed_.time; }
+    QValueAxis* speedAxis() const { return speed_.value; }
+    QValueAxis* errorAxis() const { return errors_.value; }
+    WeekSummaryView* week() const { return week_; }
+
+    // Where "now" comes from (UTC seconds): the clock, unless a test sets its own.
+    void SetClock(std::function<std::int64_t()> now) { now_ = std::move(now); }
 
   protected:
     void Refresh() override;
@@ -45,10 +59,10 @@ class ProgressPage : public LazyPage {
         QDateTimeAxis* time = nullptr;
         QValueAxis* value = nullptr;
     };
-    RunChart MakeChart(const QString& name, const QString& limitName, const QString& axisTitle,
-                       const QString& labelFormat);
+    RunChart MakeChart(const QString& name, const QString& limitName, const QString& axisTitle);
     void Style(const RunChart& chart, const QColor& color);
     RunFilter Filter() const;
+    void ShowWeek();
 
     const RunHistory& history_;
     const std::string profileKey_;
@@ -59,4 +73,7 @@ class ProgressPage : public LazyPage {
     RunChart speed_;
     RunChart errors_;
     QLabel* note_ = nullptr;
+    WeekSummaryView* week_ = nullptr;
+    double runsPerPixel_ = 0;  // of the time axis, for the dots' transparency
+    std::function<std::int64_t()> now_;
 };

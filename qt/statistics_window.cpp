@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -38,6 +40,26 @@ Layout FirstLayout(const RunHistory& history, const std::string& profileKey, con
     }
 }
 
+// A page in a frameless scroll area: it takes the whole area when there is room and scrolls
+// when there is not.
+QScrollArea* Scrolled(QWidget* page, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+// The size the window opens at: roomy, but within the screen's free area, title bar and frame
+// left aside.
+QSize OpeningSize(const QWidget* window) {
+    const QSize roomy(960, 720);
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return roomy;
+    const QSize room = screen->availableGeometry().size() - QSize(24, 48);
+    return roomy.boundedTo(room).expandedTo(window->minimumSizeHint());
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profileKey,
@@ -52,16 +74,17 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
                                .arg(FromCp1251(DisplayName(profileKey_)).toHtmlEscaped()),
                            this);
     tabs_ = new QTabWidget(this);
+    tabs_->setUsesScrollButtons(true);
     progress_ = new ProgressPage(history, profileKey_, course, minSpeed, maxErrorPercent, tabs_);
     keyboard_ = new KeyboardPage(*figures_, tabs_);
     fingers_ = new FingersPage(*figures_, tabs_);
     course_ = new CoursePage(history, profileKey_, course, tabs_);
-    tabs_->addTab(progress_, QString::fromUtf8("Скорость и ошибки"));
-    tabs_->addTab(keyboard_, QString::fromUtf8("Клавиатура"));
-    tabs_->addTab(fingers_, QString::fromUtf8("Пальцы и сочетания"));
-    tabs_->addTab(course_, QString::fromUtf8("Курс"));
-    for (LazyPage* page : {static_cast<LazyPage*>(progress_), static_cast<LazyPage*>(keyboard_),
-                           static_cast<LazyPage*>(fingers_), static_cast<LazyPage*>(course_)}) {
+    pages_ = {progress_, keyboard_, fingers_, course_};
+    const char* const titles[] = {"Скорость и ошибки", "Клавиатура", "Пальцы и сочетания", "Курс"};
+    for (qsizetype i = 0; i < pages_.size(); ++i) {
+        tabs_->addTab(Scrolled(pages_[i], tabs_), QString::fromUtf8(titles[i]));
+    }
+    for (LazyPage* page : pages_) {
         page->SetOnFailure([this](const QString& message) {
             status_->setText(QString::fromUtf8("Не удалось прочитать историю: %1").arg(message));
         });
@@ -90,16 +113,19 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     layout->addWidget(who);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
-    resize(960, 680);
+    resize(OpeningSize(this));
+}
+
+void StatisticsWindow::ShowPage(LazyPage* page) {
+    const qsizetype index = pages_.indexOf(page);
+    if (index >= 0) tabs_->setCurrentIndex(static_cast<int>(index));
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
     // Runs recorded since the last showing; a window brought back from the task bar is not new.
     if (shown_ && !event->spontaneous()) {
         figures_->Forget();
-        for (int i = 0; i < tabs_->count(); ++i) {
-            static_cast<LazyPage*>(tabs_->widget(i))->MarkStale();
-        }
+        for (LazyPage* page : pages_) page->MarkStale();
     }
     shown_ = true;
     QWidget::showEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -12,17 +13,20 @@ class QFileDialog;
 class FingersPage;
 class KeyFigures;
 class KeyboardPage;
+class LazyPage;
 class ProgressPage;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 
-// "Статистика": one profile's progress read from the run history, a page to a tab; each page
-// asks the history only when first shown. A window of its own, not modal: the main window
-// keeps one and shows it again, and every showing after the first reads the history anew.
 // The file a save dialog was closed on, its name kept as typed.
 QString SavePathAsTyped(const QFileDialog& dialog);
 
+// "Статистика": one profile's progress read from the run history, a page to a tab; each page
+// asks the history only when first shown. A window of its own, not modal: the main window
+// keeps one and shows it again, and every showing after the first reads the history anew.
+// Each page scrolls when the window is smaller than it, so the window fits a small screen
+// (1280 × 1024 at scale factor 2 leaves 640 × 512).
 class StatisticsWindow : public QWidget {
     Q_OBJECT
   public:
@@ -38,6 +42,10 @@ class StatisticsWindow : public QWidget {
     QString SaveCsv(const QString& path) const;
 
     QTabWidget* tabs() const { return tabs_; }
+    // The page of a tab (the tab itself holds the scroll area around it), and bringing a page
+    // to the front.
+    LazyPage* page(int tab) const { return pages_.value(tab); }
+    void ShowPage(LazyPage* page);
     ProgressPage* progress() const { return progress_; }
     KeyboardPage* keyboard() const { return keyboard_; }
     FingersPage* fingers() const { return fingers_; }
@@ -55,6 +63,7 @@ class StatisticsWindow : public QWidget {
     const std::string profileKey_;
     std::function<void()> onTrain_;
     bool shown_ = false;
+    QList<LazyPage*> pages_;  // in the order of the tabs
     KeyFigures* figures_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     ProgressPage* progress_ = nullptr;

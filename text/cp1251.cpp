@@ -87,6 +87,14 @@ char32_t Cp1251ToUnicode(unsigned char byte) {
     return byte < 0x80 ? char32_t{byte} : char32_t{kUpperHalf[byte - 0x80]};
 }
 
+unsigned char Cp1251Lower(unsigned char byte) {
+    const char32_t c = Cp1251ToUnicode(byte);
+    if ((c >= U'A' && c <= U'Z') || (c >= 0x0410 && c <= 0x042F)) return UnicodeToCp1251(c + 0x20);
+    if (c >= 0x0400 && c <= 0x040F) return UnicodeToCp1251(c + 0x50);  // Ѐ..Џ: Ё, Ђ, Є, І …
+    if (c == 0x0490) return UnicodeToCp1251(0x0491);                   // Ґ
+    return byte;
+}
+
 unsigned char UnicodeToCp1251(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<unsigned char>(codePoint);

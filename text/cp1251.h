@@ -14,6 +14,10 @@ char32_t Cp1251ToUnicode(unsigned char byte);
 // (U+0000 itself also gives 0).
 unsigned char UnicodeToCp1251(char32_t codePoint);
 
+// The lower-case letter of an upper-case one (Latin and Cyrillic, "Ё" and the letters of the
+// other Cyrillic alphabets included); any other byte as it is.
+unsigned char Cp1251Lower(unsigned char byte);
+
 // Converts well-formed or not UTF-8 to Windows-1251. Characters without a Windows-1251 form,
 // and bytes that are not valid UTF-8, become `replacement`.
 std::string Utf8ToCp1251(std::string_view utf8, char replacement = '?');

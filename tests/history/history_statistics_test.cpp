@@ -87,4 +87,53 @@ TEST(WeakSpots, PairsAreRankedLeavingOutThoseWithABlank) {
     EXPECT_EQ(names(MostMissedPairs(pairs, 1, 5)), "cd ");
 }
 
+// "А" and "а" are one key to the learner; ranking them apart splits its figures in two.
+TEST(WeakSpots, LettersMergeAcrossCaseAndOtherCharactersStayApart) {
+    const std::vector<KeyStats> keys = {
+        {'A', {1, 1, 100, 1}},  {'_', {5, 0, 500, 5}},  {'a', {9, 0, 900, 9}},
+        {0xC0, {2, 0, 200, 2}}, {0xE0, {3, 1, 300, 3}},  // "А", "а"
+        {0xA8, {1, 0, 100, 1}}, {0xB8, {1, 0, 100, 1}},  // "Ё", "ё"
+    };
+    EXPECT_EQ(MergedByLetter(keys), (std::vector<KeyStats>{{'_', {5, 0, 500, 5}},
+                                                           {'a', {10, 1, 1000, 10}},
+                                                           {0xB8, {2, 0, 200, 2}},
+                                                           {0xE0, {5, 1, 500, 5}}}));
+}
+
+TEST(WeakSpots, SlowKeysAreMeasuredAgainstTheMedianOfKeysTypedOftenEnough) {
+    // Mean times 200, 210, 220, 300, 400 ms over 20 typings each; "A" joins "a".
+    const std::vector<KeyStats> keys = {
+        {'A', {10, 0, 4000, 10}},                             // with "a": 8000 ms over 20 = 400 ms
+        {'a', {10, 0, 4000, 10}},  {'b', {20, 0, 4000, 20}},  // 200 ms
+        {'c', {20, 0, 4200, 20}},                             // 210 ms
+        {'d', {19, 1, 4180, 19}},                             // 220 ms: the median
+        {'e', {20, 0, 6000, 20}},                             // 300 ms
+        {'f', {5, 0, 5000, 5}},                               // 1000 ms but typed 5 times
+        {' ', {40, 0, 40000, 40}},  // 1000 ms, but the time before a word is reading
+    };
+    EXPECT_EQ(MedianKeyMs(MergedByLetter(keys), 20), 220.0);
+    EXPECT_EQ(MedianKeyMs(keys, 1), 300.0);  // "A" and "a" apart, "f" counted: seven keys
+    EXPECT_FALSE(MedianKeyMs(keys, 100));
+
+    struct Case {
+        std::size_t count;
+        double margin;
+        std::string expected;  // keys, slowest first
+    };
+    const Case cases[] = {{10, 0.05, "ae"}, {1, 0.05, "a"}, {10, 0.5, "a"}, {10, 0.0, "aed"}};
+    for (const Case& c : cases) {
+        std::string ranked;
+        for (const SlowKey& k : SlowerThanMedian(keys, c.count, 20, c.margin)) {
+            ranked += static_cast<char>(k.key.ch);
+        }
+        EXPECT_EQ(ranked, c.expected) << c.count << " " << c.margin;
+    }
+    const std::vector<SlowKey> slow = SlowerThanMedian(keys, 10, 20, 0.05);
+    ASSERT_EQ(slow.size(), 2u);
+    EXPECT_DOUBLE_EQ(slow[0].slowerBy, 400.0 / 220 - 1);
+    EXPECT_EQ(slow[0].key.tally.Typings(), 20u);
+    EXPECT_DOUBLE_EQ(slow[1].slowerBy, 300.0 / 220 - 1);
+    EXPECT_TRUE(SlowerThanMedian({}, 10, 20, 0.05).empty());
+}
+
 }  // namespace

@@ -134,6 +134,80 @@ TEST_F(RunHistoryTest, FiguresSinceAMomentCountExactlyTheRunsFromThen) {
     }
 }
 
+// The same runs between two moments: the first day's and the last day's runs one by one, the
+// days between from their sums; runs of the other layout and profile stay out.
+TEST_F(RunHistoryTest, FiguresBetweenTwoMomentsCountExactlyTheRunsFinishedThen) {
+    const std::int64_t times[] = {kT0 - 8 * kDay,
+                                  kT0 - 1,
+                                  kT0,
+                                  kT0 + 1,
+                                  kT0 + kDay - 1,
+                                  kT0 + kDay,
+                                  kT0 + 3 * kDay + 5,
+                                  kT0 + 7 * kDay,
+                                  kT0 + 7 * kDay + 100};
+    std::vector<std::pair<std::int64_t, RunFigures>> recorded;
+    int n = 0;
+    for (const std::int64_t t : times) {
+        const std::string text = std::string("abc").substr(0, 1 + n % 3) + "ca";
+        RunFigures figures = Typing(text, 100 + 10 * n, {static_cast<std::size_t>(n % 4)});
+        history.Record(LessonRun(kAnna, 1, t, 100, 1, RunOutcome::kPassed), figures);
+        recorded.emplace_back(t, std::move(figures));
+        ++n;
+    }
+    history.Record(LessonRun(kAnna, 1, kT0 + 2, 100, 1, RunOutcome::kPassed, Layout::kEnglishUS),
+                   Typing("zzz", 100));
+    history.Record(LessonRun(kBoris, 1, kT0 + 2, 100, 1, RunOutcome::kPassed), Typing("aaa", 5));
+
+    const std::pair<std::int64_t, std::int64_t> spans[] = {
+        {kT0 - 7 * kDay, kT0},     {kT0, kT0 + 7 * kDay}, {kT0 + 1, kT0 + 7 * kDay + 1},
+        {kT0 - 1, kT0 + 1},        {kT0, kT0 + kDay},     {kT0 - 8 * kDay, kT0 + 8 * kDay},
+        {kT0 + 2, kT0 + kDay - 1}, {kT0 + kDay, kT0},     {kT0 + 5, kT0 + 5},
+    };
+    for (const auto& [from, until] : spans) {
+        std::map<unsigned char, KeyTally> keys;
+        for (const auto& [t, figures] : recorded) {
+            if (t < from || t >= until) continue;
+            for (const CharFigures& c : figures.chars) keys[c.expected] += c.tally;
+        }
+        std::vector<KeyStats> expected;
+        for (const auto& [ch, tally] : keys) expected.push_back({ch, tally});
+        EXPECT_EQ(history.KeyStatisticsBetween(kAnna, Layout::kRussian, from, until), expected)
+            << from - kT0 << ".." << until - kT0;
+    }
+    EXPECT_TRUE(history.KeyStatisticsBetween("nobody.", Layout::kRussian, kT0, kT0 + kDay).empty());
+}
+
+TEST_F(RunHistoryTest, TotalsSumTheRunsFinishedInASpanThatWereLongEnough) {
+    const auto run = [&](std::int64_t at, int characters, int errors, std::int64_t ms) {
+        RunRecord r = LessonRun(kAnna, 1, at, 100, 1, RunOutcome::kPassed);
+        r.characters = characters;
+        r.errors = errors;
+        r.durationMs = ms;
+        return r;
+    };
+    history.Record(run(kT0 - 1, 300, 3, 60'000), {});
+    history.Record(run(kT0, 200, 4, 30'000), {});
+    history.Record(run(kT0 + kDay, 19, 0, 5'000), {});      // 19 typed: too short
+    history.Record(run(kT0 + kDay + 1, 15, 5, 4'000), {});  // 20 typed: counted
+    history.Record(run(kT0 + 7 * kDay, 100, 0, 10'000), {});
+    history.Record(DrillRun(kBoris, kT0), {});
+    history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 80, 2}});
+
+    EXPECT_EQ(history.Totals(kAnna, kT0, kT0 + 7 * kDay, 20), (RunTotals{2, 215, 9, 34'000}));
+    EXPECT_EQ(history.Totals(kAnna, kT0, kT0 + 7 * kDay, 0), (RunTotals{3, 234, 9, 39'000}));
+    EXPECT_EQ(history.Totals(kAnna, kT0 - 1, kT0 + 7 * kDay + 1, 20),
+              (RunTotals{4, 615, 12, 104'000}));
+    EXPECT_EQ(history.Totals(kAnna, kT0 + 2 * kDay, kT0 + 7 * kDay, 20), RunTotals{});
+    EXPECT_EQ(history.Totals("nobody.", kT0, kT0 + kDay, 20), RunTotals{});
+
+    const RunTotals week{2, 215, 9, 34'000};
+    EXPECT_DOUBLE_EQ(*week.SpeedCpm(), 215 * 60'000.0 / 34'000);
+    EXPECT_DOUBLE_EQ(*week.ErrorPercent(), 900.0 / 215);
+    EXPECT_FALSE(RunTotals{}.SpeedCpm());
+    EXPECT_FALSE(RunTotals{}.ErrorPercent());
+}
+
 TEST_F(RunHistoryTest, TheCourseTableHasAttemptsBestLastAndFirstPass) {
     history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 120, 4}});
     history.Record(LessonRun(kAnna, 1, kT0 + 10, 300, 9, RunOutcome::kStopped), {});

@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/temp_dir.h"
 #include "text/cp1251.h"
 #include "text/number_format.h"
+#include "text/russian_plural.h"
 #include "text/text_file.h"
 #include "text/utf8_message.h"
 
@@ -24,6 +27,43 @@ TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
     EXPECT_EQ(Utf8ToCp1251("日本"), "??");
     EXPECT_EQ(Utf8ToCp1251("\xC3\x28"), "?(");
     EXPECT_EQ(Cp1251ToUtf8("\xCF\xF0\xE8\xE2\xE5\xF2"), "Привет");
+}
+
+TEST(Cp1251, UpperCaseLettersHaveTheirLowerCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Z", "z"}, {"z", "z"}, {"А", "а"}, {"Я", "я"}, {"я", "я"},
+        {"Ё", "ё"}, {"Ў", "ў"}, {"Ґ", "ґ"}, {"І", "і"}, {"Ђ", "ђ"},
+        {"Џ", "џ"}, {"_", "_"}, {"1", "1"}, {"№", "№"}, {"«", "«"},
+    };
+    for (const auto& [upper, lower] : cases) {
+        const std::string byte = Utf8ToCp1251(upper);
+        ASSERT_EQ(byte.size(), 1u) << upper;
+        EXPECT_EQ(Cp1251ToUtf8(std::string(
+                      1, static_cast<char>(Cp1251Lower(static_cast<unsigned char>(byte[0]))))),
+                  lower)
+            << upper;
+    }
+    // Every byte's lower case is a letter of the same alphabet or the byte itself.
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        EXPECT_EQ(Cp1251Lower(Cp1251Lower(byte)), Cp1251Lower(byte)) << b;
+    }
+}
+
+TEST(RussianPlural, TheFormFollowsTheLastTwoDigits) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "раз"},   {1, "раз"},   {2, "раза"},   {4, "раза"},    {5, "раз"},      {11, "раз"},
+        {12, "раз"},  {14, "раз"},  {20, "раз"},   {21, "раз"},    {22, "раза"},    {101, "раз"},
+        {111, "раз"}, {112, "раз"}, {123, "раза"}, {4863, "раза"}, {10'001, "раз"}, {-3, "раза"},
+    };
+    for (const auto& [n, form] : cases) {
+        EXPECT_EQ(RussianPlural(n, "раз", "раза", "раз"), form) << n;
+    }
+    const std::pair<std::int64_t, const char*> runs[] = {
+        {1, "занятие"}, {3, "занятия"}, {7, "занятий"}, {11, "занятий"}, {31, "занятие"}};
+    for (const auto& [n, form] : runs) {
+        EXPECT_EQ(RussianPlural(n, "занятие", "занятия", "занятий"), form) << n;
+    }
 }
 
 TEST(TextFile, DecodesUtf8AndWindows1251AndEveryLineBreak) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "fakes/temp_dir.h"
@@ -29,6 +30,11 @@
 #include "qt/keyboard_page.h"
 #include "qt/progress_page.h"
 #include "qt/statistics_window.h"
+
+// Readable failures.
+inline std::ostream& operator<<(std::ostream& out, const QString& s) {
+    return out << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -114,7 +120,7 @@ TEST_F(StatisticsWindowTest, ChartHasAPointPerDatedRunOfTheProfileInTheChosenKin
 }
 
 TEST_F(StatisticsWindowTest, ShowingTheWindowAgainReadsTheHistoryAgain) {
-    window.tabs()->setCurrentWidget(window.progress());
+    window.ShowPage(window.progress());
     window.show();
     window.keyboard()->EnsureLoaded();
     window.course()->EnsureLoaded();
@@ -154,7 +160,7 @@ TEST_F(StatisticsWindowTest, CourseTableShowsAttemptsBestLastAndFirstPass) {
 
 TEST_F(StatisticsWindowTest, HeatMapColoursCapsByMissRateInTheChosenLayout) {
     KeyboardPage* page = window.keyboard();
-    window.tabs()->setCurrentWidget(page);
+    window.ShowPage(page);
     window.show();
     KeyHeatMap* map = page->heatMap();
     EXPECT_TRUE(page->bar()->russianButton()->isChecked());
@@ -180,7 +186,8 @@ TEST_F(StatisticsWindowTest, HeatMapColoursCapsByMissRateInTheChosenLayout) {
 
     EXPECT_EQ(map->ToolTipOf(KeyPanel::keyf),
               QString::fromUtf8("Клавиша «А»\nНабиралась: 26 раз\nПромахов: 6\n"
-                                "Доля промахов: 23,1 %\nСреднее время: 200 мс"));
+                                "Доля промахов: 23,1 %\nСреднее время: 200 мс\n"
+                                "Как медиана (200 мс)"));
     EXPECT_EQ(map->ToolTipOf(KeyPanel::keyz),
               QString::fromUtf8("Клавиша «Я»\nЗа этот период не набиралась"));
     EXPECT_EQ(map->PanelAt(map->CapRect(KeyPanel::keyf).center()), KeyPanel::keyf);

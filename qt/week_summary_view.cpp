@@ -1,0 +1,104 @@
+#include "qt/week_summary_view.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "qt/figure_text.h"
+
+namespace {
+
+constexpr std::size_t kShownKeys = 12;
+
+QString ImprovedText(const std::vector<ImprovedKey>& keys) {
+    QStringList names;
+    for (std::size_t i = 0; i < keys.size() && i < kShownKeys; ++i) {
+        const ImprovedKey& k = keys[i];
+        const char* how = k.faster && k.fewerMisses ? "быстрее и точнее"
+                          : k.faster                ? "быстрее"
+                                                    : "точнее";
+        names << QString::fromUtf8("%1 (%2)").arg(CharName(k.ch), QString::fromUtf8(how));
+    }
+    if (keys.size() > kShownKeys) {
+        names << QString::fromUtf8("и ещё %1").arg(keys.size() - kShownKeys);
+    }
+    const auto count = static_cast<std::int64_t>(keys.size());
+    return QString::fromUtf8("Лучше %1 %2 %3: %4")
+        .arg(PluralOf(count, "стала", "стали", "стали"))
+        .arg(count)
+        .arg(PluralOf(count, "клавиша", "клавиши", "клавиш"))
+        .arg(names.join(", "));
+}
+
+}  // namespace
+
+WeekSummaryView::WeekSummaryView(QWidget* parent) : QWidget(parent) {
+    title_ = new QLabel(
+        QString::fromUtf8("<b>Неделя</b>: последние 7 дней до этой минуты против 7 дней до них "
+                          "(занятия короче %1 %2 не в счёт)")
+            .arg(kShortestCountedRun)
+            .arg(PluralOf(kShortestCountedRun, "символа", "символов", "символов")),
+        this);
+    title_->setWordWrap(true);
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(16);
+    grid_->setVerticalSpacing(2);
+    const char* const heads[] = {"", "скорость", "ошибки", "время занятий", "занятий"};
+    const char* const rows[] = {"", "эта неделя", "прошлая"};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            auto* cell = new QLabel(this);
+            if (r == 0) {
+                cell->setText(QString::fromUtf8("<b>%1</b>").arg(QString::fromUtf8(heads[c])));
+            } else if (c == 0) {
+                cell->setText(QString::fromUtf8(rows[r]));
+            }
+            grid_->addWidget(cell, r, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        }
+    }
+    grid_->setColumnStretch(5, 1);
+    improved_ = new QLabel(this);
+    improved_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(title_);
+    layout->addLayout(grid_);
+    layout->addWidget(improved_);
+}
+
+void WeekSummaryView::Show(const WeekSummary& summary) {
+    const QString none = QString::fromUtf8("—");
+    const auto fill = [&](int row, const RunTotals& t) {
+        const auto set = [&](int column, const QString& text) {
+            static_cast<QLabel*>(grid_->itemAtPosition(row, column)->widget())->setText(text);
+        };
+        const std::optional<double> speed = t.SpeedCpm();
+        const std::optional<double> errors = t.ErrorPercent();
+        set(kSpeed, speed ? SpeedText(*speed) : none);
+        set(kErrors, errors ? PercentText(*errors) : none);
+        set(kTime, DurationText(t.durationMs));
+        set(kRuns, QString::number(t.runs));
+    };
+    fill(kThisWeek, summary.thisWeek);
+    fill(kLastWeek, summary.lastWeek);
+    if (summary.thisWeek.runs == 0 || summary.lastWeek.runs == 0) {
+        improved_->setText(
+            QString::fromUtf8("Клавиши сравниваются, когда занятия были в обе недели."));
+    } else if (summary.improved.empty()) {
+        improved_->setText(QString::fromUtf8(
+            "Ни одна клавиша, набранная в обе недели не меньше 20 раз, не стала заметно "
+            "быстрее или точнее."));
+    } else {
+        improved_->setText(ImprovedText(summary.improved));
+    }
+    improved_->setToolTip(
+        QString::fromUtf8("Быстрее — среднее время хотя бы на %1 % меньше; точнее — доля "
+                          "промахов хотя бы на треть и на один процентный пункт меньше. Клавиша "
+                          "должна набираться не меньше 20 раз в каждую из недель.")
+            .arg(Decimal(kFasterBy * 100, 0)));
+}
+
+QString WeekSummaryView::Cell(int row, int column) const {
+    return static_cast<QLabel*>(grid_->itemAtPosition(row, column)->widget())->text();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+#include "history/week_summary.h"
+
+class QGridLayout;
+class QLabel;
+
+// This week against the last, in a small table: speed, errors, time practised and runs, then
+// the keys that went better.
+class WeekSummaryView : public QWidget {
+  public:
+    enum Row { kThisWeek = 1, kLastWeek = 2 };
+    enum Column { kSpeed = 1, kErrors, kTime, kRuns };
+
+    explicit WeekSummaryView(QWidget* parent);
+
+    void Show(const WeekSummary& summary);
+
+    QString Cell(int row, int column) const;
+    QLabel* title() const { return title_; }
+    QLabel* improved() const { return improved_; }
+
+  private:
+    QLabel* title_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    QLabel* improved_ = nullptr;
+};
