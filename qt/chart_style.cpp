@@ -7,6 +7,7 @@
 #include <QLegend>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 bool IsDarkPalette(const QPalette& palette) {
@@ -47,14 +48,23 @@ double Luminance(const QColor& c) {
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-// 0 green, 0.5 yellow, 1 red.
+// Cividis, a scale colour-blind eyes read alike: 0 dark blue, 0.5 grey, 1 yellow; its lightness
+// rises evenly, so an order of keys reads the same in grey.
 QColor ScaleColor(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    // Hue from 120° (green) to 0° (red); yellow in the middle is pulled a little darker so it
-    // does not glare beside the others.
-    const double hue = 120.0 * (1.0 - t) / 360.0;
-    const double value = 0.88 - 0.08 * (1.0 - std::abs(2.0 * t - 1.0));
-    return QColor::fromHsvF(static_cast<float>(hue), 0.70F, static_cast<float>(value));
+    static constexpr std::array<std::array<double, 3>, 5> kStops{{
+        {0x00, 0x20, 0x4D},
+        {0x41, 0x4D, 0x6B},
+        {0x7C, 0x7B, 0x78},
+        {0xBC, 0xAF, 0x6F},
+        {0xFF, 0xEA, 0x46},
+    }};
+    const double at = std::clamp(t, 0.0, 1.0) * (kStops.size() - 1);
+    const std::size_t i = std::min(static_cast<std::size_t>(at), kStops.size() - 2);
+    const double f = at - static_cast<double>(i);
+    const auto mix = [&](int c) {
+        return static_cast<int>(std::lround(kStops[i][c] + (kStops[i + 1][c] - kStops[i][c]) * f));
+    };
+    return QColor(mix(0), mix(1), mix(2));
 }
 
 }  // namespace
@@ -93,3 +103,9 @@ void ApplyTicks(QDateTimeAxis* axis, const TimeTicks& ticks) {
 QColor HeatColor(double missRate) { return ScaleColor(missRate / kRedMissRate); }
 
 QColor SpeedHeatColor(double slowerBy) { return ScaleColor(slowerBy / kRedSlowerBy); }
+
+QColor LegendColorOn(const QColor& fill) {
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return Contrast(black, fill) >= Contrast(white, fill) ? black : white;
+}

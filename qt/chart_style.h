@@ -33,11 +33,14 @@ void ApplyTicks(QValueAxis* axis, const ValueTicks& ticks);
 // The same for a time axis; labels by the time of day, the date, or both.
 void ApplyTicks(QDateTimeAxis* axis, const TimeTicks& ticks);
 
-// A miss rate (0..1) on the green-to-red scale: green at none, yellow at half of `kRedMissRate`,
-// red from it on. Bright enough for black legends on any palette.
+// A miss rate (0..1) on the cividis scale, which colour-blind eyes tell apart: dark blue at none,
+// grey at half of `kRedMissRate`, yellow from it on. Legends over it take black or white,
+// whichever stands out more (LegendColorOn).
 inline constexpr double kRedMissRate = 0.10;
 QColor HeatColor(double missRate);
-// A key's time against the learner's median on the same scale: green at the median or faster,
-// yellow at half of `kRedSlowerBy` above it, red from it on.
+// A key's time against the learner's median on the same scale: dark blue at the median or
+// faster, grey at half of `kRedSlowerBy` above it, yellow from it on.
 inline constexpr double kRedSlowerBy = 0.50;
 QColor SpeedHeatColor(double slowerBy);
+// Black or white, whichever reads better on `fill`.
+QColor LegendColorOn(const QColor& fill);

@@ -178,9 +178,10 @@ void KeyHeatMap::paintEvent(QPaintEvent*) {
 void KeyHeatMap::PaintCap(QPainter& p, KeyPanel panel) const {
     const QRectF cap = QRectF(RectOf(panel)).adjusted(1.5, 1.5, -1.5, -1.5);
     const bool typed = TallyOf(panel).Typings() != 0;
-    const QColor text = typed ? QColor(0, 0, 0) : palette().color(QPalette::ButtonText);
+    const QColor fill = ColorOf(panel);
+    const QColor text = typed ? LegendColorOn(fill) : palette().color(QPalette::ButtonText);
     p.setPen(QPen(palette().color(QPalette::Mid), 1));
-    p.setBrush(ColorOf(panel));
+    p.setBrush(fill);
     p.drawRoundedRect(cap, 5, 5);
 
     p.setPen(text);
@@ -206,6 +207,23 @@ void KeyHeatMap::PaintCap(QPainter& p, KeyPanel panel) const {
         p.setFont(LegendFont(10, false));
         p.drawText(cap.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, second);
     }
+    // The figure behind the colour, so that no colour has to be told apart to read it.
+    const QString figure = FigureOf(panel);
+    if (!figure.isEmpty()) {
+        p.setFont(LegendFont(8, false));
+        p.drawText(cap.adjusted(0, 2, -4, 0), Qt::AlignRight | Qt::AlignTop, figure);
+    }
+}
+
+QString KeyHeatMap::FigureOf(KeyPanel panel) const {
+    const KeyTally& t = TallyOf(panel);
+    if (t.Typings() == 0) return {};
+    if (measure_ == Measure::kMisses) return MissRateText(t.MissRate());
+    const std::optional<double> mean = t.MeanHitMs();
+    if (!mean || !medianMs_ || *medianMs_ <= 0) return {};
+    const long percent = std::lround((*mean / *medianMs_ - 1) * 100);
+    return (percent > 0 ? QStringLiteral("+") : QString()) + QString::number(percent) +
+           QString::fromUtf8(" %");
 }
 
 void KeyHeatMap::PaintScale(QPainter& p) const {

@@ -29,6 +29,8 @@ class KeyHeatMap : public QWidget {
         return tallies_[static_cast<std::size_t>(panel)];
     }
     QColor ColorOf(KeyPanel panel) const;
+    // The figure written on a typed cap: its miss rate, or how much slower than the median it is.
+    QString FigureOf(KeyPanel panel) const;
     // Empty for caps that type no character (Shift, Ctrl, …).
     QString ToolTipOf(KeyPanel panel) const;
     // The cap under a point of the widget, and where a cap lies in it.

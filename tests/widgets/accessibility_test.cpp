@@ -9,6 +9,7 @@
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
 #include "qt/about_box.h"
+#include "qt/chart_style.h"
 #include "qt/main_window.h"
 
 namespace {
@@ -79,6 +80,19 @@ TEST(AboutBox, TabReachesTheAddressWhichShowsItHasTheFocus) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ok);
     EXPECT_EQ(about.Label1()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST(HeatColours, RunFromDarkBlueToYellowGettingLighterWithLegendsThatStandOut) {
+    EXPECT_EQ(HeatColor(0), QColor(0x00, 0x20, 0x4D));
+    EXPECT_EQ(HeatColor(kRedMissRate), QColor(0xFF, 0xEA, 0x46));
+    EXPECT_EQ(HeatColor(1.0), HeatColor(kRedMissRate));
+    double last = -1;
+    for (int i = 0; i <= 20; ++i) {
+        const QColor c = SpeedHeatColor(kRedSlowerBy * i / 20.0);
+        EXPECT_GT(c.lightnessF(), last) << i;  // one order in colour and in grey
+        last = c.lightnessF();
+        EXPECT_GE(Contrast(LegendColorOn(c), c), 4.5) << i;
+    }
 }
 
 TEST(SpokenChar, NamesTheCharactersThatShowNothing) {

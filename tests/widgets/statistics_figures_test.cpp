@@ -37,6 +37,7 @@
 #include "keyboard/fingers.h"
 #include "qt/chart_style.h"
 #include "qt/course_page.h"
+#include "qt/figure_text.h"
 #include "qt/fingers_page.h"
 #include "qt/key_figures_bar.h"
 #include "qt/key_heat_map.h"
@@ -306,12 +307,17 @@ TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLay
     EXPECT_TRUE(page->missesButton()->isChecked());
     EXPECT_EQ(map->ColorOf(KeyPanel::keyf), HeatColor(0.1));  // "а": 4 misses in 40
     EXPECT_EQ(map->ColorOf(KeyPanel::keyj), HeatColor(0));    // "о"
+    // Each typed cap carries its figure; an untyped one none.
+    EXPECT_EQ(map->FigureOf(KeyPanel::keyf), MissRateText(0.1));
+    EXPECT_EQ(map->FigureOf(KeyPanel::keyz), "");
 
     page->speedButton()->click();
     EXPECT_EQ(map->measure(), KeyHeatMap::Measure::kSpeed);
     EXPECT_EQ(map->medianMs(), 207.5);
     EXPECT_EQ(map->ColorOf(KeyPanel::keyf), SpeedHeatColor(300 / 207.5 - 1));
-    EXPECT_EQ(map->ColorOf(KeyPanel::keyj), SpeedHeatColor(0));  // faster than the median
+    EXPECT_EQ(map->ColorOf(KeyPanel::keyj), SpeedHeatColor(0));            // faster than the median
+    EXPECT_EQ(map->FigureOf(KeyPanel::keyf), QString::fromUtf8("+45 %"));  // 300 against 207.5
+    EXPECT_EQ(map->FigureOf(KeyPanel::keyj), QString::fromUtf8("-4 %"));   // 200
     EXPECT_EQ(map->ColorOf(KeyPanel::keyprb), map->palette().color(QPalette::Button));
     EXPECT_NE(map->ColorOf(KeyPanel::keyf), map->ColorOf(KeyPanel::keyj));
     QImage image(map->size(), QImage::Format_RGB32);

@@ -168,7 +168,7 @@ TEST_F(StatisticsWindowTest, HeatMapColoursCapsByMissRateInTheChosenLayout) {
     const QColor many = map->ColorOf(KeyPanel::keyf);
     const QColor few = map->ColorOf(KeyPanel::keyj);
     const QColor neutral = map->palette().color(QPalette::Button);
-    EXPECT_LT(many.hueF(), few.hueF());  // red lies at hue 0, green at a third
+    EXPECT_GT(many.lightnessF(), few.lightnessF());  // cividis: yellow for many, dark blue for few
     EXPECT_NE(few, neutral);
     EXPECT_EQ(map->ColorOf(KeyPanel::keyz), neutral);  // only Boris typed it
     EXPECT_EQ(map->ColorOf(KeyPanel::keylsh), neutral);
