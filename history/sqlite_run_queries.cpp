@@ -145,6 +145,36 @@ std::vector<KeyStats> SqliteRunHistory::KeyStatistics(std::string_view profileKe
     return stats;
 }
 
+std::vector<KeyStats> SqliteRunHistory::RecentKeyStatistics(std::string_view profileKey,
+                                                            Layout layout,
+                                                            const std::vector<unsigned char>& chars,
+                                                            std::uint64_t typings) const {
+    std::vector<KeyStats> stats;
+    for (const unsigned char ch : chars) stats.push_back({ch, {}});
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId || chars.empty()) return stats;
+    std::array<int, 256> where{};
+    where.fill(-1);
+    for (std::size_t i = 0; i < chars.size(); ++i) where[chars[i]] = static_cast<int>(i);
+    // The rows of every run, newest first; reading stops once every character has enough.
+    SqliteStatement query = db_.Prepare(
+        "SELECT k.ch, k.hits, k.misses, k.time_ms, k.timed_hits"
+        " FROM runs r JOIN run_keys k ON k.run_id = r.id"
+        " WHERE r.profile_id = ?1 AND k.layout = ?2 AND r.finished_at IS NOT NULL"
+        " ORDER BY r.finished_at DESC, r.id DESC");
+    query.Bind(1, *profileId).BindText(2, WordOf(layout));
+    std::size_t lacking = chars.size();
+    while (lacking > 0 && query.Step()) {
+        const int i = where[static_cast<unsigned char>(query.Int(0))];
+        if (i < 0) continue;
+        KeyTally& tally = stats[static_cast<std::size_t>(i)].tally;
+        if (tally.Typings() >= typings) continue;
+        tally += TallyOf(query, 1);
+        if (tally.Typings() >= typings) --lacking;
+    }
+    return stats;
+}
+
 std::vector<PairStats> SqliteRunHistory::PairStatistics(std::string_view profileKey, Layout layout,
                                                         std::optional<std::int64_t> since) const {
     std::vector<PairStats> stats;

@@ -73,3 +73,21 @@ TEST(Course, TheBuiltInCourse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProfileStore, AdaptiveLettersStayUnlockedPerCourse) {
+    TempDir dir;
+    ProfileStore store(dir / "t.ini");
+    store.Register("Anna.");
+    EXPECT_EQ(store.AdaptiveUnlocked("Anna.", "ru"), 0);
+    store.SetAdaptiveUnlocked("Anna.", "ru", 8);
+    store.SetAdaptiveUnlocked("Anna.", "ru", 7);  // never fewer
+    store.SetAdaptiveUnlocked("Anna.", "en", 6);
+    EXPECT_EQ(store.AdaptiveUnlocked("Anna.", "ru"), 8);
+    EXPECT_EQ(store.AdaptiveUnlocked("Anna.", "en"), 6);
+    EXPECT_NE(ReadFile(dir / "t.ini").find("AdaptiveRu=8"), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "t.ini").find("AdaptiveEn=6"), std::string::npos);
+}
+
+}  // namespace
