@@ -102,7 +102,7 @@ std::string AdaptiveFiguresText(const AdaptiveState& state) {
         text += Cp1251ToUtf8(std::string(1, static_cast<char>(p.ch))) + " ";
         text += p.cpm ? std::to_string(static_cast<long>(std::floor(*p.cpm))) : std::string("—");
         text += " зн/мин, " + std::to_string(static_cast<long>(std::floor(p.accuracy * 100))) +
-                " %, " + std::to_string(p.typings) + " нажатий" + note + "\n";
+                " %, нажатий " + std::to_string(p.typings) + note + "\n";
     };
     for (const LetterProgress& p : state.letters) line(p, p.reached ? " — освоена" : "");
     if (state.next != 0) {

@@ -75,6 +75,6 @@ std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters, int t
 // The caption's part after the arrow, Windows-1251: "адаптивный урок: фываол, дальше: д".
 std::string AdaptiveCaption(const AdaptiveState& state);
 
-// One line for each unlocked letter and the next one, UTF-8: "ф 187 зн/мин, 98 %, 30 нажатий
-// — есть".
+// One line for each unlocked letter and the next one, UTF-8: "ф 187 зн/мин, 98 %, нажатий 30
+// — освоена".
 std::string AdaptiveFiguresText(const AdaptiveState& state);
