@@ -151,6 +151,8 @@ class TForm1 {
     bool PutUpAdaptiveLesson();
     void LoadAdaptiveText(const std::string& text, const std::string& caption);
     void EvaluateAdaptive();
+    // Any other text up: the strip goes.
+    void HideAdaptiveStrip();
     // Profiles
     void LoadDefaultProfile();
     void SignIn();

@@ -77,3 +77,7 @@ void TForm1::EvaluateAdaptive() {
         SetProfileCaption();
     }
 }
+
+void TForm1::HideAdaptiveStrip() {
+    if (c_.adaptive != nullptr) c_.adaptive->HideAdaptive();
+}

@@ -40,6 +40,7 @@ void TForm1::FinishRun(bool judge) {
         // The course is over: free typing from here on.
         c_.Memo1.Clear();
         run_.loaded = LoadedText::Nothing();
+        HideAdaptiveStrip();
         c_.window.SetCaption(kAppTitle);
         openfileClick();
     } else {
@@ -163,7 +164,7 @@ void TForm1::PutUpText(const std::string& text, const LoadedText& loaded) {
     c_.Memo1.SetCaret(0);
     RecomputeAllowedErrors();
     run_.fileMode = false;
-    if (!loaded.IsAdaptive() && c_.adaptive != nullptr) c_.adaptive->HideAdaptive();
+    if (!loaded.IsAdaptive()) HideAdaptiveStrip();
 }
 
 void TForm1::LoadLessonText(int lesson) {

@@ -13,7 +13,9 @@
 
 #include "app/tform1.h"
 #include "keyboard/virtual_keys.h"
+#include "qt/adaptive_strip.h"
 #include "qt/colors.h"
+#include "qt/course_menu.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
 #include "qt/hint_overlay.h"
@@ -86,6 +88,8 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
+    // The adaptive lessons' strip in the gap under the text; a hint shows over it.
+    auto* strip = new AdaptiveStrip(client_, QRect(8, 153, 713, 15));
     hints_ = new HintOverlay(client_, memo1View_->geometry());
     signIn_ = std::make_unique<QtSignInDialog>(this);
 
@@ -111,7 +115,8 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
                                                     .winMajorVersion = 6,
                                                     .history = history,
                                                     .hints = hints_,
-                                                    .statistics = this});
+                                                    .statistics = this,
+                                                    .adaptive = strip});
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));
     home.setColor(QPalette::Base, ToQColor(KeyMarks::kHomeKeyColor));
@@ -210,6 +215,7 @@ void MainWindow::BuildControls() {
     statistics->setFocusPolicy(Qt::NoFocus);
     connect(statistics, &QToolButton::clicked, this,
             [this] { Guarded(this, [this] { form_->StatisticsClick(); }); });
+    AddCourseMenu(statistics, this, [this] { return form_.get(); });
 }
 
 void MainWindow::BuildMenu() {
@@ -253,9 +259,9 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
                            key == Qt::Key_Down || key == Qt::Key_PageUp ||
                            key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
     const bool toScrollBar = scrollKey && (receiver == scrollBar1_ || receiver == scrollBar2_);
-    // F2: the statistics; F3: the drill on the weak keys; F4: the next course. Like the menu's
-    // commands, they type nothing.
-    if ((key == Qt::Key_F2 || key == Qt::Key_F3 || key == Qt::Key_F4) &&
+    // F2: the statistics; F3: the drill on the weak keys; F4: the next course; F5: an adaptive
+    // lesson. Like the menu's commands, they type nothing.
+    if ((key == Qt::Key_F2 || key == Qt::Key_F3 || key == Qt::Key_F4 || key == Qt::Key_F5) &&
         event->modifiers() == Qt::NoModifier) {
         if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
             Guarded(this, [&] {
@@ -263,6 +269,8 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
                     form_->StatisticsClick();
                 } else if (key == Qt::Key_F4) {
                     form_->NextCourseClick();
+                } else if (key == Qt::Key_F5) {
+                    form_->AdaptiveLessonClick();
                 } else {
                     form_->TrainWeakKeys();
                 }
