@@ -30,9 +30,11 @@ LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, int targetCp
 
 int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
                       std::size_t orderSize) {
-    const bool allReached =
-        !letters.empty() && std::all_of(letters.begin(), letters.end(),
+    const bool anyReached = std::any_of(letters.begin(), letters.end(),
                                         [](const LetterProgress& p) { return p.reached; });
+    const bool allReached =
+        anyReached && std::all_of(letters.begin(), letters.end(),
+                                  [](const LetterProgress& p) { return p.reached || p.wordless; });
     if (allReached && static_cast<std::size_t>(unlocked) < orderSize) return unlocked + 1;
     return unlocked;
 }
@@ -66,27 +68,41 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
         history.RecentKeyStatistics(profileKey, state.layout, chars, kAdaptiveTypings);
     std::vector<LetterProgress> progress;
     for (const KeyStats& s : stats) progress.push_back(JudgeLetter(s.ch, s.tally, targetCpm));
+    std::optional<LetterProgress> nextOne;
     if (static_cast<int>(progress.size()) > state.unlocked) {
-        const LetterProgress nextOne = progress.back();
+        nextOne = progress.back();
         progress.pop_back();
-        const int now = NextUnlockedCount(state.unlocked, progress, state.order.size());
-        if (now > state.unlocked) {
-            state.newlyUnlocked = nextOne.ch;
-            state.unlocked = now;
-            progress.push_back(nextOne);
-        }
     }
-    state.letters = std::move(progress);
-    if (state.unlocked < size)
-        state.next =
-            static_cast<unsigned char>(state.order[static_cast<std::size_t>(state.unlocked)]);
 
     DrillWords words;
     words.common = CommonWords(state.layout);
     CourseVocabulary vocabulary = CourseWords(course, course.LessonCount());
     words.course = std::move(vocabulary.words);
     words.groups = std::move(vocabulary.groups);
-    state.text = MakeAdaptiveLesson(state.letters, targetCpm, words);
+    // The letters no lesson of these letters can hold are marked (they hold none back), and
+    // the lesson is made again when a letter unlocks.
+    state.text = MakeAdaptiveLesson(progress, targetCpm, words);
+    auto markWordless = [&] {
+        for (LetterProgress& p : progress) {
+            p.wordless = state.text.find(static_cast<char>(p.ch)) == std::string::npos;
+        }
+    };
+    markWordless();
+    if (nextOne) {
+        const int now = NextUnlockedCount(state.unlocked, progress, state.order.size());
+        if (now > state.unlocked) {
+            state.newlyUnlocked = nextOne->ch;
+            state.unlocked = now;
+            progress.push_back(*nextOne);
+            state.text = MakeAdaptiveLesson(progress, targetCpm, words);
+            markWordless();
+        }
+    }
+    state.letters = std::move(progress);
+    if (state.unlocked < size) {
+        state.next =
+            static_cast<unsigned char>(state.order[static_cast<std::size_t>(state.unlocked)]);
+    }
     return state;
 }
 
@@ -104,7 +120,9 @@ std::string AdaptiveFiguresText(const AdaptiveState& state) {
         text += " зн/мин, " + std::to_string(static_cast<long>(std::floor(p.accuracy * 100))) +
                 " %, нажатий " + std::to_string(p.typings) + note + "\n";
     };
-    for (const LetterProgress& p : state.letters) line(p, p.reached ? " — освоена" : "");
+    for (const LetterProgress& p : state.letters) {
+        line(p, p.reached ? " — освоена" : p.wordless ? " — пока нет слов с ней" : "");
+    }
     if (state.next != 0) {
         text += "дальше: " + Cp1251ToUtf8(std::string(1, static_cast<char>(state.next))) + "\n";
     }

@@ -28,6 +28,9 @@ struct LetterProgress {
     std::optional<double> cpm;  // 60000 / mean ms per timed hit; none before a timed hit
     double accuracy = 0;        // hits / typings; 0 before any typing
     bool reached = false;       // enough typings, the target speed and accuracy
+    // No word of the unlocked letters holds it (a "j" before there is an "l"): the lessons
+    // cannot train it, so it holds no other letter back.
+    bool wordless = false;
 
     // 0..1: the furthest-behind of typings, speed and accuracy, each against its target.
     double Closeness(int targetCpm) const;
@@ -37,7 +40,8 @@ struct LetterProgress {
 LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, int targetCpm);
 
 // How many letters are unlocked after these figures of the unlocked ones: one more when every
-// one of them has reached the target and the order holds another; never fewer than before.
+// one of them that a word can hold has reached the target and the order holds another; never
+// fewer than before.
 int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
                       std::size_t orderSize);
 

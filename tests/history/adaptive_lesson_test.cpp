@@ -44,6 +44,16 @@ TEST(AdaptiveUnlock, ANewLetterComesWhenEveryUnlockedLetterIsAtSpeedAndAccuracy)
         for (const KeyTally& t : c.letters) letters.push_back(JudgeLetter(ch++, t, 120));
         EXPECT_EQ(NextUnlockedCount(6, letters, 26), c.expected) << c.what;
     }
+    // A letter no word of the unlocked letters holds cannot be trained: it holds none back,
+    // though letters that are all wordless unlock nothing.
+    std::vector<LetterProgress> letters(5, JudgeLetter('a', good, 120));
+    letters.push_back(JudgeLetter('j', {}, 120));
+    EXPECT_EQ(NextUnlockedCount(6, letters, 26), 6);
+    letters.back().wordless = true;
+    EXPECT_EQ(NextUnlockedCount(6, letters, 26), 7);
+    std::vector<LetterProgress> none(6, JudgeLetter('a', {}, 120));
+    for (LetterProgress& p : none) p.wordless = true;
+    EXPECT_EQ(NextUnlockedCount(6, none, 26), 6);
     // The last letter of the order unlocks nothing more.
     std::vector<LetterProgress> all(26, JudgeLetter('a', good, 120));
     EXPECT_EQ(NextUnlockedCount(26, all, 26), 26);
