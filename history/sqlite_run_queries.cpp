@@ -1,6 +1,7 @@
 // The questions the statistics window and the drill maker ask of the history.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "history/flat_map16.h"
@@ -169,7 +170,20 @@ std::vector<KeyStats> SqliteRunHistory::RecentKeyStatistics(std::string_view pro
         if (i < 0) continue;
         KeyTally& tally = stats[static_cast<std::size_t>(i)].tally;
         if (tally.Typings() >= typings) continue;
-        tally += TallyOf(query, 1);
+        KeyTally run = TallyOf(query, 1);
+        const std::uint64_t wanted = typings - tally.Typings();
+        if (run.Typings() > wanted) {
+            // Only part of this run is wanted: that share of each of its sums.
+            const double share = static_cast<double>(wanted) / static_cast<double>(run.Typings());
+            auto part = [&](std::uint64_t v) {
+                return static_cast<std::uint64_t>(std::llround(static_cast<double>(v) * share));
+            };
+            run.misses = part(run.misses);
+            run.hits = wanted - run.misses;
+            run.timeMs = part(run.timeMs);
+            run.timedHits = std::min(run.hits, part(run.timedHits));
+        }
+        tally += run;
         if (tally.Typings() >= typings) --lacking;
     }
     return stats;

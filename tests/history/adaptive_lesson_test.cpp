@@ -66,11 +66,15 @@ TEST(AdaptiveUnlock, CountsTheFiguresOfTheNewestTypingsOnly) {
     history.Record(DrillRun(p, 1000), Typing("ssssssssss", 2000, {1, 2, 3}));
     history.Record(DrillRun(p, 2000), Typing(std::string(20, 's'), 300));
     history.Record(DrillRun(p, 3000), Typing(std::string(20, 's'), 300));
+    // Half of a slow run: its share of the time.
+    const auto slow = history.RecentKeyStatistics(p, Layout::kRussian, {'s'}, 45);
+    EXPECT_EQ(slow[0].tally.Typings(), 45u);
+    EXPECT_GT(slow[0].tally.misses, 0u);
     const auto stats = history.RecentKeyStatistics(p, Layout::kRussian, {'s', 'q'}, 30);
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[0].ch, 's');
-    EXPECT_EQ(stats[0].tally.Typings(), 40u);  // the two newest runs, whole
-    EXPECT_EQ(stats[0].tally.misses, 0u);
+    // The newest run whole and half of the one before it (a run's first hit is not timed).
+    EXPECT_EQ(stats[0].tally, (KeyTally{30, 0, 8550, 29}));
     EXPECT_EQ(stats[1].tally.Typings(), 0u);
 }
 
