@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "history/adaptive_lesson.h"
 #include "history/drill.h"
 #include "history/history_csv.h"
 #include "history/old_results.h"
@@ -73,6 +74,10 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             line.printDrill = true;
         } else if (arg == "--print-lesson") {
             const std::string course = i + 1 < argc ? argv[++i] : "";
+            if (course == "adaptive") {
+                line.printAdaptive = true;
+                continue;
+            }
             const std::string number = i + 1 < argc ? argv[++i] : "";
             const bool digits = !number.empty() && number.size() < 6 &&
                                 number.find_first_not_of("0123456789") == std::string::npos;
@@ -81,7 +86,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             if ((course.empty() || !digits) && line.error.empty()) {
                 line.error =
                     "--print-lesson: укажите курс и номер урока (--print-lesson ru 1, "
-                    "--print-lesson en 10)";
+                    "--print-lesson en 10) или adaptive";
             }
         } else if (arg == "--export-history" || arg.rfind("--export-history=", 0) == 0) {
             const auto eq = arg.find('=');
@@ -117,6 +122,8 @@ std::string Usage(const std::string& programName) {
            "                             (то, что даёт F3) и выйти\n"
            "  --print-lesson ru|en N     напечатать урок N курса (ru: русский, en: английский)\n"
            "                             и выйти\n"
+           "  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт\n"
+           "                             F5) и выйти\n"
            "  -h, --help                 показать эту справку и выйти\n";
 }
 
@@ -155,6 +162,36 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHist
         if (plan.text.empty()) return {false, DrillNotice(plan), {}};
         return {true, Cp1251ToUtf8(plan.text),
                 "Работа над ошибками: " + Cp1251ToUtf8(DrillKeysText(plan.keys))};
+    } catch (const HistoryError& e) {
+        return {false, e.what(), {}};
+    }
+}
+
+PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunHistory* history,
+                                     const Course& defaultCourse) {
+    const ProfileStore store(settingsPath);
+    const std::string profile = store.DefaultProfile();
+    if (profile.empty()) {
+        return {false, "Нет профиля, который загружается при запуске программы.", {}};
+    }
+    if (history == nullptr) {
+        return {false, "Истории занятий нет.", {}};
+    }
+    const Course* named = CourseById(store.Course(profile));
+    const Course& course = named != nullptr ? *named : defaultCourse;
+    try {
+        const AdaptiveState state =
+            PlanAdaptive(*history, profile, course, store.AdaptiveUnlocked(profile, course.Id()),
+                         store.SpeedSetting(profile) + 50);
+        if (state.text.empty()) {
+            return {false, "Из открытых букв не составить ни одного слова.", {}};
+        }
+        std::string notice = Cp1251ToUtf8(course.Name() + ", " + AdaptiveCaption(state));
+        if (state.newlyUnlocked != 0) {
+            notice += ", новая буква: " +
+                      Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));
+        }
+        return {true, Cp1251ToUtf8(state.text), notice};
     } catch (const HistoryError& e) {
         return {false, e.what(), {}};
     }

@@ -15,6 +15,7 @@ struct CommandLine {
     // --print-lesson COURSE N: a course's id ("ru", "en") and a lesson number.
     std::optional<std::string> printLesson;
     int printLessonNumber = 0;
+    bool printAdaptive = false;  // --print-lesson adaptive
     bool platformGiven = false;  // Qt's -platform names where the window goes
     std::string error;           // for the user (UTF-8), when the arguments make no sense
 };
@@ -48,3 +49,10 @@ struct PrintedDrill {
 };
 PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
                                   const Course& course);
+
+// The adaptive lesson F5 would give the profile that loads at start, in the course it is on
+// (`defaultCourse` when it names none), as UTF-8; the notice names the unlocked letters and the
+// next one. Nothing is stored. `ok` false with a message when there is no such profile, no
+// history or no words.
+PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunHistory* history,
+                                     const Course& defaultCourse);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/adaptive_lesson.h"
 #include "keyboard/keyboard_view.h"
 
 // What the main window's logic needs of the screen, the clock and the desktop (the keyboard's
@@ -129,6 +130,15 @@ class IStatisticsView {
     virtual ~IStatisticsView() = default;
     virtual void ShowStatistics(const std::string& profileKey, int minSpeed,
                                 int maxErrorPercent) = 0;
+};
+
+// The strip beside the text during adaptive lessons: the letters unlocked, the next one, and
+// how close each is to the target.
+class IAdaptiveView {
+  public:
+    virtual ~IAdaptiveView() = default;
+    virtual void ShowAdaptive(const AdaptiveState& state) = 0;
+    virtual void HideAdaptive() = 0;
 };
 
 class ISound {

@@ -54,6 +54,8 @@ RunRecorder::StopReason RunRecorder::Stopped(const RunState& run, const Course& 
             break;
         }
         case LoadedText::Kind::kDrill:
+        // An adaptive lesson is kept as a drill: practice that moves no lesson.
+        case LoadedText::Kind::kAdaptive:
             r.source = {SourceKind::kDrill, course.Name(), 0, {}};
             break;
         case LoadedText::Kind::kNothing:

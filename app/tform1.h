@@ -42,6 +42,7 @@ struct TForm1Controls {
     RunHistory* history = nullptr;  // where finished runs are recorded; none: nowhere
     IHintView* hints = nullptr;     // where hints for the learner show; none: nowhere
     IStatisticsView* statistics = nullptr;
+    IAdaptiveView* adaptive = nullptr;  // the adaptive lessons' strip; none: nowhere
 };
 
 // The main window's handlers, free of any toolkit: the Qt layer builds the controls, hands them
@@ -87,6 +88,9 @@ class TForm1 {
     // The course choice (the tool button, F4): puts the signed-in profile on the next course,
     // at the lesson it reached there, and that lesson up; what ran before stops unjudged.
     void NextCourseClick();
+    // "Адаптивный урок" (F5, or the tool button's menu): a lesson of common words of the letters
+    // the profile has unlocked in its course, judged like a drill; the next one follows it.
+    void AdaptiveLessonClick();
     void ChooseCourse(const Course& course);
     void N2Click();
     void about1Click();
@@ -142,6 +146,13 @@ class TForm1 {
     int StoredLesson(int fallback) const;
     void LoadDrillText(const std::string& text, const std::string& keys);
     void EvaluateDrill(const std::string& text, const std::string& keys);
+    // Reads the profile's adaptive state (storing a letter it unlocks) and puts its lesson up;
+    // false, with a message, when there is none to make.
+    bool PutUpAdaptiveLesson();
+    void LoadAdaptiveText(const std::string& text, const std::string& caption);
+    void EvaluateAdaptive();
+    // Any other text up: the strip goes.
+    void HideAdaptiveStrip();
     // Profiles
     void LoadDefaultProfile();
     void SignIn();

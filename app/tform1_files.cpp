@@ -36,6 +36,7 @@ void TForm1::OpenTextFile(const std::string& path) {
     c_.Memo1.SetFontSize(12);
     c_.Memo1.SetText(text);
     run_.loaded = LoadedText::File(path);
+    HideAdaptiveStrip();
     marks_.ResetKeyColors();
     c_.N3.SetEnabled(false);
     run_.fileMode = true;

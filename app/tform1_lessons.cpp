@@ -22,6 +22,8 @@ void TForm1::FinishRun(bool judge) {
     if (!judge) {
         if (typedText.IsDrill()) {
             LoadDrillText(typedText.drill, typedText.drillKeys);
+        } else if (typedText.IsAdaptive()) {
+            LoadAdaptiveText(typedText.drill, typedText.drillKeys);
         } else {
             ReloadText(StoredLesson(1) - 1);
         }
@@ -29,6 +31,8 @@ void TForm1::FinishRun(bool judge) {
     }
     if (typedText.IsDrill()) {
         EvaluateDrill(typedText.drill, typedText.drillKeys);
+    } else if (typedText.IsAdaptive()) {
+        EvaluateAdaptive();
     } else if (course_->IsJudged(typed)) {
         EvaluateLesson(typed);
     } else if (course_->IsLast(typed)) {
@@ -36,6 +40,7 @@ void TForm1::FinishRun(bool judge) {
         // The course is over: free typing from here on.
         c_.Memo1.Clear();
         run_.loaded = LoadedText::Nothing();
+        HideAdaptiveStrip();
         c_.window.SetCaption(kAppTitle);
         openfileClick();
     } else {
@@ -159,6 +164,7 @@ void TForm1::PutUpText(const std::string& text, const LoadedText& loaded) {
     c_.Memo1.SetCaret(0);
     RecomputeAllowedErrors();
     run_.fileMode = false;
+    if (!loaded.IsAdaptive()) HideAdaptiveStrip();
 }
 
 void TForm1::LoadLessonText(int lesson) {

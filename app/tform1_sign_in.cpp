@@ -54,6 +54,7 @@ void TForm1::N1Click() {
     if (c_.Memo1.LineCount() > 0) {
         c_.Memo1.Clear();
         run_.loaded = LoadedText::Nothing();
+        HideAdaptiveStrip();
     }
     SignIn();
     SetProfileCaption();
@@ -75,6 +76,7 @@ void TForm1::N3Click() {
     marks_.ClearNextKey();
     c_.Memo1.Clear();
     run_.loaded = LoadedText::Nothing();
+    HideAdaptiveStrip();
     c_.Memo1.SetFontSize(12);
     if (profiles_.DefaultProfile().empty()) {
         N1Click();

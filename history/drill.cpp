@@ -168,6 +168,19 @@ std::set<unsigned char> LettersMet(const Course& course, int lesson) {
     return letters;
 }
 
+std::string CourseLetterOrder(const Course& course) {
+    std::string order;
+    for (int n = 1; course.Holds(n); ++n) {
+        for (const char c : course.Text(n)) {
+            const auto b = ToLower(static_cast<unsigned char>(c));
+            if (IsLowerLetter(b) && order.find(static_cast<char>(b)) == std::string::npos) {
+                order += static_cast<char>(b);
+            }
+        }
+    }
+    return order;
+}
+
 CourseVocabulary CourseWords(const Course& course, int lesson) {
     std::unordered_set<std::string> common;
     for (const std::string& w : CommonWords(course.TypedOn())) common.insert(FoldYo(w));

@@ -14,6 +14,10 @@ class RunHistory;
 // The lower-case letters a learner on `lesson` of the course has met (in lessons 1..lesson).
 std::set<unsigned char> LettersMet(const Course& course, int lesson);
 
+// The lower-case letters of the whole course in the order its lessons bring them in,
+// Windows-1251.
+std::string CourseLetterOrder(const Course& course);
+
 // The lower-case words of lessons 1..lesson, Windows-1251, each once in the order the course
 // shows them, spelled as the latest of those lessons spells them ("ё" or "е"). Letter groups
 // ("фыва", "авыф": the same letters, no common word) are `groups`.

@@ -40,6 +40,13 @@ std::vector<KeyStats> LazyRunHistory::KeyStatistics(std::string_view profileKey,
     return Get().KeyStatistics(profileKey, layout, since);
 }
 
+std::vector<KeyStats> LazyRunHistory::RecentKeyStatistics(std::string_view profileKey,
+                                                          Layout layout,
+                                                          const std::vector<unsigned char>& chars,
+                                                          std::uint64_t typings) const {
+    return Get().RecentKeyStatistics(profileKey, layout, chars, typings);
+}
+
 std::vector<PairStats> LazyRunHistory::PairStatistics(std::string_view profileKey, Layout layout,
                                                       std::optional<std::int64_t> since) const {
     return Get().PairStatistics(profileKey, layout, since);

@@ -23,6 +23,9 @@ class LazyRunHistory : public RunHistory {
                                 const RunFilter& filter) const override;
     std::vector<KeyStats> KeyStatistics(std::string_view profileKey, Layout layout,
                                         std::optional<std::int64_t> since) const override;
+    std::vector<KeyStats> RecentKeyStatistics(std::string_view profileKey, Layout layout,
+                                              const std::vector<unsigned char>& chars,
+                                              std::uint64_t typings) const override;
     std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
                                           std::optional<std::int64_t> since) const override;
     std::vector<KeyStats> KeyStatisticsBetween(std::string_view profileKey, Layout layout,

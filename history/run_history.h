@@ -112,6 +112,12 @@ class RunHistory {
     // `since` (all runs when none); ordered by character.
     virtual std::vector<KeyStats> KeyStatistics(std::string_view profileKey, Layout layout,
                                                 std::optional<std::int64_t> since) const = 0;
+    // Per character of `chars`, over its newest `typings` typings in `layout` (fewer when the
+    // history has no more); ordered as `chars`. Runs keep sums, not single keystrokes: the
+    // oldest run counted adds the share of its sums that makes up the number.
+    virtual std::vector<KeyStats> RecentKeyStatistics(std::string_view profileKey, Layout layout,
+                                                      const std::vector<unsigned char>& chars,
+                                                      std::uint64_t typings) const = 0;
     // The same per pair of characters; ordered by (previous, ch).
     virtual std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
                                                   std::optional<std::int64_t> since) const = 0;

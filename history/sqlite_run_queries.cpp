@@ -1,6 +1,7 @@
 // The questions the statistics window and the drill maker ask of the history.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "history/flat_map16.h"
@@ -258,4 +259,47 @@ std::optional<Layout> SqliteRunHistory::LastLayout(std::string_view profileKey) 
     query.Bind(1, *profileId);
     if (!query.Step()) return std::nullopt;
     return LayoutOf(query.Bytes(0));
+}
+
+std::vector<KeyStats> SqliteRunHistory::RecentKeyStatistics(std::string_view profileKey,
+                                                            Layout layout,
+                                                            const std::vector<unsigned char>& chars,
+                                                            std::uint64_t typings) const {
+    std::vector<KeyStats> stats;
+    for (const unsigned char ch : chars) stats.push_back({ch, {}});
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId || chars.empty()) return stats;
+    std::array<int, 256> where{};
+    where.fill(-1);
+    for (std::size_t i = 0; i < chars.size(); ++i) where[chars[i]] = static_cast<int>(i);
+    // The rows of every run, newest first; reading stops once every character has enough.
+    SqliteStatement query = db_.Prepare(
+        "SELECT k.ch, k.hits, k.misses, k.time_ms, k.timed_hits"
+        " FROM runs r JOIN run_keys k ON k.run_id = r.id"
+        " WHERE r.profile_id = ?1 AND k.layout = ?2 AND r.finished_at IS NOT NULL"
+        " ORDER BY r.finished_at DESC, r.id DESC");
+    query.Bind(1, *profileId).BindText(2, WordOf(layout));
+    std::size_t lacking = chars.size();
+    while (lacking > 0 && query.Step()) {
+        const int i = where[static_cast<unsigned char>(query.Int(0))];
+        if (i < 0) continue;
+        KeyTally& tally = stats[static_cast<std::size_t>(i)].tally;
+        if (tally.Typings() >= typings) continue;
+        KeyTally run = TallyOf(query, 1);
+        const std::uint64_t wanted = typings - tally.Typings();
+        if (run.Typings() > wanted) {
+            // Only part of this run is wanted: that share of each of its sums.
+            const double share = static_cast<double>(wanted) / static_cast<double>(run.Typings());
+            auto part = [&](std::uint64_t v) {
+                return static_cast<std::uint64_t>(std::llround(static_cast<double>(v) * share));
+            };
+            run.misses = part(run.misses);
+            run.hits = wanted - run.misses;
+            run.timeMs = part(run.timeMs);
+            run.timedHits = std::min(run.hits, part(run.timedHits));
+        }
+        tally += run;
+        if (tally.Typings() >= typings) --lacking;
+    }
+    return stats;
 }

@@ -93,6 +93,19 @@ std::string ProfileStore::Course(const std::string& key) const {
     return course.empty() ? kRussianCourse : course;
 }
 
+int ProfileStore::AdaptiveUnlocked(const std::string& key, std::string_view course) const {
+    return std::max(0, file_.ReadInteger(key, AdaptiveKey(course), 0));
+}
+
+void ProfileStore::SetAdaptiveUnlocked(const std::string& key, std::string_view course, int count) {
+    file_.Edit([&](IniEdit& profile) {
+        // Read again under the lock: another copy may have unlocked more meanwhile.
+        if (count > profile.ReadInteger(key, AdaptiveKey(course), 0)) {
+            profile.WriteInteger(key, AdaptiveKey(course), count);
+        }
+    });
+}
+
 void ProfileStore::SetCourse(const std::string& key, std::string_view course) {
     file_.Edit([&](IniEdit& profile) {
         profile.WriteString(key, kCourse, std::string(course));

@@ -43,6 +43,11 @@ class ProfileStore {
     // Puts the profile on a course; a course it has never been on starts at lesson 1. The
     // progress in every other course stays as it is.
     void SetCourse(const std::string& key, std::string_view course);
+    // How many letters of a course's order the profile's adaptive lessons have unlocked; 0 when
+    // none is stored. Storing a smaller count than the stored one keeps the stored one: a
+    // letter once unlocked stays unlocked.
+    int AdaptiveUnlocked(const std::string& key, std::string_view course) const;
+    void SetAdaptiveUnlocked(const std::string& key, std::string_view course, int count);
     int SpeedSetting(const std::string& key) const;  // target-speed scroll bar, 1 when unset
     int ErrorSetting(const std::string& key) const;  // allowed-error scroll bar, 20 when unset
 

@@ -41,5 +41,11 @@ inline std::string SpeedLessonKey(int lesson, std::string_view course = kRussian
 inline std::string ErrorLessonKey(int lesson, std::string_view course = kRussianCourse) {
     return CoursePrefix(course) + "ErrorLesson" + std::to_string(lesson);
 }
+// How many letters of a course the profile's adaptive lessons have unlocked ("AdaptiveRu",
+// "AdaptiveEn"); missing: none yet.
+inline std::string AdaptiveKey(std::string_view course) {
+    const std::string prefix = CoursePrefix(course);
+    return std::string("Adaptive") + (prefix.empty() ? "Ru" : prefix);
+}
 
 }  // namespace settings

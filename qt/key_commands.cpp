@@ -64,6 +64,8 @@ KeyCommand KeyCommandOf(const QKeyEvent& event) {
                 return KeyCommand::kDrill;
             case Qt::Key_F4:
                 return KeyCommand::kNextCourse;
+            case Qt::Key_F5:
+                return KeyCommand::kAdaptiveLesson;
             case Qt::Key_F10:
                 return KeyCommand::kMenu;
             default:

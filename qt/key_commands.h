@@ -13,18 +13,19 @@ class QWidget;
 // a key event that names one is the command's alone and never a keystroke of a run.
 enum class KeyCommand {
     kNone,
-    kOpenFile,    // Ctrl+O
-    kSignIn,      // Ctrl+U
-    kStop,        // Ctrl+S
-    kAbout,       // F1
-    kExit,        // Ctrl+Q
-    kMenu,        // F10
-    kStatistics,  // F2
-    kDrill,       // F3
-    kNextCourse,  // F4
-    kZoomIn,      // Ctrl+= (Ctrl++, keypad +)
-    kZoomOut,     // Ctrl+- (keypad -)
-    kZoomReset,   // Ctrl+0 (keypad 0)
+    kOpenFile,        // Ctrl+O
+    kSignIn,          // Ctrl+U
+    kStop,            // Ctrl+S
+    kAbout,           // F1
+    kExit,            // Ctrl+Q
+    kMenu,            // F10
+    kStatistics,      // F2
+    kDrill,           // F3
+    kNextCourse,      // F4
+    kAdaptiveLesson,  // F5
+    kZoomIn,          // Ctrl+= (Ctrl++, keypad +)
+    kZoomOut,         // Ctrl+- (keypad -)
+    kZoomReset,       // Ctrl+0 (keypad 0)
 };
 
 // The command a key event names; Ctrl+letter by the physical key, the same in every layout.

@@ -87,6 +87,15 @@ int main(int argc, char* argv[]) {
         return lesson.ok ? 0 : 1;
     }
 
+    if (commandLine.printAdaptive) {
+        const OpenedHistory history = openHistory();
+        const PrintedDrill lesson =
+            AdaptiveForStartProfile(settings.path, history.history.get(), RussianCourse());
+        if (!lesson.notice.empty()) std::fprintf(stderr, "%s\n", lesson.notice.c_str());
+        std::fprintf(lesson.ok ? stdout : stderr, "%s\n", lesson.text.c_str());
+        return lesson.ok ? 0 : 1;
+    }
+
     if (commandLine.printDrill) {
         const OpenedHistory history = openHistory();
         const PrintedDrill drill =

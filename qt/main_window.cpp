@@ -16,7 +16,9 @@
 #include "profiles/profile_store.h"
 #include "profiles/zoom_level.h"
 #include "qt/accessibility.h"
+#include "qt/adaptive_strip.h"
 #include "qt/colors.h"
+#include "qt/course_menu.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
 #include "qt/hint_overlay.h"
@@ -93,6 +95,8 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
+    // The adaptive lessons' strip in the gap under the text; a hint shows over it.
+    auto* strip = new AdaptiveStrip(client_, QRect(8, 153, 713, 15));
     hints_ = new HintOverlay(client_, memo1View_->geometry());
     announcer_ = new Announcer(client_);
     hints_->SetOnShown([this](const QString& hint) { announcer_->Announce(hint); });
@@ -120,7 +124,8 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
                                                     .winMajorVersion = 6,
                                                     .history = history,
                                                     .hints = hints_,
-                                                    .statistics = this});
+                                                    .statistics = this,
+                                                    .adaptive = strip});
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));
     home.setColor(QPalette::Base, ToQColor(KeyMarks::kHomeKeyColor));
@@ -225,6 +230,7 @@ void MainWindow::BuildControls() {
     statistics->setFocusPolicy(Qt::NoFocus);
     connect(statistics, &QToolButton::clicked, this,
             [this] { Guarded(this, [this] { form_->StatisticsClick(); }); });
+    AddCourseMenu(statistics, this, [this] { return form_.get(); });
 }
 
 void MainWindow::BuildMenu() {
@@ -385,6 +391,9 @@ void MainWindow::RunCommand(KeyCommand command) {
             break;
         case KeyCommand::kNextCourse:
             Guarded(this, [this] { form_->NextCourseClick(); });
+            break;
+        case KeyCommand::kAdaptiveLesson:
+            Guarded(this, [this] { form_->AdaptiveLessonClick(); });
             break;
         case KeyCommand::kZoomIn:
             SetZoom(zoom::In(Zoom()));

@@ -3,14 +3,15 @@
 #include <string>
 
 // What the text area holds, as the run sees it: nothing to type (empty, or the welcome text),
-// lesson n of the course, a text file, or a drill on the learner's weak keys.
+// lesson n of the course, a text file, a drill on the learner's weak keys, or an adaptive
+// lesson.
 struct LoadedText {
-    enum class Kind { kNothing, kLesson, kFile, kDrill };
+    enum class Kind { kNothing, kLesson, kFile, kDrill, kAdaptive };
     Kind kind = Kind::kNothing;
     int lesson = 0;         // a lesson's number in the course
     std::string fileName;   // a file's path, file-system bytes
-    std::string drill;      // a drill's text, to be put back after a stop
-    std::string drillKeys;  // the keys a drill works on, as its caption names them
+    std::string drill;      // a drill's or adaptive lesson's text, to be put back after a stop
+    std::string drillKeys;  // what a drill works on, as its caption names them
 
     static LoadedText Nothing() { return {}; }
     static LoadedText Lesson(int n) { return {Kind::kLesson, n, {}, {}, {}}; }
@@ -18,6 +19,10 @@ struct LoadedText {
     static LoadedText Drill(std::string text, std::string keys) {
         return {Kind::kDrill, 0, {}, std::move(text), std::move(keys)};
     }
+    static LoadedText Adaptive(std::string text, std::string caption) {
+        return {Kind::kAdaptive, 0, {}, std::move(text), std::move(caption)};
+    }
     bool IsLesson() const { return kind == Kind::kLesson; }
     bool IsDrill() const { return kind == Kind::kDrill; }
+    bool IsAdaptive() const { return kind == Kind::kAdaptive; }
 };

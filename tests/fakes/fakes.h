@@ -215,6 +215,17 @@ class FakeHints : public IHintView {
     bool showing = false;
 };
 
+class FakeAdaptive : public IAdaptiveView {
+  public:
+    void ShowAdaptive(const AdaptiveState& state) override {
+        shown.push_back(state);
+        showing = true;
+    }
+    void HideAdaptive() override { showing = false; }
+    std::vector<AdaptiveState> shown;
+    bool showing = false;
+};
+
 class FakeStatistics : public IStatisticsView {
   public:
     void ShowStatistics(const std::string& profileKey, int minSpeed, int maxErrorPercent) override {

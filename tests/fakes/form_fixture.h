@@ -32,6 +32,7 @@ struct FormFixture {
     RunHistory* history = nullptr;
     FakeHints hints;
     FakeStatistics statistics;
+    FakeAdaptive adaptive;
     const Course* course = nullptr;  // the built-in course when none is given
     std::unique_ptr<TForm1> form;
 
@@ -63,7 +64,8 @@ struct FormFixture {
                 .winMajorVersion = winMajorVersion,
                 .history = history,
                 .hints = &hints,
-                .statistics = &statistics};
+                .statistics = &statistics,
+                .adaptive = &adaptive};
     }
 
     // Constructs the window and runs its creation handler, as the program does.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fakes/temp_dir.h"
+#include "history/drill.h"
 #include "history/history_csv.h"
 #include "history/sqlite_run_history.h"
 #include "lessons/course.h"
@@ -48,10 +49,12 @@ struct PrintLessonCase {
 
 TEST(CommandLine, PrintLessonTakesACourseAndANumber) {
     const PrintLessonCase cases[] = {
-        {{"--print-lesson", "ru", "1"}, "ru", 1}, {{"--print-lesson", "en", "30"}, "en", 30},
+        {{"--print-lesson", "ru", "1"}, "ru", 1},
+        {{"--print-lesson", "en", "30"}, "en", 30},
         {{"--print-lesson", "xx", "3"}, "xx", 3},  // refused when printed, with exit code 1
-        {{"--print-lesson", "adaptive"}, "", 0},  {{"--print-lesson", "en"}, "", 0},
-        {{"--print-lesson", "en", "ten"}, "", 0}, {{"--print-lesson"}, "", 0},
+        {{"--print-lesson", "en"}, "", 0},
+        {{"--print-lesson", "en", "ten"}, "", 0},
+        {{"--print-lesson"}, "", 0},
     };
     for (const PrintLessonCase& c : cases) {
         std::vector<const char*> argv{"tappalundo"};
@@ -104,6 +107,41 @@ TEST(CommandLine, TheExportHoldsTheStartProfilesRunsImportedOnesFirst) {
     ASSERT_EQ(ExportHistory(dir / "none.ini", &history, RussianCourse(), dir / "n.csv"), "");
     EXPECT_EQ(ReadFile(dir / "n.csv"), std::string(kHistoryCsvHeader) + "\r\n");
     EXPECT_NE(ExportHistory(dir / "t.ini", &history, RussianCourse(), dir / "no/such/dir.csv"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, PrintLessonAdaptiveAsksForTheStartProfilesAdaptiveLesson) {
+    const char* a[] = {"tappalundo", "--print-lesson", "adaptive"};
+    const CommandLine line = ParseCommandLine(3, a);
+    EXPECT_TRUE(line.error.empty()) << line.error;
+    EXPECT_TRUE(line.printAdaptive);
+    EXPECT_FALSE(line.printLesson);
+}
+
+// The adaptive lesson of the profile that loads at start, in the course it is on, and a
+// message when there is no such profile.
+TEST(CommandLine, PrintsTheStartProfilesAdaptiveLessonInItsCourse) {
+    TempDir dir;
+    SqliteRunHistory history(":memory:");
+    WriteFile(dir / "none.ini", "[ROOT]\nfirst=1\n");
+    const PrintedDrill none = AdaptiveForStartProfile(dir / "none.ini", &history, RussianCourse());
+    EXPECT_FALSE(none.ok);
+    EXPECT_NE(none.text.find("Нет профиля"), std::string::npos);
+
+    WriteFile(dir / "t.ini",
+              "[ROOT]\nfirst=1\nDefault=Anna.\n[Anna.]\nCourse=en\nEnLesson=3\nAdaptiveEn=9\n");
+    const PrintedDrill lesson = AdaptiveForStartProfile(dir / "t.ini", &history, RussianCourse());
+    ASSERT_TRUE(lesson.ok) << lesson.text;
+    const std::string letters = CourseLetterOrder(EnglishCourse()).substr(0, 9);
+    EXPECT_EQ(lesson.text.find_first_not_of(letters + " "), std::string::npos) << lesson.text;
+    EXPECT_NE(lesson.notice.find("адаптивный урок: " + letters), std::string::npos)
+        << lesson.notice;
+    // Printing stores nothing.
+    EXPECT_EQ(ReadFile(dir / "t.ini"),
+              "[ROOT]\nfirst=1\nDefault=Anna.\n[Anna.]\nCourse=en\nEnLesson=3\nAdaptiveEn=9\n");
 }
 
 }  // namespace

@@ -83,9 +83,8 @@ TEST(ZoomLevel, StepsByAQuarterBetweenOneAndThreeTimes) {
         int valid, in, out;
     };
     const Case cases[] = {
-        {100, 100, 125, 100}, {125, 125, 150, 100}, {150, 150, 175, 125},
-        {300, 300, 300, 275}, {0, 100, 125, 100},   {-40, 100, 125, 100},
-        {140, 125, 150, 100}, {999, 300, 300, 275},
+        {100, 100, 125, 100}, {125, 125, 150, 100}, {150, 150, 175, 125}, {300, 300, 300, 275},
+        {0, 100, 125, 100},   {-40, 100, 125, 100}, {140, 125, 150, 100}, {999, 300, 300, 275},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(zoom::Valid(c.from), c.valid) << c.from;
@@ -107,6 +106,20 @@ TEST(ProfileStore, ZoomIsKeptInRootAndReadBackValid) {
     EXPECT_EQ(store.Zoom(), 300);
     WriteFile(dir / "t.ini", "[ROOT]\r\nZoom=abc\r\n");
     EXPECT_EQ(store.Zoom(), 100);
+}
+
+TEST(ProfileStore, AdaptiveLettersStayUnlockedPerCourse) {
+    TempDir dir;
+    ProfileStore store(dir / "t.ini");
+    store.Register("Anna.");
+    EXPECT_EQ(store.AdaptiveUnlocked("Anna.", "ru"), 0);
+    store.SetAdaptiveUnlocked("Anna.", "ru", 8);
+    store.SetAdaptiveUnlocked("Anna.", "ru", 7);  // never fewer
+    store.SetAdaptiveUnlocked("Anna.", "en", 6);
+    EXPECT_EQ(store.AdaptiveUnlocked("Anna.", "ru"), 8);
+    EXPECT_EQ(store.AdaptiveUnlocked("Anna.", "en"), 6);
+    EXPECT_NE(ReadFile(dir / "t.ini").find("AdaptiveRu=8"), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "t.ini").find("AdaptiveEn=6"), std::string::npos);
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
 #include "qt/about_box.h"
+#include "qt/adaptive_strip.h"
 #include "qt/main_window.h"
 #include "qt/text_view.h"
 #include "text/cp1251.h"
@@ -201,3 +204,51 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// The statistics button's menu offers the courses and the practice, each with its key.
+TEST_F(Window, TheStatisticsButtonsMenuChoosesTheCourseAndThePractice) {
+    auto* button = Find<QToolButton>("StatisticsButton");
+    EXPECT_EQ(InClient("StatisticsButton"), QRect(349, 168, 31, 33));
+    ASSERT_NE(button->menu(), nullptr);
+    QStringList texts;
+    for (QAction* a : button->menu()->actions()) {
+        if (!a->isSeparator()) texts << a->text();
+    }
+    EXPECT_EQ(texts,
+              QStringList({QString::fromUtf8("Статистика (F2)"), QString::fromUtf8("Русский курс"),
+                           QString::fromUtf8("Английский курс (F4)"),
+                           QString::fromUtf8("Работа над ошибками (F3)"),
+                           QString::fromUtf8("Адаптивный урок (F5)")}));
+}
+
+// The adaptive strip lies in the gap under the text, hidden until an adaptive lesson is up,
+// and says in words what it shows in colours.
+TEST_F(Window, TheAdaptiveStripShowsTheLettersInTheGapUnderTheText) {
+    auto* strip = Find<AdaptiveStrip>("AdaptiveStrip");
+    EXPECT_EQ(InClient("AdaptiveStrip"), QRect(8, 153, 713, 15));
+    EXPECT_FALSE(strip->isVisible());
+    window.show();
+    AdaptiveState state;
+    state.order = "asdfjkl";
+    state.unlocked = 6;
+    state.next = 'l';
+    state.newlyUnlocked = 'k';
+    state.targetCpm = 100;
+    for (const char c : std::string("asdfjk")) {
+        state.letters.push_back(
+            JudgeLetter(static_cast<unsigned char>(c), {30, 0, 15000, 30}, 100));
+    }
+    strip->ShowAdaptive(state);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(
+        strip->accessibleName(),
+        QString::fromUtf8("Адаптивный урок. Открыты буквы: asdfjk, дальше: l, новая буква: k"));
+    EXPECT_TRUE(strip->accessibleDescription().contains(QString::fromUtf8("a 120 зн/мин, 100 %")));
+    // Any other text hides it.
+    PutUp("plain text");
+    EXPECT_FALSE(strip->isVisible());
+}
+
+}  // namespace

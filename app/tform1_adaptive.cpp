@@ -1,0 +1,83 @@
+// Adaptive lessons: common words of the letters the profile has unlocked, one lesson after
+// another, each judged like a drill.
+#include <string>
+
+#include "app/tform1.h"
+#include "history/adaptive_lesson.h"
+#include "lessons/judgement.h"
+#include "profiles/profile_key.h"
+#include "text/cp1251.h"
+
+void TForm1::AdaptiveLessonClick() {
+    if (currentProfile_.empty() || c_.history == nullptr) {
+        c_.dialogs.ShowMessage(
+            Utf8ToCp1251("Адаптивные уроки строятся по истории занятий: зайдите под своим именем "
+                         "(меню «Зайти под именем ...»)."));
+        return;
+    }
+    // Like opening a text: whatever ran before stops here without a judgement.
+    c_.Timer1.SetEnabled(false);
+    pacer_.Reset();
+    run_.running = false;
+    run_.lessonMode = false;
+    c_.Stop.SetEnabled(false);
+    c_.N3.SetEnabled(true);
+    marks_.ClearNextKey();
+    PutUpAdaptiveLesson();
+}
+
+bool TForm1::PutUpAdaptiveLesson() {
+    AdaptiveState state;
+    try {
+        const int stored = profiles_.AdaptiveUnlocked(currentProfile_, course_->Id());
+        state = PlanAdaptive(*c_.history, currentProfile_, *course_, stored, pacer_.minSpeed());
+        if (state.unlocked > stored) {
+            profiles_.SetAdaptiveUnlocked(currentProfile_, course_->Id(), state.unlocked);
+        }
+    } catch (const HistoryError& e) {
+        HistoryFailed(e);
+        return false;
+    }
+    if (state.text.empty()) {
+        c_.dialogs.ShowMessage(
+            Utf8ToCp1251("Из открытых букв не составить ни одного слова: урок не получился."));
+        return false;
+    }
+    LoadAdaptiveText(state.text, AdaptiveCaption(state));
+    if (c_.adaptive != nullptr) c_.adaptive->ShowAdaptive(state);
+    return true;
+}
+
+void TForm1::LoadAdaptiveText(const std::string& text, const std::string& caption) {
+    c_.Memo1.SetFontSize(12);
+    PutUpText(text, LoadedText::Adaptive(text, caption));
+    c_.window.SetCaption(DisplayName(currentProfile_) + "------->" + caption);
+}
+
+// Judged against the lesson's speed and error share, stored in the history only; passed or
+// failed, the next adaptive lesson follows, made from the figures that include this one.
+void TForm1::EvaluateAdaptive() {
+    const Judgement judgement =
+        JudgeLesson(run_.speedCpm, run_.errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
+    Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
+    if (judgement.passed) {
+        c_.dialogs.MessageBox(Utf8ToCp1251("Урок выполнен.\n"
+                                           "Ваша скорость печати составила: ") +
+                                  run_.speedText +
+                                  Utf8ToCp1251(" симв/мин.\nПроцент ошибок составил: ") +
+                                  run_.errorPercentText + "%",
+                              Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
+        marks_.ClearNextKey();
+        marks_.RaiseNextKey();
+    } else {
+        ShowFailure(judgement);
+    }
+    if (!PutUpAdaptiveLesson()) {
+        LoadLessonText(StoredLesson(1));
+        SetProfileCaption();
+    }
+}
+
+void TForm1::HideAdaptiveStrip() {
+    if (c_.adaptive != nullptr) c_.adaptive->HideAdaptive();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history/drill.h"
+#include "history/key_tally.h"
+#include "keyboard/char_map.h"
+
+class Course;
+class RunHistory;
+
+// Adaptive lessons: common words of the letters unlocked so far, more of those still short of
+// the target. A letter counts as mastered when its last typings are at the target speed and
+// accuracy; when every unlocked letter is, the next letter of the course unlocks.
+inline constexpr std::uint64_t kAdaptiveTypings = 30;      // the typings a letter is judged by
+inline constexpr double kAdaptiveAccuracy = 0.97;          // the share of them typed right
+inline constexpr int kAdaptiveFirstLetters = 6;            // unlocked from the start
+inline constexpr std::size_t kAdaptiveLessonLength = 400;  // characters of a lesson
+
+// How one letter stands against the target, over its last typings.
+struct LetterProgress {
+    unsigned char ch = 0;
+    std::uint64_t typings = 0;
+    std::optional<double> cpm;  // 60000 / mean ms per timed hit; none before a timed hit
+    double accuracy = 0;        // hits / typings; 0 before any typing
+    bool reached = false;       // enough typings, the target speed and accuracy
+    // No word of the unlocked letters holds it (a "j" before there is an "l"): the lessons
+    // cannot train it, so it holds no other letter back.
+    bool wordless = false;
+
+    // 0..1: the furthest-behind of typings, speed and accuracy, each against its target.
+    double Closeness(int targetCpm) const;
+};
+
+// How a letter stands, from its tally over its last typings.
+LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, int targetCpm);
+
+// How many letters are unlocked after these figures of the unlocked ones: one more when every
+// one of them that a word can hold has reached the target and the order holds another; never
+// fewer than before.
+int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
+                      std::size_t orderSize);
+
+// A profile's adaptive lessons in one course, now.
+struct AdaptiveState {
+    Layout layout = Layout::kRussian;
+    std::string order;  // the course's letters in the order it teaches them, Windows-1251
+    int unlocked = 0;   // how many of them are unlocked
+    // The unlocked letters and their figures, in order.
+    std::vector<LetterProgress> letters;
+    // The letter to come, 0 when every letter is unlocked.
+    unsigned char next = 0;
+    // The letter unlocked by the figures read now, 0 for none.
+    unsigned char newlyUnlocked = 0;
+    int targetCpm = 0;
+    std::string text;  // the next lesson; empty when no word can be made of the letters
+
+    std::string UnlockedLetters() const {
+        return order.substr(0, static_cast<std::size_t>(unlocked));
+    }
+};
+
+// The state of a profile's adaptive lessons in `course` from its history: `stored` letters
+// unlocked so far (at least the first six), one more when the figures say so, and the next
+// lesson made for them. The caller stores `unlocked`.
+AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
+                           const Course& course, int stored, int targetCpm);
+
+// A lesson of about `length` characters of the words given, only of the unlocked letters and
+// never unfit; letters short of the target get the larger shares, the further behind the
+// larger.
+std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters, int targetCpm,
+                               const DrillWords& words, std::size_t length = kAdaptiveLessonLength);
+
+// The caption's part after the arrow, Windows-1251: "адаптивный урок: фываол, дальше: д".
+std::string AdaptiveCaption(const AdaptiveState& state);
+
+// One line for each unlocked letter and the next one, UTF-8: "ф 187 зн/мин, 98 %, нажатий 30
+// — освоена".
+std::string AdaptiveFiguresText(const AdaptiveState& state);

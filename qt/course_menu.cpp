@@ -1,0 +1,52 @@
+#include "qt/course_menu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/tform1.h"
+#include "qt/guard.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TForm1*()> form) {
+    auto* menu = new QMenu(button);
+    menu->setObjectName("CourseMenu");
+    auto add = [&](const char* name, const QString& text, std::function<void(TForm1&)> act) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        QObject::connect(action, &QAction::triggered, button, [guardParent, form, act] {
+            Guarded(guardParent, [&] {
+                if (TForm1* f = form()) act(*f);
+            });
+        });
+        return action;
+    };
+    add("StatisticsAction", U("Статистика (F2)"), [](TForm1& f) { f.StatisticsClick(); });
+    menu->addSeparator();
+    auto* courses = new QActionGroup(menu);
+    QAction* russian = add("RussianCourseAction", U("Русский курс"),
+                           [](TForm1& f) { f.ChooseCourse(RussianCourse()); });
+    QAction* english = add("EnglishCourseAction", U("Английский курс (F4)"),
+                           [](TForm1& f) { f.ChooseCourse(EnglishCourse()); });
+    for (QAction* a : {russian, english}) {
+        a->setCheckable(true);
+        courses->addAction(a);
+    }
+    menu->addSeparator();
+    add("DrillAction", U("Работа над ошибками (F3)"), [](TForm1& f) { f.TrainWeakKeys(); });
+    add("AdaptiveAction", U("Адаптивный урок (F5)"), [](TForm1& f) { f.AdaptiveLessonClick(); });
+    // The course the signed-in profile is on is ticked.
+    QObject::connect(menu, &QMenu::aboutToShow, button, [form, russian, english] {
+        const TForm1* f = form();
+        const bool signedIn = f != nullptr && !f->currentProfile().empty();
+        russian->setChecked(signedIn && f->course().Id() == RussianCourse().Id());
+        english->setChecked(signedIn && f->course().Id() == EnglishCourse().Id());
+    });
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+}

@@ -1,0 +1,103 @@
+// Adaptive lessons typed like a drill, one after another, unlocking letters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "fakes/form_fixture.h"
+#include "history/adaptive_lesson.h"
+#include "history/drill.h"
+#include "history/sqlite_run_history.h"
+#include "lessons/lesson_texts.h"
+
+namespace {
+
+// A profile on lesson 1 signed in at start, the target 100 cpm, 30 % errors allowed.
+struct AdaptiveRun : FormFixture {
+    SqliteRunHistory store{":memory:"};
+    std::string order = CourseLetterOrder(RussianCourse());
+    AdaptiveRun() {
+        history = &store;
+        WriteFile(settingsPath(),
+                  "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\n"
+                  "SpeedSetings=50\nErrorSetings=30\n");
+        Start();
+    }
+    // Types the text up, 100 ms a key, but `slow` (when given) only 5 s after the key before.
+    void TypeUp(const std::string& text, char slow = 0) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool beforeSlow = i + 1 < text.size() && slow != 0 && text[i + 1] == slow;
+            Type(static_cast<unsigned char>(text[i]), beforeSlow ? 5000 : 100);
+        }
+    }
+    int Stored() const { return TIniFile(settingsPath()).ReadInteger("Ivan.", "AdaptiveRu", 0); }
+    std::string Caption(int unlocked) const {
+        return W("Ivan------->адаптивный урок: ") + order.substr(0, unlocked) + W(", дальше: ") +
+               order.substr(unlocked, 1);
+    }
+};
+
+std::size_t CountOf(const std::string& text, char c) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
+
+TEST(AdaptiveRun, ThreeLessonsUnlockLettersAndALetterThatFallsBackGetsMore) {
+    AdaptiveRun f;
+    f.form->AdaptiveLessonClick();
+    const std::string first = f.memo.text;
+    EXPECT_TRUE(f.form->run().loaded.IsAdaptive());
+    EXPECT_EQ(f.window.caption, f.Caption(6));
+    ASSERT_TRUE(f.adaptive.showing);
+    EXPECT_EQ(f.adaptive.shown.back().letters.size(), 6u);
+    EXPECT_EQ(first.find_first_not_of(f.order.substr(0, 6) + " "), std::string::npos) << first;
+
+    // A stop puts the same lesson back.
+    f.Type(static_cast<unsigned char>(first[0]));
+    f.form->StopClick();
+    EXPECT_EQ(f.memo.text, first);
+    EXPECT_EQ(f.window.caption, f.Caption(6));
+
+    // Typed well: passed, and the seventh letter unlocks and is stored.
+    f.TypeUp(first);
+    EXPECT_EQ(f.dialogs.messages.back().rfind(W("Хорошо: Урок выполнен."), 0), 0u);
+    EXPECT_EQ(f.Stored(), 7);
+    EXPECT_EQ(f.adaptive.shown.back().newlyUnlocked, static_cast<unsigned char>(f.order[6]));
+    EXPECT_EQ(f.window.caption, f.Caption(7));
+    const std::string second = f.memo.text;
+    EXPECT_NE(second.find(f.order[6]), std::string::npos) << second;
+
+    // Slow on the first letter: nothing unlocks, and that letter gets more of the next lesson.
+    f.TypeUp(second, f.order[0]);
+    EXPECT_EQ(f.Stored(), 7);
+    EXPECT_EQ(f.adaptive.shown.back().newlyUnlocked, 0);
+    EXPECT_FALSE(f.adaptive.shown.back().letters.front().reached);
+    const std::string third = f.memo.text;
+    EXPECT_GT(CountOf(third, f.order[0]), CountOf(second, f.order[0]));
+
+    // Caught up: the eighth letter unlocks.
+    f.TypeUp(third);
+    EXPECT_EQ(f.Stored(), 8);
+    EXPECT_EQ(f.window.caption, f.Caption(8));
+
+    // Recorded as practice; the course lesson never moved.
+    EXPECT_EQ(f.store.Runs("Ivan.", {RunFilter::Kind::kDrills, 0}).size(), 4u);
+    EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 1);
+    // Another text hides the strip.
+    f.form->StopClick();
+    f.form->NextCourseClick();
+    EXPECT_FALSE(f.adaptive.showing);
+}
+
+TEST(AdaptiveRun, WithoutAProfileThereIsNoAdaptiveLesson) {
+    FormFixture f;
+    SqliteRunHistory store(":memory:");
+    f.history = &store;
+    WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\n");
+    f.Start();
+    f.form->AdaptiveLessonClick();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_NE(f.dialogs.messages[0].find(W("зайдите под своим именем")), std::string::npos);
+    EXPECT_FALSE(f.adaptive.showing);
+}
+
+}  // namespace
