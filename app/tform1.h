@@ -139,6 +139,8 @@ class TForm1 {
     void PutUpText(const std::string& text, const LoadedText& loaded);
     void LoadLessonText(int lesson);
     void ShowFailure(const Judgement& judgement);
+    void ShowPassed(const std::string& firstLine);
+    void AbandonRun();
     void SetProfileCaption();
     // Takes the course the profile names, or the default one.
     void FollowCourseOf(const std::string& profile);

@@ -15,14 +15,7 @@ void TForm1::AdaptiveLessonClick() {
                          "(меню «Зайти под именем ...»)."));
         return;
     }
-    // Like opening a text: whatever ran before stops here without a judgement.
-    c_.Timer1.SetEnabled(false);
-    pacer_.Reset();
-    run_.running = false;
-    run_.lessonMode = false;
-    c_.Stop.SetEnabled(false);
-    c_.N3.SetEnabled(true);
-    marks_.ClearNextKey();
+    AbandonRun();
     PutUpAdaptiveLesson();
 }
 
@@ -61,14 +54,7 @@ void TForm1::EvaluateAdaptive() {
         JudgeLesson(run_.speedCpm, run_.errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
     if (judgement.passed) {
-        c_.dialogs.MessageBox(Utf8ToCp1251("Урок выполнен.\n"
-                                           "Ваша скорость печати составила: ") +
-                                  run_.speedText +
-                                  Utf8ToCp1251(" симв/мин.\nПроцент ошибок составил: ") +
-                                  run_.errorPercentText + "%",
-                              Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
-        marks_.ClearNextKey();
-        marks_.RaiseNextKey();
+        ShowPassed("Урок выполнен.");
     } else {
         ShowFailure(judgement);
     }

@@ -23,13 +23,6 @@ void TForm1::TrainWeakKeys() {
         c_.dialogs.ShowMessage(Utf8ToCp1251(DrillNotice(plan)));
         return;
     }
-    // Like opening a text: whatever ran before stops here without a judgement.
-    c_.Timer1.SetEnabled(false);
-    pacer_.Reset();
-    run_.running = false;
-    run_.lessonMode = false;
-    c_.Stop.SetEnabled(false);
-    c_.N3.SetEnabled(true);
-    marks_.ClearNextKey();
+    AbandonRun();
     LoadDrillText(plan.text, DrillKeysText(plan.keys));
 }

@@ -67,15 +67,7 @@ void TForm1::EvaluateLesson(int lesson) {
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
 
     if (judgement.passed) {
-        const std::string text = Utf8ToCp1251(
-                                     "Поздравляю вы продвинулись на следующий уровень.\n"
-                                     "Ваша скорость печати составила: ") +
-                                 run_.speedText +
-                                 Utf8ToCp1251(" симв/мин.\nПроцент ошибок составил: ") +
-                                 run_.errorPercentText + "%";
-        c_.dialogs.MessageBox(text, Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
-        marks_.ClearNextKey();
-        marks_.RaiseNextKey();
+        ShowPassed("Поздравляю вы продвинулись на следующий уровень.");
         // The lesson the profile is on now: the next one, or further on when another copy of
         // the program has passed this one already.
         LoadLessonText(reached);
@@ -84,6 +76,27 @@ void TForm1::EvaluateLesson(int lesson) {
     }
     ShowFailure(judgement);
     LoadLessonText(lesson);
+}
+
+// "Хорошо" with the run's speed and error share after `firstLine` (UTF-8); the mark goes.
+void TForm1::ShowPassed(const std::string& firstLine) {
+    c_.dialogs.MessageBox(
+        Utf8ToCp1251(firstLine + "\nВаша скорость печати составила: ") + run_.speedText +
+            Utf8ToCp1251(" симв/мин.\nПроцент ошибок составил: ") + run_.errorPercentText + "%",
+        Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
+    marks_.ClearNextKey();
+    marks_.RaiseNextKey();
+}
+
+// Like opening a text: whatever ran before stops here without a judgement.
+void TForm1::AbandonRun() {
+    c_.Timer1.SetEnabled(false);
+    pacer_.Reset();
+    run_.running = false;
+    run_.lessonMode = false;
+    c_.Stop.SetEnabled(false);
+    c_.N3.SetEnabled(true);
+    marks_.ClearNextKey();
 }
 
 void TForm1::SetProfileCaption() {
@@ -125,13 +138,7 @@ void TForm1::ChooseCourse(const Course& course) {
                          "именем ...»)."));
         return;
     }
-    // Like opening a text: whatever ran before stops here without a judgement.
-    c_.Timer1.SetEnabled(false);
-    pacer_.Reset();
-    run_.running = false;
-    c_.Stop.SetEnabled(false);
-    c_.N3.SetEnabled(true);
-    marks_.ClearNextKey();
+    AbandonRun();
     profiles_.SetCourse(currentProfile_, course.Id());
     FollowCourseOf(currentProfile_);
     c_.Memo1.SetFontSize(12);
@@ -188,14 +195,7 @@ void TForm1::EvaluateDrill(const std::string& text, const std::string& keys) {
         JudgeLesson(run_.speedCpm, run_.errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
     if (judgement.passed) {
-        c_.dialogs.MessageBox(Utf8ToCp1251("Упражнение выполнено.\n"
-                                           "Ваша скорость печати составила: ") +
-                                  run_.speedText +
-                                  Utf8ToCp1251(" симв/мин.\nПроцент ошибок составил: ") +
-                                  run_.errorPercentText + "%",
-                              Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
-        marks_.ClearNextKey();
-        marks_.RaiseNextKey();
+        ShowPassed("Упражнение выполнено.");
         LoadLessonText(StoredLesson(1));
         SetProfileCaption();
         return;

@@ -172,7 +172,7 @@ std::string CourseLetterOrder(const Course& course) {
     std::string order;
     for (int n = 1; course.Holds(n); ++n) {
         for (const char c : course.Text(n)) {
-            const auto b = ToLower(static_cast<unsigned char>(c));
+            const auto b = Cp1251Lower(static_cast<unsigned char>(c));
             if (IsLowerLetter(b) && order.find(static_cast<char>(b)) == std::string::npos) {
                 order += static_cast<char>(b);
             }
