@@ -10,7 +10,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
-  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm libxtst-dev libxdamage-dev
+  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm openbox libxtst-dev libxdamage-dev
   weston qt6-wayland
   locales-all libc-l10n
   # the Debian package and its checks
