@@ -167,7 +167,9 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history) : h
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
-    hints_ = new HintOverlay(client_, memo1View_->geometry());
+    // Hints take the strip between the text area and the setting panels, over the lower edge
+    // of the aqua frame: no text to type lies there.
+    hints_ = new HintOverlay(client_, QRect(8, 153, 713, 15));
     signIn_ = std::make_unique<QtSignInDialog>(this);
 
     const QString point = QLocale::system().decimalPoint();

@@ -96,9 +96,10 @@ the_wrong_layout_gets_a_hint() {
   xte 'key a'
   sleep 0.4
   import -window root "$work/hint.png"
-  local x=$((CLIENT_X + 24 + 340)) y=$((CLIENT_Y + 8 + 145 - 12))
+  # The hint's strip, just below the text area, over the aqua frame.
+  local x=$((CLIENT_X + 24 + 340)) y=$((CLIENT_Y + 8 + 145 + 3))
   [ "$(pixel "$x" "$y" "$work/before.png")" = "0,255,255" ] || fail "no aqua under the hint's place"
-  [ "$(pixel "$x" "$y" "$work/hint.png")" != "0,255,255" ] || fail "no hint over the text"
+  [ "$(pixel "$x" "$y" "$work/hint.png")" != "0,255,255" ] || fail "no hint below the text"
   eval "$(xdotool getwindowgeometry --shell "$win")"
   local red=0 k
   for k in 0 1 2 3 4; do
@@ -111,6 +112,7 @@ the_wrong_layout_gets_a_hint() {
   import -window root "$work/after.png"
   [ "$(pixel "$x" "$y" "$work/after.png")" = "0,255,255" ] || fail "the hint stayed after a right key"
   [ "$red" -ge 1 ] || fail "the error was not counted ($red red dots)"
+
 }
 
 run the_wrong_layout_gets_a_hint
