@@ -25,6 +25,13 @@ void OnSignal(int) {
 // window (twm) gives it to no window when a dialog goes; one that hands it back itself (openbox)
 // is only asked once more.
 void HandBackKeyboard(const QDialog& dialog) {
+    // A popup the dialog leaves open (the file dialog's completion list, say) holds the
+    // keyboard until it closes: keys pressed meanwhile would go to it and be lost.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (!popup->close()) {
+            break;
+        }
+    }
     QWidget* next = QApplication::activeModalWidget();
     if (next == nullptr && dialog.parentWidget() != nullptr) {
         next = dialog.parentWidget()->window();

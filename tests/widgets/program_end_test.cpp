@@ -39,4 +39,22 @@ TEST(RunModal, AClosedDialogHandsTheKeyboardToTheWindowBeneath) {
     EXPECT_TRUE(BecomesActive(&owner));
 }
 
+// A popup the dialog left open, as the file dialog's completion list can be when Return
+// accepts the dialog, closes with it: it would hold the keyboard, and keys pressed in the
+// window meanwhile would be lost.
+TEST(RunModal, APopupLeftOpenClosesWithTheDialog) {
+    QWidget owner;
+    owner.show();
+    QDialog dialog(&owner);
+    QWidget popup(&dialog, Qt::Popup);
+    QTimer::singleShot(0, &dialog, [&] {
+        popup.show();
+        ASSERT_EQ(QApplication::activePopupWidget(), &popup);
+        dialog.accept();
+    });
+    RunModal(dialog);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(popup.isVisible());
+}
+
 }  // namespace
