@@ -71,7 +71,7 @@ give_focus() {
 
 wait_focus_on() {
   local i
-  for i in $(seq 1 50); do
+  for i in $(seq 1 100); do
     [ "$(focus_now)" = "$1" ] && return 0
     sleep 0.1
   done
@@ -97,16 +97,20 @@ wait_box() {
   return 1
 }
 
-# Waits until the screen pixel at $1,$2 is $3.
+# Waits until the pixel of window $1 at $2,$3 of its client area is $4.
 wait_pixel() {
-  local i
-  for i in $(seq 1 30); do
-    import -window root "$work/shot.png"
-    [ "$(pixel "$1" "$2" "$work/shot.png")" = "$3" ] && return 0
+  local i menu
+  menu=$(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - 449))
+  for i in $(seq 1 50); do
+    import -window "$1" "$work/shot.png"
+    [ "$(pixel "$2" $(($3 + menu)) "$work/shot.png")" = "$4" ] && return 0
     sleep 0.1
   done
   return 1
 }
+
+# Window $1's left Shift cap is down ($2 = SUNK) or up ($2 = RAISED).
+wait_shift() { wait_pixel "$1" 4 $((352 + 4)) "$2"; }
 
 failures=0
 note_failure() {
@@ -123,15 +127,13 @@ keyboard_back() {
     note_failure "$what: the focus is on $(focus_now), not on the main window $win"
     ok=0
   fi
-  client_origin "$win"
   xte 'keydown Shift_L'
-  if ! wait_pixel $((CLIENT_X + 4)) $((CLIENT_Y + 352 + 4)) "$SUNK"; then
+  if ! wait_shift "$win" "$SUNK"; then
     note_failure "$what: a key pressed does not reach the program"
     ok=0
   fi
   xte 'keyup Shift_L'
-  wait_pixel $((CLIENT_X + 4)) $((CLIENT_Y + 352 + 4)) "$RAISED" ||
-    note_failure "$what: the Shift cap stayed down"
+  wait_shift "$win" "$RAISED" || note_failure "$what: the Shift cap stayed down"
   if [ "$ok" = 1 ]; then
     echo "  $WM: $what: the main window has the keyboard"
   else
@@ -139,11 +141,28 @@ keyboard_back() {
   fi
 }
 
+# Whether window $1 is up on the screen.
+window_up() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Waits until window $1 has gone from the screen. (Its losing the focus says less: under twm
+# the main window takes the focus for a moment whenever a popup such as the file dialog's
+# completion list lets the pointer go, and gives it back to the dialog.)
+wait_gone() {
+  local i
+  for i in $(seq 1 150); do
+    window_up "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Closes the dialog with the focus ($DIALOG) with Return and waits until it has gone.
 close_with_return() {
   park_pointer
   press_return
-  wait_dialog_closed || fail "$1 did not close"
+  wait_gone "$DIALOG" || fail "$1 did not close"
 }
 
 # Two more programs, one for each round, whose lesson runs are timed from the start: typed in
@@ -159,9 +178,8 @@ start_slow_program() {
   "$folder/tappalundo" 2>>"$work/stderr.log" &
   SLOW=$(wait_window "$1------->урок:7") || fail "no window for the slow run"
   give_focus "$SLOW"
-  client_origin "$SLOW"
   xte 'keydown Shift_L'  # starts the run and its clock
-  wait_pixel $((CLIENT_X + 4)) $((CLIENT_Y + 352 + 4)) "$SUNK" || fail "the slow run did not start"
+  wait_shift "$SLOW" "$SUNK" || fail "the slow run did not start"
   xte 'keyup Shift_L'
   # 424 characters at 200 a minute take 127.2 s.
   echo $(($(date +%s) + 131)) > "$folder/due"
@@ -218,7 +236,7 @@ every_dialog_gives_the_keyboard_back() {
   wait_box "$win" || fail "the file dialog did not open"
   park_pointer
   xte 'key Escape'
-  wait_dialog_closed || fail "the file dialog did not close on Escape"
+  wait_gone "$DIALOG" || fail "the file dialog did not close on Escape"
   keyboard_back "$win" "the file dialog, cancelled"
 
   # The file dialog, a file chosen by its name. The name field's completion list may take the
@@ -230,11 +248,11 @@ every_dialog_gives_the_keyboard_back() {
   press_return
   local i
   for i in $(seq 1 150); do
-    [ "$(focus_now)" != "$DIALOG" ] && break
+    window_up "$DIALOG" || break
     [ $((i % 30)) = 0 ] && press_return
     sleep 0.1
   done
-  [ "$(focus_now)" != "$DIALOG" ] || fail "the file dialog did not close"
+  window_up "$DIALOG" && fail "the file dialog did not close"
   keyboard_back "$win" "the file dialog"
   click_at "$win" "$STOP_X" "$MENU_Y"  # ends the file run: signing in is offered again
 
@@ -258,7 +276,7 @@ every_dialog_gives_the_keyboard_back() {
   # The sign-in dialog, closed with a known name.
   type_latin "Olga"
   press_return
-  wait_dialog_closed || fail "the sign-in dialog did not close"
+  wait_gone "$DIALOG" || fail "the sign-in dialog did not close"
   keyboard_back "$win" "the sign-in dialog"
   [ "$(xdotool getwindowname "$win")" = "Olga------->урок:1" ] ||
     fail "signed in as $(xdotool getwindowname "$win")"
