@@ -32,7 +32,13 @@ TypingHint HintForWrongKey(unsigned char expected, std::optional<unsigned char> 
     }
     const Layout wanted = Other(active);
     const auto key = KeyFor(wanted, expected);
-    if (key && CharOf(active, key->key, key->shifted) == *typed) {
+    if (!key) {
+        return TypingHint::kNone;
+    }
+    // The key of the expected character, pressed in the active layout; with Caps Lock on a
+    // letter there comes in the other case. The layout is the first thing to put right.
+    const unsigned char there = CharOf(active, key->key, key->shifted);
+    if (there == *typed || (capsLock && OtherCase(there) == *typed)) {
         return wanted == Layout::kRussian ? TypingHint::kSwitchToRussian
                                           : TypingHint::kSwitchToEnglish;
     }

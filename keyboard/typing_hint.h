@@ -16,8 +16,8 @@ enum class TypingHint {
 };
 
 // What a wrong key says: typed in `active`, it is the key of the expected character in the
-// other layout (and the active one has no key for that character), or, with Caps Lock on, the
-// expected letter in the other case.
+// other layout (and the active one has no key for that character), with Caps Lock on or off,
+// or, with Caps Lock on, the expected letter in the other case.
 TypingHint HintForWrongKey(unsigned char expected, std::optional<unsigned char> typed,
                            Layout active, bool capsLock);
 

@@ -6,9 +6,9 @@
 
 #include "keyboard/typing_hint.h"
 
-HintOverlay::HintOverlay(QWidget* parent, const QRect& area)
+HintOverlay::HintOverlay(QWidget* parent, const QRect& strip)
     : QLabel(parent),
-      area_(area),
+      strip_(strip),
       opacity_(new QGraphicsOpacityEffect(this)),
       fade_(new QPropertyAnimation(opacity_, "opacity", this)),
       shown_(new QTimer(this)) {
@@ -16,13 +16,19 @@ HintOverlay::HintOverlay(QWidget* parent, const QRect& area)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignCenter);
-    // The tooltip colours of the desktop's palette: readable on light and dark themes alike.
-    setStyleSheet(
-        "QLabel { background: palette(tool-tip-base); color: palette(tool-tip-text);"
-        " border: 1px solid palette(mid); border-radius: 4px; padding: 3px 10px; }");
-    QFont bigger = font();
-    bigger.setPixelSize(13);
-    setFont(bigger);
+    // Black on the light yellow of hints, framed in black, whatever the desktop's theme (the
+    // text area too is always black on aqua).
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    QFont bold = font();
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    setFont(bold);
     setGraphicsEffect(opacity_);
     fade_->setDuration(400);
     fade_->setStartValue(1.0);
@@ -34,13 +40,17 @@ HintOverlay::HintOverlay(QWidget* parent, const QRect& area)
 }
 
 void HintOverlay::Place() {
-    adjustSize();
-    const int width = std::min(this->width(), area_.width() - 8);
-    setGeometry(area_.center().x() - width / 2, area_.bottom() - height() - 3, width, height());
+    constexpr int kPadding = 8;  // on either side of the text
+    const int width = std::min(
+        fontMetrics().horizontalAdvance(text()) + 2 * (kPadding + frameWidth()), strip_.width());
+    setGeometry(strip_.center().x() - width / 2, strip_.top(), width, strip_.height());
 }
 
-void HintOverlay::SetArea(const QRect& area) {
-    area_ = area;
+void HintOverlay::SetStrip(const QRect& strip) {
+    strip_ = strip;
+    QFont bold = font();
+    bold.setPixelSize(static_cast<int>(11.0 * strip.height() / 15 + 0.5));
+    setFont(bold);
     if (isVisible()) {
         Place();
     }

@@ -9,17 +9,18 @@ class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 class QTimer;
 
-// A hint for the learner over the bottom edge of the text area: one at a time, never taking
-// the focus or the mouse, moving no control; it fades after a few seconds.
+// A hint for the learner in a strip of its own beside the text area, where no text to type
+// lies: one at a time, on a background of its own, never taking the focus or the mouse, moving
+// no control; it fades after a few seconds.
 class HintOverlay : public QLabel, public IHintView {
   public:
-    // `area` is the text area's rectangle in the parent's coordinates.
-    HintOverlay(QWidget* parent, const QRect& area);
+    // `strip` is the place it may take, in the parent's coordinates; a hint is centred in it.
+    HintOverlay(QWidget* parent, const QRect& strip);
 
     void ShowHint(TypingHint hint) override;
     void HideHint() override;
-    // The text area moved or grew (the window's zoom).
-    void SetArea(const QRect& area);
+    // The strip moved or grew (the window's zoom).
+    void SetStrip(const QRect& strip);
     // Called with each hint's text as it shows (for a screen reader).
     void SetOnShown(std::function<void(const QString&)> handler) { onShown_ = std::move(handler); }
 
@@ -28,7 +29,7 @@ class HintOverlay : public QLabel, public IHintView {
   private:
     void Place();
 
-    QRect area_;
+    QRect strip_;
     QGraphicsOpacityEffect* opacity_;
     QPropertyAnimation* fade_;
     QTimer* shown_;

@@ -36,6 +36,9 @@
 
 namespace {
 
+// Between the text area and the setting panels, over the lower edge of the aqua frame.
+const QRect kHintStrip(8, 153, 713, 15);
+
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
@@ -95,9 +98,11 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     timer1_ = std::make_unique<QtTimer>(this);
     timer1_->SetInterval(300);
     dialogs_ = std::make_unique<QtDialogs>(this);
-    // The adaptive lessons' strip in the gap under the text; a hint shows over it.
-    auto* strip = new AdaptiveStrip(client_, QRect(8, 153, 713, 15));
-    hints_ = new HintOverlay(client_, memo1View_->geometry());
+    // The adaptive lessons' strip and the hints take the strip between the text area and the
+    // setting panels, over the lower edge of the aqua frame: no text to type lies there. A hint
+    // shows over the adaptive strip for its few seconds.
+    auto* strip = new AdaptiveStrip(client_, kHintStrip);
+    hints_ = new HintOverlay(client_, kHintStrip);
     announcer_ = new Announcer(client_);
     hints_->SetOnShown([this](const QString& hint) { announcer_->Announce(hint); });
     signIn_ = std::make_unique<QtSignInDialog>(this);
@@ -278,7 +283,7 @@ void MainWindow::ApplyZoom(int percent) {
     menuStyle_->SetZoom(factor);
     memo1View_->setZoom(factor);
     indicator_->SetZoom(factor);
-    hints_->SetArea(memo1View_->geometry());
+    hints_->SetStrip(ScaledRect(kHintStrip, factor));
     if (statistics_) {
         statistics_->setFont(font());
     }

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
@@ -18,6 +18,27 @@ bool g_ending = false;
 void OnSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto ignored = ::write(g_pipe[1], &byte, 1);
+}
+
+// A closed dialog hands the keyboard to the modal window still open beneath it, or else to the
+// window it belongs to. A window manager that gives the focus only as the pointer enters a
+// window (twm) gives it to no window when a dialog goes; one that hands it back itself (openbox)
+// is only asked once more.
+void HandBackKeyboard(const QDialog& dialog) {
+    // A popup the dialog leaves open (the file dialog's completion list, say) holds the
+    // keyboard until it closes: keys pressed meanwhile would go to it and be lost.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (!popup->close()) {
+            break;
+        }
+    }
+    QWidget* next = QApplication::activeModalWidget();
+    if (next == nullptr && dialog.parentWidget() != nullptr) {
+        next = dialog.parentWidget()->window();
+    }
+    if (next != nullptr && next->isVisible()) {
+        next->activateWindow();
+    }
 }
 
 }  // namespace
@@ -39,6 +60,7 @@ int RunModal(QDialog& dialog) {
         dialog.hide();
         throw ProgramEnds{};
     }
+    HandBackKeyboard(dialog);
     return result;
 }
 

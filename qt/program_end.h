@@ -12,6 +12,7 @@ void QuitOnTerminationSignals();
 void EndProgram();
 bool ProgramEnding();
 
-// Runs the dialog's modal loop and returns its result. Throws ProgramEnds instead when the
-// program is ending, before the dialog opens or while it is open.
+// Runs the dialog's modal loop and returns its result; closed, the dialog hands the keyboard
+// back to the window beneath. Throws ProgramEnds instead when the program is ending, before the
+// dialog opens or while it is open.
 int RunModal(QDialog& dialog);

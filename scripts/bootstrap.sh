@@ -11,7 +11,7 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
   hunspell-en-us
-  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm libxtst-dev libxdamage-dev
+  xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm openbox libxtst-dev libxdamage-dev
   weston qt6-wayland
   # the screen reader's view of the program: an accessibility bus and a client to read it
   dbus at-spi2-core python3-pyatspi

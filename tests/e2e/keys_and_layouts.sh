@@ -109,7 +109,7 @@ a_cap_rises_after_a_message_box() {
 
 # The key of "ф" typed in the US layout: a hint says to switch to Russian, the error counts
 # (red dots for one error in twenty characters at 30 %), and the next right key takes the
-# hint away.
+# hint away. With Caps Lock on, the same key brings the same hint.
 the_wrong_layout_gets_a_hint() {
   setxkbmap -layout us,ru
   printf 'фффффффффффффффффффф' > "$work/f20.txt"
@@ -123,9 +123,10 @@ the_wrong_layout_gets_a_hint() {
   xte 'key a'
   sleep 0.4
   import -window root "$work/hint.png"
-  local x=$((CLIENT_X + 24 + 340)) y=$((CLIENT_Y + 8 + 145 - 12))
+  # The hint's strip, just below the text area, over the aqua frame.
+  local x=$((CLIENT_X + 24 + 340)) y=$((CLIENT_Y + 8 + 145 + 3))
   [ "$(pixel "$x" "$y" "$work/before.png")" = "0,255,255" ] || fail "no aqua under the hint's place"
-  [ "$(pixel "$x" "$y" "$work/hint.png")" != "0,255,255" ] || fail "no hint over the text"
+  [ "$(pixel "$x" "$y" "$work/hint.png")" != "0,255,255" ] || fail "no hint below the text"
   eval "$(xdotool getwindowgeometry --shell "$win")"
   local red=0 k
   for k in 0 1 2 3 4; do
@@ -138,6 +139,16 @@ the_wrong_layout_gets_a_hint() {
   import -window root "$work/after.png"
   [ "$(pixel "$x" "$y" "$work/after.png")" = "0,255,255" ] || fail "the hint stayed after a right key"
   [ "$red" -ge 1 ] || fail "the error was not counted ($red red dots)"
+
+  # Caps Lock on as well: "A" for "ф" brings the same hint, not one about Caps Lock.
+  local strip="713x15+$((CLIENT_X + 8))+$((CLIENT_Y + 153))"
+  convert "$work/hint.png" -crop "$strip" +repage "$work/layout_hint.png"
+  "$lock_group" 0
+  xte 'key Caps_Lock' 'key a' 'key Caps_Lock'
+  sleep 0.4
+  import -window root -crop "$strip" +repage "$work/caps_hint.png"
+  [ "$(compare -metric AE "$work/layout_hint.png" "$work/caps_hint.png" null: 2>&1 || true)" = 0 ] ||
+    fail "Caps Lock with the US layout did not bring the layout hint"
 }
 
 run the_wrong_layout_gets_a_hint

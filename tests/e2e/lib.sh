@@ -57,12 +57,13 @@ finish_e2e() {
   [ "$failed" -eq 0 ]
 }
 
-# Starts Xvfb on a free display with the us,ru keyboard layouts; sets DISPLAY.
+# Starts Xvfb on a free display with the us,ru keyboard layouts; sets DISPLAY. The screen is
+# 1024x768 unless E2E_SCREEN names another size ("1920x1200").
 start_x() {
   local n
   for n in $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1024x768}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
       XVFB_PID=$!
       export DISPLAY=":$n"
       local i
@@ -79,13 +80,41 @@ start_x() {
   return 1
 }
 
-# Starts twm, a window manager that adds title bars and borders; stopped with the X server.
+# Starts a window manager, twm (the default) or openbox, as $WM_PID and waits until it manages
+# the screen; stopped with the X server. twm adds title bars and borders and gives the focus to
+# the window the pointer enters; openbox gives it to a window clicked or newly shown.
 start_wm() {
-  twm -f "$(dirname "${BASH_SOURCE[0]}")/twmrc" >/dev/null 2>&1 &
-  WM_PID=$!
+  local wm=${1:-twm} i
+  case "$wm" in
+    twm)
+      local before
+      before=$(root_children)
+      twm -f "$(dirname "${BASH_SOURCE[0]}")/twmrc" >/dev/null 2>&1 &
+      WM_PID=$!
+      # Its own windows (the size and position boxes) are made once it has the screen.
+      for i in $(seq 1 50); do
+        [ "$(root_children)" -gt "$before" ] && break
+        sleep 0.1
+      done
+      ;;
+    openbox)
+      openbox --sm-disable --config-file "$(dirname "${BASH_SOURCE[0]}")/openbox.xml" \
+        >/dev/null 2>&1 &
+      WM_PID=$!
+      for i in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+      done
+      ;;
+    *) fail "no window manager $wm" ;;
+  esac
   kill_at_exit "$WM_PID"
-  sleep 0.5
-  kill -0 "$WM_PID" || fail "twm did not start"
+  kill -0 "$WM_PID" || fail "$wm did not start"
+}
+
+# The number of top-level windows.
+root_children() {
+  xwininfo -root -children | awk '/children[.:]/ {print $1; exit}'
 }
 
 # Ends the child process whose pid the variable named $1 holds, if any, and empties it.
@@ -174,10 +203,12 @@ pixel() {
 }
 
 # Sets CLIENT_X and CLIENT_Y to the screen place of window $1's client area (below its menu).
+# (xdotool's geometry is off by the frame's offset once a window manager frames the window.)
 client_origin() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  CLIENT_X=$X
-  CLIENT_Y=$((Y + HEIGHT - 449))
+  local info
+  info=$(xwininfo -id "$1")
+  CLIENT_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  CLIENT_Y=$(($(awk '/Absolute upper-left Y/ {print $4}' <<<"$info") + $(awk '/Height:/ {print $2}' <<<"$info") - 449))
 }
 
 # The window that has the X input focus (a dialog while one is open).
