@@ -37,7 +37,9 @@ start_app() {
   kill_at_exit "$pid"
 }
 
-# Runs one test function in a subshell and counts it.
+# Runs one test function in a subshell and counts it. The programs it started are killed as it
+# ends; their windows may outlive them for a moment, and the next test must not take one of
+# them for its own: it waits (5 s at most) until the program's windows of the test are gone.
 run() {
   if ( "$@" ); then
     echo "ok: $1"
@@ -46,6 +48,11 @@ run() {
     echo "FAILED: $1"
     failed=$((failed + 1))
   fi
+  local i
+  for i in $(seq 1 50); do
+    xdotool search --onlyvisible --classname '^tappalundo$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
 }
 
 # Ends a test script: in a sanitizer build the runs wrote their reports to the error log.
