@@ -147,7 +147,9 @@ def make(lang, sources, dictionary, size, header):
     unfit = unfit_test(os.path.join(WORDS, "unfit.txt"))
     drop = set(read_list(os.path.join(DROP, f"drop-{lang}.txt")))
     score, spellings = rank(sources, lang)
-    keys = [k for k in score if 2 <= len(k) <= 14 and not unfit(k) and k not in drop]
+    # Nouns in "-ification" are the jargon of manuals, not words a learner types.
+    keys = [k for k in score if 2 <= len(k) <= 14 and not unfit(k) and k not in drop
+            and not k.endswith("ification")]
     candidates = set(keys)
     for k in keys:
         candidates.update(spellings[k])
