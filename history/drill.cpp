@@ -1,6 +1,7 @@
 #include "history/drill.h"
 
 #include <algorithm>
+#include <bitset>
 #include <map>
 #include <unordered_set>
 
@@ -67,6 +68,8 @@ std::vector<Candidate> Candidates(const std::set<unsigned char>& letters, const 
     const bool yoMet = letters.count(kYo) > 0;
     std::map<std::string, std::string> courseSpelling;
     for (const std::string& w : words.course) courseSpelling[FoldYo(w)] = w;
+    std::bitset<256> met;  // the letters as a table: thousands of words are tried against them
+    for (const unsigned char c : letters) met.set(c);
     std::vector<Candidate> candidates;
     std::unordered_set<std::string> taken;
     auto consider = [&](const std::vector<std::string>& list, int source) {
@@ -76,7 +79,7 @@ std::vector<Candidate> Candidates(const std::set<unsigned char>& letters, const 
             const std::string spelled =
                 !yoMet ? folded : (course != courseSpelling.end() ? course->second : w);
             const bool allowed = std::all_of(spelled.begin(), spelled.end(), [&](char c) {
-                return letters.count(static_cast<unsigned char>(c)) > 0;
+                return met.test(static_cast<unsigned char>(c));
             });
             if (allowed && !IsUnfit(spelled) && taken.insert(folded).second) {
                 candidates.push_back({spelled, source});

@@ -1,6 +1,7 @@
 #include "lessons/word_lists.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_set>
 
 #include "lessons/word_data.h"
@@ -26,7 +27,11 @@ std::vector<std::string> Entries(std::string_view file) {
 
 struct UnfitWords {
     std::unordered_set<std::string> words;  // folded
-    std::vector<std::string> stems;         // folded, without the "*"
+    // Folded, without the "*". A word is looked up by its prefixes of the lengths stems have,
+    // a few hash lookups instead of a comparison with every stem.
+    std::vector<std::string> stems;
+    std::unordered_set<std::string_view> stemSet;  // views of `stems`
+    std::set<std::size_t> stemLengths;
 };
 
 const UnfitWords& Unfit() {
@@ -36,11 +41,13 @@ const UnfitWords& Unfit() {
             entry = FoldYo(entry);
             if (entry.back() == '*') {
                 entry.pop_back();
+                u.stemLengths.insert(entry.size());
                 u.stems.push_back(std::move(entry));
             } else {
                 u.words.insert(std::move(entry));
             }
         }
+        u.stemSet.insert(u.stems.begin(), u.stems.end());
         return u;
     }();
     return unfit;
@@ -58,9 +65,12 @@ bool IsUnfit(std::string_view word) {
     const UnfitWords& unfit = Unfit();
     const std::string folded = FoldYo(word);
     if (unfit.words.count(folded) > 0) return true;
-    return std::any_of(unfit.stems.begin(), unfit.stems.end(), [&](const std::string& stem) {
-        return folded.compare(0, stem.size(), stem) == 0;
-    });
+    const std::string_view view(folded);
+    for (const std::size_t length : unfit.stemLengths) {
+        if (length > view.size()) break;
+        if (unfit.stemSet.count(view.substr(0, length)) > 0) return true;
+    }
+    return false;
 }
 
 const std::vector<std::string>& CommonWords(Layout layout) {
