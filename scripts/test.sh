@@ -3,7 +3,7 @@
 #   formatting and the folders' one-way dependencies;
 #   logic, fault, widget, end-to-end and Wayland tests in a build under AddressSanitizer and
 #   UBSan;
-#   the fuzzers for a bounded time;
+#   the fuzzers for a bounded time, beside the tests;
 #   the Debian package, built as Debian builds one, and checked;
 #   the program built without X11, proved to include and link none of it.
 # Compiles go through ccache, so a second run (another clone too) rebuilds little. Prints each
@@ -45,12 +45,19 @@ stage "build under AddressSanitizer and UBSan"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAPPALUNDO_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 
-stage "every test but the package's, under the sanitizers"
+stage "every test but the package's under the sanitizers, the fuzzers beside them"
+# The end-to-end tests spend most of their time waiting for the program, each with an X server
+# of its own: three at a time keep two cores busy, and the fuzzers take what is left.
+scripts/fuzz.sh 30 >build-asan/fuzz.log 2>&1 &
+fuzz_pid=$!
+tests_ok=1
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -E '^(package|structure)$'
-
-stage "fuzzing the settings file and the text-file decoder"
-scripts/fuzz.sh 30
+  ctest --test-dir build-asan --output-on-failure -j3 -E '^(package|structure)$' || tests_ok=0
+fuzz_ok=1
+wait "$fuzz_pid" || fuzz_ok=0
+cat build-asan/fuzz.log
+[ "$fuzz_ok" = 1 ] || { echo "the fuzzers failed" >&2; exit 1; }
+[ "$tests_ok" = 1 ] || exit 1
 
 stage "the Debian package, built as Debian builds one, and checked"
 deb=$(JOBS=$jobs scripts/package.sh | tail -n 1)

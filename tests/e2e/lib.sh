@@ -65,26 +65,22 @@ finish_e2e() {
 }
 
 # Starts Xvfb on a free display with the us,ru keyboard layouts; sets DISPLAY. The screen is
-# 1024x768 unless E2E_SCREEN names another size ("1920x1200").
+# 1024x768 unless E2E_SCREEN names another size ("1920x1200"). The server picks the display
+# itself and names it once it accepts clients, so tests running side by side never share one.
 start_x() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1024x768}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && break
-        [ -e "/tmp/.X11-unix/X$n" ] && xdotool getmouselocation >/dev/null 2>&1 && break
-        sleep 0.1
-      done
-      setxkbmap -layout us,ru
-      return 0
-    fi
+  local named="$work/display" i
+  : >"$named"
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -noreset -nolisten tcp \
+    3>"$named" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for i in $(seq 1 100); do
+    [ -s "$named" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "no free X display" >&2
-  return 1
+  [ -s "$named" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(head -n 1 "$named")"
+  setxkbmap -layout us,ru
 }
 
 # Starts a window manager, twm (the default) or openbox, as $WM_PID and waits until it manages
