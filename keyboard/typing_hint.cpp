@@ -1,16 +1,15 @@
 #include "keyboard/typing_hint.h"
 
+#include "text/cp1251.h"
+
 namespace {
 
-// Windows-1251 case pairs: Latin A..Z and a..z, Cyrillic А..Я and а..я, Ё and ё.
+// The same letter in the other case, where there is one.
 std::optional<unsigned char> OtherCase(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 32);
-    if (c >= 0xE0) return static_cast<unsigned char>(c - 32);
-    if (c == 0xA8) return 0xB8;
-    if (c == 0xB8) return 0xA8;
-    return std::nullopt;
+    const unsigned char lower = Cp1251Lower(c);
+    const unsigned char other = lower != c ? lower : Cp1251Upper(c);
+    if (other == c) return std::nullopt;
+    return other;
 }
 
 Layout Other(Layout layout) {

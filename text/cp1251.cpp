@@ -95,6 +95,14 @@ unsigned char Cp1251Lower(unsigned char byte) {
     return byte;
 }
 
+unsigned char Cp1251Upper(unsigned char byte) {
+    const char32_t c = Cp1251ToUnicode(byte);
+    if ((c >= U'a' && c <= U'z') || (c >= 0x0430 && c <= 0x044F)) return UnicodeToCp1251(c - 0x20);
+    if (c >= 0x0450 && c <= 0x045F) return UnicodeToCp1251(c - 0x50);  // ѐ..џ: ё, ђ, є, і …
+    if (c == 0x0491) return UnicodeToCp1251(0x0490);                   // ґ
+    return byte;
+}
+
 unsigned char UnicodeToCp1251(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<unsigned char>(codePoint);

@@ -17,6 +17,8 @@ unsigned char UnicodeToCp1251(char32_t codePoint);
 // The lower-case letter of an upper-case one (Latin and Cyrillic, "Ё" and the letters of the
 // other Cyrillic alphabets included); any other byte as it is.
 unsigned char Cp1251Lower(unsigned char byte);
+// The upper-case letter of a lower-case one, the same letters; any other byte as it is.
+unsigned char Cp1251Upper(unsigned char byte);
 
 // Converts well-formed or not UTF-8 to Windows-1251. Characters without a Windows-1251 form,
 // and bytes that are not valid UTF-8, become `replacement`.

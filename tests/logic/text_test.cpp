@@ -29,7 +29,7 @@ TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
     EXPECT_EQ(Cp1251ToUtf8("\xCF\xF0\xE8\xE2\xE5\xF2"), "Привет");
 }
 
-TEST(Cp1251, UpperCaseLettersHaveTheirLowerCase) {
+TEST(Cp1251, LettersHaveTheirOtherCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"Z", "z"}, {"z", "z"}, {"А", "а"}, {"Я", "я"}, {"я", "я"},
         {"Ё", "ё"}, {"Ў", "ў"}, {"Ґ", "ґ"}, {"І", "і"}, {"Ђ", "ђ"},
@@ -43,11 +43,21 @@ TEST(Cp1251, UpperCaseLettersHaveTheirLowerCase) {
                   lower)
             << upper;
     }
-    // Every byte's lower case is a letter of the same alphabet or the byte itself.
+    // Every byte's lower case is a letter of the same alphabet or the byte itself, and the
+    // upper case undoes it: a byte changed by one is changed back by the other.
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         EXPECT_EQ(Cp1251Lower(Cp1251Lower(byte)), Cp1251Lower(byte)) << b;
+        if (Cp1251Lower(byte) != byte) {
+            EXPECT_EQ(Cp1251Upper(Cp1251Lower(byte)), byte) << b;
+        }
+        if (Cp1251Upper(byte) != byte) {
+            EXPECT_EQ(Cp1251Lower(Cp1251Upper(byte)), byte) << b;
+        }
     }
+    int upperChanges = 0;
+    for (int b = 0; b < 256; ++b) upperChanges += Cp1251Upper(static_cast<unsigned char>(b)) != b;
+    EXPECT_EQ(upperChanges, 26 + 32 + 14 + 1) << "a..z, а..я, ё ђ ѓ є ѕ і ї ј љ њ ћ ќ ў џ, ґ";
 }
 
 TEST(RussianPlural, TheFormFollowsTheLastTwoDigits) {
