@@ -147,8 +147,13 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
     return {};
 }
 
-PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
-                                  const Course& course) {
+namespace {
+
+// Runs `make` for the profile the program loads at start, with the history; what stops it (no
+// such profile, no history, a history that cannot be read) comes back as the failure.
+template <typename Make>
+PrintedDrill ForStartProfile(const std::string& settingsPath, const RunHistory* history,
+                             Make make) {
     const ProfileStore store(settingsPath);
     const std::string profile = store.DefaultProfile();
     if (profile.empty()) {
@@ -158,43 +163,48 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHist
         return {false, "Истории занятий нет.", {}};
     }
     try {
-        const DrillPlan plan = PlanDrill(*history, profile, course, store.Lesson(profile, 1));
-        if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-        return {true, Cp1251ToUtf8(plan.text),
-                "Работа над ошибками: " + Cp1251ToUtf8(DrillKeysText(plan.keys))};
+        return make(store, profile, *history);
     } catch (const HistoryError& e) {
         return {false, e.what(), {}};
     }
 }
 
+}  // namespace
+
+PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
+                                  const Course& course) {
+    return ForStartProfile(
+        settingsPath, history,
+        [&](const ProfileStore& store, const std::string& profile,
+            const RunHistory& runs) -> PrintedDrill {
+            const DrillPlan plan = PlanDrill(runs, profile, course, store.Lesson(profile, 1));
+            if (plan.text.empty()) return {false, DrillNotice(plan), {}};
+            return {true, Cp1251ToUtf8(plan.text),
+                    "Работа над ошибками: " + Cp1251ToUtf8(DrillKeysText(plan.keys))};
+        });
+}
+
 PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunHistory* history,
                                      const Course& defaultCourse) {
-    const ProfileStore store(settingsPath);
-    const std::string profile = store.DefaultProfile();
-    if (profile.empty()) {
-        return {false, "Нет профиля, который загружается при запуске программы.", {}};
-    }
-    if (history == nullptr) {
-        return {false, "Истории занятий нет.", {}};
-    }
-    const Course* named = CourseById(store.Course(profile));
-    const Course& course = named != nullptr ? *named : defaultCourse;
-    try {
-        const AdaptiveState state =
-            PlanAdaptive(*history, profile, course, store.AdaptiveUnlocked(profile, course.Id()),
-                         store.SpeedSetting(profile) + 50);
-        if (state.text.empty()) {
-            return {false, "Из открытых букв не составить ни одного слова.", {}};
-        }
-        std::string notice = Cp1251ToUtf8(course.Name() + ", " + AdaptiveCaption(state));
-        if (state.newlyUnlocked != 0) {
-            notice += ", новая буква: " +
-                      Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));
-        }
-        return {true, Cp1251ToUtf8(state.text), notice};
-    } catch (const HistoryError& e) {
-        return {false, e.what(), {}};
-    }
+    return ForStartProfile(
+        settingsPath, history,
+        [&](const ProfileStore& store, const std::string& profile,
+            const RunHistory& runs) -> PrintedDrill {
+            const Course* named = CourseById(store.Course(profile));
+            const Course& course = named != nullptr ? *named : defaultCourse;
+            const AdaptiveState state =
+                PlanAdaptive(runs, profile, course, store.AdaptiveUnlocked(profile, course.Id()),
+                             store.SpeedSetting(profile) + 50);
+            if (state.text.empty()) {
+                return {false, "Из открытых букв не составить ни одного слова.", {}};
+            }
+            std::string notice = Cp1251ToUtf8(course.Name() + ", " + AdaptiveCaption(state));
+            if (state.newlyUnlocked != 0) {
+                notice += ", новая буква: " +
+                          Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));
+            }
+            return {true, Cp1251ToUtf8(state.text), notice};
+        });
 }
 
 PrintedLesson CourseLessonText(const std::string& id, int n) {
