@@ -186,7 +186,7 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunH
         if (state.text.empty()) {
             return {false, "Из открытых букв не составить ни одного слова.", {}};
         }
-        std::string notice = Cp1251ToUtf8(course.Name() + ", " + AdaptiveCaption(state));
+        std::string notice = course.Name() + ", " + Cp1251ToUtf8(AdaptiveCaption(state));
         if (state.newlyUnlocked != 0) {
             notice += ", новая буква: " +
                       Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));

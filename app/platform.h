@@ -108,8 +108,8 @@ class IDialogs {
     virtual void ShowAbout() = 0;
 };
 
-// The sign-in dialog: a name, a password, and whether to load the profile at start. Texts are
-// Windows-1251.
+// The sign-in dialog: a name, a password (UTF-8, each character one that Windows-1251 holds, as
+// the settings file must), and whether to load the profile at start.
 class ISignInDialog {
   public:
     virtual ~ISignInDialog() = default;
@@ -123,8 +123,7 @@ class ISignInDialog {
     virtual void SetLoadAtStart(bool checked) = 0;
 };
 
-// The statistics window: one profile's progress, read from the run history. Texts are
-// Windows-1251.
+// The statistics window: one profile's progress, read from the run history.
 class IStatisticsView {
   public:
     virtual ~IStatisticsView() = default;

@@ -44,7 +44,7 @@ bool TForm1::PutUpAdaptiveLesson() {
 void TForm1::LoadAdaptiveText(const std::string& text, const std::string& caption) {
     c_.Memo1.SetFontSize(12);
     PutUpText(text, LoadedText::Adaptive(text, caption));
-    c_.window.SetCaption(DisplayName(currentProfile_) + "------->" + caption);
+    c_.window.SetCaption(Utf8ToCp1251(DisplayName(currentProfile_)) + "------->" + caption);
 }
 
 // Judged against the lesson's speed and error share, stored in the history only; passed or

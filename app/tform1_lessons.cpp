@@ -103,9 +103,11 @@ void TForm1::SetProfileCaption() {
     static const std::string arrow = Utf8ToCp1251("------->урок:");
     static const std::string lessonWord = Utf8ToCp1251(", урок:");
     // The default course keeps its caption; another names itself.
-    const std::string course =
-        course_ == &defaultCourse_ ? arrow : "------->" + course_->Name() + lessonWord;
-    c_.window.SetCaption(DisplayName(currentProfile_) + course + std::to_string(StoredLesson(0)));
+    const std::string course = course_ == &defaultCourse_
+                                   ? arrow
+                                   : "------->" + Utf8ToCp1251(course_->Name()) + lessonWord;
+    c_.window.SetCaption(Utf8ToCp1251(DisplayName(currentProfile_)) + course +
+                         std::to_string(StoredLesson(0)));
 }
 
 int TForm1::StoredLesson(int fallback) const {
@@ -185,7 +187,8 @@ void TForm1::LoadDrillText(const std::string& text, const std::string& keys) {
     PutUpText(text, LoadedText::Drill(text, keys));
     // The learner sees which keys the drill works on before typing.
     static const std::string arrow = Utf8ToCp1251("------->работа над ошибками");
-    c_.window.SetCaption(DisplayName(currentProfile_) + arrow + (keys.empty() ? "" : ": " + keys));
+    c_.window.SetCaption(Utf8ToCp1251(DisplayName(currentProfile_)) + arrow +
+                         (keys.empty() ? "" : ": " + keys));
 }
 
 // A drill is judged as a lesson is, against the same speed and error share; it stores nothing

@@ -103,12 +103,16 @@ TEST(SignIn, NamesAreTakenAsTyped) {
         {"I.van", "secret", "I------->урок:1"},
         {"  ", "", "  ------->урок:1"},
         {"Иван Петрович", "", "Иван Петрович------->урок:1"},
+        {"Ёжик", "ёлка", "Ёжик------->урок:1"},
     };
     for (const Case& c : cases) {
         Profiles f;
-        f.SignInAs(W(c.name), W(c.password));
+        f.SignInAs(c.name, c.password);
         EXPECT_EQ(f.window.caption, W(c.caption)) << c.name;
-        EXPECT_EQ(f.form->currentProfile(), MakeProfileKey(W(c.name), W(c.password)));
+        const std::string key = MakeProfileKey(c.name, c.password);
+        EXPECT_EQ(f.form->currentProfile(), key);
+        // The settings file names the profile in Windows-1251.
+        EXPECT_EQ(f.Ini().ReadInteger(Utf8ToCp1251(key), "Lesson", 0), 1) << c.name;
     }
 }
 
