@@ -160,8 +160,7 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHist
     try {
         const DrillPlan plan = PlanDrill(*history, profile, course, store.Lesson(profile, 1));
         if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-        return {true, Cp1251ToUtf8(plan.text),
-                "Работа над ошибками: " + Cp1251ToUtf8(DrillKeysText(plan.keys))};
+        return {true, Cp1251ToUtf8(plan.text), "Работа над ошибками: " + DrillKeysText(plan.keys)};
     } catch (const HistoryError& e) {
         return {false, e.what(), {}};
     }
@@ -186,7 +185,7 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunH
         if (state.text.empty()) {
             return {false, "Из открытых букв не составить ни одного слова.", {}};
         }
-        std::string notice = course.Name() + ", " + Cp1251ToUtf8(AdaptiveCaption(state));
+        std::string notice = course.Name() + ", " + AdaptiveCaption(state);
         if (state.newlyUnlocked != 0) {
             notice += ", новая буква: " +
                       Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));
