@@ -173,15 +173,15 @@ PrintedDrill ForStartProfile(const std::string& settingsPath, const RunHistory* 
 
 PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
                                   const Course& course) {
-    return ForStartProfile(
-        settingsPath, history,
-        [&](const ProfileStore& store, const std::string& profile,
-            const RunHistory& runs) -> PrintedDrill {
-            const DrillPlan plan = PlanDrill(runs, profile, course, store.Lesson(profile, 1));
-            if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-            return {true, Cp1251ToUtf8(plan.text),
-                    "Работа над ошибками: " + Cp1251ToUtf8(DrillKeysText(plan.keys))};
-        });
+    return ForStartProfile(settingsPath, history,
+                           [&](const ProfileStore& store, const std::string& profile,
+                               const RunHistory& runs) -> PrintedDrill {
+                               const DrillPlan plan =
+                                   PlanDrill(runs, profile, course, store.Lesson(profile, 1));
+                               if (plan.text.empty()) return {false, DrillNotice(plan), {}};
+                               return {true, Cp1251ToUtf8(plan.text),
+                                       "Работа над ошибками: " + DrillKeysText(plan.keys)};
+                           });
 }
 
 PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunHistory* history,
@@ -198,7 +198,7 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunH
             if (state.text.empty()) {
                 return {false, "Из открытых букв не составить ни одного слова.", {}};
             }
-            std::string notice = Cp1251ToUtf8(course.Name() + ", " + AdaptiveCaption(state));
+            std::string notice = course.Name() + ", " + AdaptiveCaption(state);
             if (state.newlyUnlocked != 0) {
                 notice += ", новая буква: " +
                           Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));

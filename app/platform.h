@@ -9,11 +9,12 @@
 #include "keyboard/keyboard_view.h"
 
 // What the main window's logic needs of the screen, the clock and the desktop (the keyboard's
-// caps and layout are in keyboard/keyboard_view.h). The Qt layer
-// implements these; tests use the fakes in tests/fakes. Texts are Windows-1251 bytes.
+// caps and layout are in keyboard/keyboard_view.h). The Qt layer implements these; tests use the
+// fakes in tests/fakes. Texts are UTF-8: captions, labels, messages, names. The text area alone
+// holds Windows-1251, since the typing logic compares and counts its bytes.
 
-// The rich text area holding the text to type (Memo1). Positions are 0-based; a line break is
-// one position that reads as carriage return (13).
+// The rich text area holding the text to type (Memo1), one Windows-1251 byte a position.
+// Positions are 0-based; a line break is one position that reads as carriage return (13).
 class ITextArea {
   public:
     virtual ~ITextArea() = default;
@@ -101,15 +102,17 @@ class IDialogs {
     enum class Result { kOk, kCancel, kYes, kNo };
     virtual Result MessageBox(std::string_view text, std::string_view title, Buttons buttons) = 0;
     virtual void ShowMessage(std::string_view text) = 0;
-    // The open-file dialog, opening in `folder` (the working folder when empty); true with
-    // `path` (file-system bytes) when a name was confirmed. The file need not exist.
+    // The open-file dialog, opening in `folder` (the working folder when empty), offering the
+    // files `filter` names: a description and its patterns, then the next pair, all joined by
+    // "|" ("Тексты|*.txt"). True with `path` (file-system bytes) when a name was confirmed; the
+    // file need not exist.
     virtual bool OpenFile(std::string_view filter, const std::string& folder,
                           std::string& path) = 0;
     virtual void ShowAbout() = 0;
 };
 
-// The sign-in dialog: a name, a password, and whether to load the profile at start. Texts are
-// Windows-1251.
+// The sign-in dialog: a name, a password, and whether to load the profile at start. Name and
+// password hold only characters Windows-1251 has, in which the settings file names profiles.
 class ISignInDialog {
   public:
     virtual ~ISignInDialog() = default;
@@ -123,8 +126,7 @@ class ISignInDialog {
     virtual void SetLoadAtStart(bool checked) = 0;
 };
 
-// The statistics window: one profile's progress, read from the run history. Texts are
-// Windows-1251.
+// The statistics window: one profile's progress, read from the run history.
 class IStatisticsView {
   public:
     virtual ~IStatisticsView() = default;

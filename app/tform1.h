@@ -62,8 +62,8 @@ class TForm1 {
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // Event handlers. Any of them may throw a std::exception whose what() is a message for the
-    // user (Windows-1251 or UTF-8); the caller shows it and the program goes on.
+    // Event handlers. Any of them may throw UserMessage, whose what() is a message for the user
+    // (UTF-8); the caller shows it and the program goes on.
     void FormCreate();
     void FormActivate();
     void FormKeyDown(std::uint16_t key);

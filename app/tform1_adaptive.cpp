@@ -6,13 +6,12 @@
 #include "history/adaptive_lesson.h"
 #include "lessons/judgement.h"
 #include "profiles/profile_key.h"
-#include "text/cp1251.h"
 
 void TForm1::AdaptiveLessonClick() {
     if (currentProfile_.empty() || c_.history == nullptr) {
         c_.dialogs.ShowMessage(
-            Utf8ToCp1251("Адаптивные уроки строятся по истории занятий: зайдите под своим именем "
-                         "(меню «Зайти под именем ...»)."));
+            "Адаптивные уроки строятся по истории занятий: зайдите под своим именем (меню «Зайти "
+            "под именем ...»).");
         return;
     }
     AbandonRun();
@@ -32,8 +31,7 @@ bool TForm1::PutUpAdaptiveLesson() {
         return false;
     }
     if (state.text.empty()) {
-        c_.dialogs.ShowMessage(
-            Utf8ToCp1251("Из открытых букв не составить ни одного слова: урок не получился."));
+        c_.dialogs.ShowMessage("Из открытых букв не составить ни одного слова: урок не получился.");
         return false;
     }
     LoadAdaptiveText(state.text, AdaptiveCaption(state));

@@ -3,13 +3,12 @@
 
 #include "app/tform1.h"
 #include "history/drill.h"
-#include "text/cp1251.h"
 
 void TForm1::TrainWeakKeys() {
     if (currentProfile_.empty() || c_.history == nullptr) {
-        c_.dialogs.ShowMessage(Utf8ToCp1251(
-            "Работа над ошибками строится по истории занятий: зайдите под своим именем "
-            "(меню «Зайти под именем ...») и позанимайтесь."));
+        c_.dialogs.ShowMessage(
+            "Работа над ошибками строится по истории занятий: зайдите под своим именем (меню "
+            "«Зайти под именем ...») и позанимайтесь.");
         return;
     }
     DrillPlan plan;
@@ -20,7 +19,7 @@ void TForm1::TrainWeakKeys() {
         return;
     }
     if (plan.text.empty()) {
-        c_.dialogs.ShowMessage(Utf8ToCp1251(DrillNotice(plan)));
+        c_.dialogs.ShowMessage(DrillNotice(plan));
         return;
     }
     AbandonRun();

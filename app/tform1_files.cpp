@@ -5,15 +5,13 @@
 #include "app/tform1.h"
 #include "keyboard/stand_ins.h"
 #include "lessons/free_typing.h"
-#include "text/cp1251.h"
 #include "text/text_file.h"
 #include "text/utf8_message.h"
 
 void TForm1::openfileClick() {
     c_.Timer1.SetEnabled(false);
     std::string path;
-    static const std::string filter = Utf8ToCp1251("текстовые фйлы|*.txt");
-    if (!c_.dialogs.OpenFile(filter, profiles_.LastFolder(), path)) {
+    if (!c_.dialogs.OpenFile("текстовые фйлы|*.txt", profiles_.LastFolder(), path)) {
         return;
     }
     OpenTextFile(WithTextExtension(path));

@@ -2,7 +2,6 @@
 // results a profile stored before there was a history are brought in once.
 #include "app/tform1.h"
 #include "history/old_results.h"
-#include "text/cp1251.h"
 
 void TForm1::Record(RunOutcome outcome) {
     if (c_.history == nullptr) return;
@@ -30,12 +29,12 @@ void TForm1::StatisticsClick() {
     }
     if (currentProfile_.empty()) {
         c_.dialogs.ShowMessage(
-            Utf8ToCp1251("Статистика ведётся для каждого профиля: зайдите под своим именем "
-                         "(меню «Зайти под именем ...»)."));
+            "Статистика ведётся для каждого профиля: зайдите под своим именем (меню «Зайти под "
+            "именем ...»).");
         return;
     }
     if (c_.history == nullptr) {
-        c_.dialogs.ShowMessage(Utf8ToCp1251("История занятий не ведётся: её файл недоступен."));
+        c_.dialogs.ShowMessage("История занятий не ведётся: её файл недоступен.");
         return;
     }
     c_.statistics->ShowStatistics(currentProfile_, pacer_.minSpeed(), errors_.maxErrorPercent());
@@ -45,5 +44,5 @@ void TForm1::StatisticsClick() {
 // a history that cannot be written says so once, and the program goes on without it.
 void TForm1::HistoryFailed(const HistoryError& error) {
     c_.history = nullptr;
-    c_.dialogs.ShowMessage(Utf8ToCp1251(error.what()));
+    c_.dialogs.ShowMessage(error.what());
 }

@@ -8,7 +8,6 @@
 #include "lessons/judgement.h"
 #include "profiles/profile_key.h"
 #include "profiles/settings_keys.h"
-#include "text/cp1251.h"
 #include "text/number_format.h"
 
 void TForm1::FinishRun(bool judge) {
@@ -78,12 +77,11 @@ void TForm1::EvaluateLesson(int lesson) {
     LoadLessonText(lesson);
 }
 
-// "Хорошо" with the run's speed and error share after `firstLine` (UTF-8); the mark goes.
+// "Хорошо" with the run's speed and error share after `firstLine`; the mark goes.
 void TForm1::ShowPassed(const std::string& firstLine) {
-    c_.dialogs.MessageBox(
-        Utf8ToCp1251(firstLine + "\nВаша скорость печати составила: ") + run_.speedText +
-            Utf8ToCp1251(" симв/мин.\nПроцент ошибок составил: ") + run_.errorPercentText + "%",
-        Utf8ToCp1251("Хорошо"), IDialogs::Buttons::kOk);
+    c_.dialogs.MessageBox(firstLine + "\nВаша скорость печати составила: " + run_.speedText +
+                              " симв/мин.\nПроцент ошибок составил: " + run_.errorPercentText + "%",
+                          "Хорошо", IDialogs::Buttons::kOk);
     marks_.ClearNextKey();
     marks_.RaiseNextKey();
 }
@@ -100,11 +98,9 @@ void TForm1::AbandonRun() {
 }
 
 void TForm1::SetProfileCaption() {
-    static const std::string arrow = Utf8ToCp1251("------->урок:");
-    static const std::string lessonWord = Utf8ToCp1251(", урок:");
     // The default course keeps its caption; another names itself.
     const std::string course =
-        course_ == &defaultCourse_ ? arrow : "------->" + course_->Name() + lessonWord;
+        course_ == &defaultCourse_ ? "------->урок:" : "------->" + course_->Name() + ", урок:";
     c_.window.SetCaption(DisplayName(currentProfile_) + course + std::to_string(StoredLesson(0)));
 }
 
@@ -134,8 +130,8 @@ void TForm1::NextCourseClick() {
 void TForm1::ChooseCourse(const Course& course) {
     if (currentProfile_.empty()) {
         c_.dialogs.ShowMessage(
-            Utf8ToCp1251("Курс выбирается для профиля: зайдите под своим именем (меню «Зайти под "
-                         "именем ...»)."));
+            "Курс выбирается для профиля: зайдите под своим именем (меню «Зайти под именем "
+            "...»).");
         return;
     }
     AbandonRun();
@@ -149,13 +145,12 @@ void TForm1::ChooseCourse(const Course& course) {
 
 void TForm1::ShowFailure(const Judgement& judgement) {
     if (judgement.tooSlow) {
-        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но ваша скорость печати меньше ") +
-                               std::to_string(pacer_.minSpeed()) +
-                               Utf8ToCp1251(" зн. Попробуйте еще раз"));
+        c_.dialogs.ShowMessage("Очень жаль, но ваша скорость печати меньше " +
+                               std::to_string(pacer_.minSpeed()) + " зн. Попробуйте еще раз");
     } else {
-        c_.dialogs.ShowMessage(Utf8ToCp1251("Очень жаль, но у вас больше ") +
+        c_.dialogs.ShowMessage("Очень жаль, но у вас больше " +
                                std::to_string(errors_.maxErrorPercent()) +
-                               Utf8ToCp1251("% ошибок. Попробуйте еще раз"));
+                               "% ошибок. Попробуйте еще раз");
     }
 }
 
@@ -184,8 +179,8 @@ void TForm1::LoadDrillText(const std::string& text, const std::string& keys) {
     c_.Memo1.SetFontSize(12);
     PutUpText(text, LoadedText::Drill(text, keys));
     // The learner sees which keys the drill works on before typing.
-    static const std::string arrow = Utf8ToCp1251("------->работа над ошибками");
-    c_.window.SetCaption(DisplayName(currentProfile_) + arrow + (keys.empty() ? "" : ": " + keys));
+    c_.window.SetCaption(DisplayName(currentProfile_) + "------->работа над ошибками" +
+                         (keys.empty() ? "" : ": " + keys));
 }
 
 // A drill is judged as a lesson is, against the same speed and error share; it stores nothing

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "text/cp1251.h"
 
 void TForm1::ScrollBar1Change() {
     const int position = c_.ScrollBar1.Position();
@@ -32,8 +31,7 @@ void TForm1::Timer1Timer() {
         recorder_.WillStopBy(RunRecorder::StopReason::kPacer);
         StopClick();
         c_.sound.QuestionBeep();
-        static const std::string again = Utf8ToCp1251("Начнем сначала!!!");
-        c_.dialogs.ShowMessage(again);
+        c_.dialogs.ShowMessage("Начнем сначала!!!");
         FinishRun(run_.running);
         pacer_.Reset();
     }

@@ -3,7 +3,6 @@
 
 #include "app/tform1.h"
 #include "profiles/profile_key.h"
-#include "text/cp1251.h"
 
 void TForm1::SignIn() {
     // Runs the dialog until a profile is selected or created; a dialog closed otherwise than
@@ -14,9 +13,7 @@ void TForm1::SignIn() {
         }
         std::string name = c_.PasswordDlg.Name();
         while (name.empty()) {
-            static const std::string text = Utf8ToCp1251("Вы должны ввести свое имя");
-            static const std::string title = Utf8ToCp1251("ошибка");
-            c_.dialogs.MessageBox(text, title, IDialogs::Buttons::kOk);
+            c_.dialogs.MessageBox("Вы должны ввести свое имя", "ошибка", IDialogs::Buttons::kOk);
             c_.PasswordDlg.ShowModal();
             name = c_.PasswordDlg.Name();
         }
@@ -27,9 +24,8 @@ void TForm1::SignIn() {
 
         if (!profiles_.Exists(key)) {
             if (profiles_.UserCount() != 0) {
-                static const std::string text = Utf8ToCp1251("Создается новый пользователь.");
-                static const std::string title = Utf8ToCp1251("Сообщение");
-                if (c_.dialogs.MessageBox(text, title, IDialogs::Buttons::kOkCancel) ==
+                if (c_.dialogs.MessageBox("Создается новый пользователь.", "Сообщение",
+                                          IDialogs::Buttons::kOkCancel) ==
                     IDialogs::Result::kCancel) {
                     continue;
                 }

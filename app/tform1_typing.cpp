@@ -4,7 +4,6 @@
 
 #include "app/tform1.h"
 #include "keyboard/stand_ins.h"
-#include "text/cp1251.h"
 
 bool TForm1::CanType() const {
     return c_.Memo1.LineCount() != 0 && (userCount_ != 0 || run_.fileMode);
@@ -169,9 +168,7 @@ void TForm1::StopClick() {
     if (run_.lessonMode) {
         FinishRun(false);
     } else {
-        static const std::string prefix = Utf8ToCp1251("Вы набирали текст со скоростью: ");
-        static const std::string suffix = Utf8ToCp1251(" симв/мин.");
-        c_.window.SetCaption(prefix + run_.speedText + suffix);
+        c_.window.SetCaption("Вы набирали текст со скоростью: " + run_.speedText + " симв/мин.");
         RefreshErrorIndicator();
     }
     run_.lessonMode = false;

@@ -2,5 +2,6 @@
 
 #include <string>
 
-// The text shown on the very first start: six lines joined by line feeds, Windows-1251.
+// The text shown in the text area on the very first start: six lines joined by line feeds,
+// Windows-1251 as the text area holds it.
 const std::string& WelcomeText();

@@ -20,8 +20,8 @@ namespace {
 constexpr std::int64_t kT0 = 1'767'225'600;  // 2026-01-01
 constexpr int kRuns = 10'000;
 constexpr int kRunsPerDay = 20;
-const std::string kProfile = "\xC0\xED\xED\xE0.5e884898da";
-const std::string kCourse = "\xD0\xF3\xF1\xF1\xEA\xE8\xE9";
+const std::string kProfile = "Анна.5e884898da";
+const std::string kCourse = "Русский";
 
 // A lesson-like text: 450 characters over 60 of a 66-character alphabet (Cyrillic, space,
 // punctuation), each character followed by one of 8 of its own, for about 300 distinct pairs.

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kRuns = 10'000;
 constexpr int kRunsPerDay = 20;
-const std::string kProfile = "\xC0\xED\xED\xE0.5e884898da";
+const std::string kProfile = "Анна.5e884898da";
 
 // 54 lesson-like texts of 450 characters over the Russian letters, the space and punctuation.
 std::vector<std::string> Lessons(std::mt19937& random) {

@@ -107,8 +107,10 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
 }
 
 std::string AdaptiveCaption(const AdaptiveState& state) {
-    std::string caption = Utf8ToCp1251("адаптивный урок: ") + state.UnlockedLetters();
-    if (state.next != 0) caption += Utf8ToCp1251(", дальше: ") + static_cast<char>(state.next);
+    std::string caption = "адаптивный урок: " + Cp1251ToUtf8(state.UnlockedLetters());
+    if (state.next != 0) {
+        caption += ", дальше: " + Cp1251ToUtf8(std::string(1, static_cast<char>(state.next)));
+    }
     return caption;
 }
 

@@ -76,7 +76,7 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
 std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters, int targetCpm,
                                const DrillWords& words, std::size_t length = kAdaptiveLessonLength);
 
-// The caption's part after the arrow, Windows-1251: "адаптивный урок: фываол, дальше: д".
+// The caption's part after the arrow, UTF-8: "адаптивный урок: фываол, дальше: д".
 std::string AdaptiveCaption(const AdaptiveState& state);
 
 // One line for each unlocked letter and the next one, UTF-8: "ф 187 зн/мин, 98 %, нажатий 30

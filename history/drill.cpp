@@ -301,7 +301,7 @@ std::string DrillKeysText(const std::vector<unsigned char>& keys) {
     std::string text;
     for (const unsigned char ch : keys) {
         if (!text.empty()) text += ", ";
-        text += static_cast<char>(ch);
+        text += Cp1251ToUtf8(std::string(1, static_cast<char>(ch)));
     }
     return text;
 }
@@ -319,6 +319,6 @@ std::string DrillNotice(const DrillPlan& plan) {
         return "Слабых клавиш не видно: ни на одной клавише ошибок или задержек не бывает в "
                "полтора раза больше, чем обычно у вас. Упражнение не нужно, продолжайте уроки.";
     }
-    return "В пройденных уроках нет слов на слабые клавиши (" +
-           Cp1251ToUtf8(DrillKeysText(plan.keys)) + "): упражнение не составить.";
+    return "В пройденных уроках нет слов на слабые клавиши (" + DrillKeysText(plan.keys) +
+           "): упражнение не составить.";
 }

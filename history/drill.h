@@ -72,5 +72,5 @@ DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, co
 // clearly weak, or no words for its keys; empty when there is a drill.
 std::string DrillNotice(const DrillPlan& plan);
 
-// The keys of a drill as the learner sees them named, Windows-1251: "ж, ш".
+// The keys of a drill as the learner sees them named, UTF-8: "ж, ш".
 std::string DrillKeysText(const std::vector<unsigned char>& keys);

@@ -63,7 +63,7 @@ std::string Row(const RunRecord& run) {
     const bool imported = run.outcome == RunOutcome::kImported;
     CsvLine line;
     line.Add(run.finishedAt ? Iso8601(*run.finishedAt) : std::string());
-    line.Add(Cp1251ToUtf8(DisplayName(run.profileKey)));
+    line.Add(DisplayName(run.profileKey));
     line.Add(WordOf(run.source.kind));
     switch (run.source.kind) {
         case SourceKind::kLesson:

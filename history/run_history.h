@@ -84,8 +84,8 @@ class HistoryError : public UserMessage {
     using UserMessage::UserMessage;
 };
 
-// The history of finished runs. Profile keys and course names are Windows-1251, as the
-// program holds them; times are UTC seconds since the epoch.
+// The history of finished runs. Profile keys and course names are UTF-8; times are UTC seconds
+// since the epoch.
 class RunHistory {
   public:
     virtual ~RunHistory() = default;

@@ -22,7 +22,7 @@ enum class SourceKind { kLesson, kFile, kDrill };
 // What was typed.
 struct RunSource {
     SourceKind kind = SourceKind::kLesson;
-    std::string course;    // kLesson: the course's name, Windows-1251
+    std::string course;    // kLesson: the course's name
     int lesson = 0;        // kLesson: the lesson's number, from 1
     std::string fileName;  // kFile: the file's name, bytes as the file system gives them
 
@@ -32,7 +32,7 @@ struct RunSource {
 // A finished typing run.
 struct RunRecord {
     std::optional<std::int64_t> finishedAt;  // UTC seconds since the epoch; none when imported
-    std::string profileKey;                  // Windows-1251, as the program holds it
+    std::string profileKey;
     RunSource source;
     int characters = 0;  // typed correctly
     int errors = 0;

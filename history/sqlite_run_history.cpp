@@ -10,6 +10,7 @@
 #include "history/history_schema.h"
 #include "history/utc_time.h"
 #include "profiles/private_files.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -49,14 +50,14 @@ SqliteRunHistory::SqliteRunHistory(const std::string& path) : db_(path) { OpenCh
 
 std::int64_t SqliteRunHistory::ProfileIdForWriting(std::string_view profileKey) {
     db_.Prepare("INSERT INTO profiles(key) VALUES(?1) ON CONFLICT(key) DO NOTHING")
-        .BindBlob(1, profileKey)
+        .BindBlob(1, Utf8ToCp1251(profileKey))
         .Run();
     return ProfileId(profileKey).value();
 }
 
 std::optional<std::int64_t> SqliteRunHistory::ProfileId(std::string_view profileKey) const {
     SqliteStatement find = db_.Prepare("SELECT id FROM profiles WHERE key = ?1");
-    find.BindBlob(1, profileKey);
+    find.BindBlob(1, Utf8ToCp1251(profileKey));
     if (!find.Step()) return std::nullopt;
     return find.Int(0);
 }
@@ -75,7 +76,8 @@ std::int64_t SqliteRunHistory::InsertRun(std::int64_t profileId, const RunRecord
     insert.BindText(3, WordOf(run.source.kind));
     switch (run.source.kind) {
         case SourceKind::kLesson:
-            insert.BindBlob(4, run.source.course).Bind(5, std::int64_t{run.source.lesson});
+            insert.BindBlob(4, Utf8ToCp1251(run.source.course))
+                .Bind(5, std::int64_t{run.source.lesson});
             break;
         case SourceKind::kFile:
             insert.BindBlob(6, run.source.fileName);

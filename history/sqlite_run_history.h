@@ -10,7 +10,8 @@
 // The run history in an SQLite file, in WAL mode so two running copies can record at once.
 // Opening reads the schema version and migrates an older file; a file already current is not
 // written. Every run is stored in one transaction: its row, its per-key and per-pair rows and
-// the sums by day and by block of days.
+// the sums by day and by block of days. Profile keys and course names are kept in the file as
+// Windows-1251 bytes.
 class SqliteRunHistory : public RunHistory {
   public:
     // Opens or makes the file (":memory:" for a database of one's own). Throws SqliteError

@@ -7,6 +7,7 @@
 #include "history/flat_map16.h"
 #include "history/history_schema.h"
 #include "history/sqlite_run_history.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ RunRecord RunOf(const SqliteStatement& row, std::string_view profileKey) {
     if (!row.IsNull(0)) run.finishedAt = row.Int(0);
     run.profileKey = profileKey;
     run.source.kind = SourceKindOf(row.Bytes(1)).value_or(SourceKind::kLesson);
-    run.source.course = row.Bytes(2);
+    run.source.course = Cp1251ToUtf8(row.Bytes(2));
     run.source.lesson = static_cast<int>(row.Int(3));
     run.source.fileName = row.Bytes(4);
     run.characters = static_cast<int>(row.Int(5));
@@ -231,7 +232,7 @@ std::vector<CourseRow> SqliteRunHistory::CourseTable(std::string_view profileKey
         "SELECT lesson, finished_at, speed_cpm, error_percent, outcome FROM runs "
         "WHERE profile_id = ?1 AND source = 'lesson' AND course = ?2 "
         "ORDER BY lesson, finished_at, id");
-    query.Bind(1, *profileId).BindBlob(2, course);
+    query.Bind(1, *profileId).BindBlob(2, Utf8ToCp1251(course));
     while (query.Step()) {
         const int lesson = static_cast<int>(query.Int(0));
         const LessonResult result{query.Double(2), query.Double(3),

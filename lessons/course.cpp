@@ -2,14 +2,13 @@
 
 #include "lessons/english_lesson_texts.h"
 #include "lessons/lesson_texts.h"
-#include "text/cp1251.h"
 
 namespace {
 
 class BuiltInRussianCourse : public Course {
   public:
     const std::string& Name() const override {
-        static const std::string name = Utf8ToCp1251("Русский, ЙЦУКЕН");
+        static const std::string name = "Русский, ЙЦУКЕН";
         return name;
     }
     const std::string& Id() const override {

@@ -11,7 +11,7 @@
 class Course {
   public:
     virtual ~Course() = default;
-    virtual const std::string& Name() const = 0;  // Windows-1251, like every text here
+    virtual const std::string& Name() const = 0;  // UTF-8, as the learner reads it
     // A short ASCII name that the settings file and the command line use: "ru", "en".
     virtual const std::string& Id() const = 0;
     virtual Layout TypedOn() const = 0;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "text/cp1251.h"
+
 std::string PasswordDigest(std::string_view password) {
     if (password.empty()) {
         return {};
@@ -30,7 +32,7 @@ std::string PasswordDigest(std::string_view password) {
 std::string MakeProfileKey(std::string_view name, std::string_view password) {
     std::string key(name);
     key += '.';
-    key += PasswordDigest(password);
+    key += PasswordDigest(Utf8ToCp1251(password));
     return key;
 }
 

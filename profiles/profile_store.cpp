@@ -6,6 +6,7 @@
 
 #include "profiles/settings_keys.h"
 #include "profiles/zoom_level.h"
+#include "text/cp1251.h"
 
 using namespace settings;
 
@@ -37,6 +38,9 @@ std::optional<int> LessonOf(const std::string& key, std::string_view word) {
     return n;
 }
 
+// A profile's section: its key in the file's Windows-1251.
+std::string Section(const std::string& key) { return Utf8ToCp1251(key); }
+
 }  // namespace
 
 bool ProfileStore::FirstStart() const { return file_.ReadInteger(kRoot, kFirst, 0) == 0; }
@@ -56,10 +60,12 @@ void ProfileStore::SaveWindowPlace(Place place) {
     });
 }
 
-std::string ProfileStore::DefaultProfile() const { return file_.ReadString(kRoot, kDefault, ""); }
+std::string ProfileStore::DefaultProfile() const {
+    return Cp1251ToUtf8(file_.ReadString(kRoot, kDefault, ""));
+}
 
 void ProfileStore::SetDefaultProfile(const std::string& key) {
-    file_.WriteString(kRoot, kDefault, key);
+    file_.WriteString(kRoot, kDefault, Section(key));
 }
 
 std::string ProfileStore::LastFolder() const { return file_.ReadString(kRoot, kLastFolder, ""); }
@@ -75,68 +81,71 @@ int ProfileStore::Zoom() const {
 void ProfileStore::SetZoom(int percent) { file_.WriteInteger(kRoot, kZoom, zoom::Valid(percent)); }
 
 bool ProfileStore::Exists(const std::string& key) const {
-    return file_.ReadInteger(key, kLesson, 0) != 0;
+    return file_.ReadInteger(Section(key), kLesson, 0) != 0;
 }
 
 int ProfileStore::Register(const std::string& key) {
-    file_.WriteInteger(key, kLesson, 1);
+    file_.WriteInteger(Section(key), kLesson, 1);
     // Counted in one locked step: another copy of the program may be registering too.
     return file_.IncrementInteger(kRoot, kUserCount, 0);
 }
 
 int ProfileStore::Lesson(const std::string& key, int defaultLesson, std::string_view course) const {
-    return file_.ReadInteger(key, LessonKey(course), defaultLesson);
+    return file_.ReadInteger(Section(key), LessonKey(course), defaultLesson);
 }
 
 std::string ProfileStore::Course(const std::string& key) const {
-    const std::string course = file_.ReadString(key, kCourse, "");
+    const std::string course = file_.ReadString(Section(key), kCourse, "");
     return course.empty() ? kRussianCourse : course;
 }
 
 int ProfileStore::AdaptiveUnlocked(const std::string& key, std::string_view course) const {
-    return std::max(0, file_.ReadInteger(key, AdaptiveKey(course), 0));
+    return std::max(0, file_.ReadInteger(Section(key), AdaptiveKey(course), 0));
 }
 
 void ProfileStore::SetAdaptiveUnlocked(const std::string& key, std::string_view course, int count) {
+    const std::string section = Section(key);
     file_.Edit([&](IniEdit& profile) {
         // Read again under the lock: another copy may have unlocked more meanwhile.
-        if (count > profile.ReadInteger(key, AdaptiveKey(course), 0)) {
-            profile.WriteInteger(key, AdaptiveKey(course), count);
+        if (count > profile.ReadInteger(section, AdaptiveKey(course), 0)) {
+            profile.WriteInteger(section, AdaptiveKey(course), count);
         }
     });
 }
 
 void ProfileStore::SetCourse(const std::string& key, std::string_view course) {
+    const std::string section = Section(key);
     file_.Edit([&](IniEdit& profile) {
-        profile.WriteString(key, kCourse, std::string(course));
-        if (profile.ReadInteger(key, LessonKey(course), 0) == 0) {
-            profile.WriteInteger(key, LessonKey(course), 1);
+        profile.WriteString(section, kCourse, std::string(course));
+        if (profile.ReadInteger(section, LessonKey(course), 0) == 0) {
+            profile.WriteInteger(section, LessonKey(course), 1);
         }
     });
 }
 
 int ProfileStore::SpeedSetting(const std::string& key) const {
-    return file_.ReadInteger(key, kSpeedSettings, 1);
+    return file_.ReadInteger(Section(key), kSpeedSettings, 1);
 }
 
 int ProfileStore::ErrorSetting(const std::string& key) const {
-    return file_.ReadInteger(key, kErrorSettings, 20);
+    return file_.ReadInteger(Section(key), kErrorSettings, 20);
 }
 
 int ProfileStore::RecordJudgedRun(const std::string& key, const JudgedRun& run,
                                   char decimalSeparator) {
     int reached = run.lesson;
+    const std::string section = Section(key);
     file_.Edit([&](IniEdit& profile) {
-        profile.WriteFloat(key, SpeedLessonKey(run.lesson, run.course), run.speed,
+        profile.WriteFloat(section, SpeedLessonKey(run.lesson, run.course), run.speed,
                            decimalSeparator);
-        profile.WriteFloat(key, ErrorLessonKey(run.lesson, run.course), run.errorPercent,
+        profile.WriteFloat(section, ErrorLessonKey(run.lesson, run.course), run.errorPercent,
                            decimalSeparator);
-        profile.WriteInteger(key, kSpeedSettings, run.speedSetting);
-        profile.WriteInteger(key, kErrorSettings, run.errorSetting);
-        reached = profile.ReadInteger(key, LessonKey(run.course), 1);
+        profile.WriteInteger(section, kSpeedSettings, run.speedSetting);
+        profile.WriteInteger(section, kErrorSettings, run.errorSetting);
+        reached = profile.ReadInteger(section, LessonKey(run.course), 1);
         if (run.passed && reached == run.lesson) {
             reached = run.lesson + 1;
-            profile.WriteInteger(key, LessonKey(run.course), reached);
+            profile.WriteInteger(section, LessonKey(run.course), reached);
         }
     });
     return reached;
@@ -147,7 +156,7 @@ std::vector<ProfileStore::LessonResult> ProfileStore::Results(const std::string&
     const std::string speedWord = CoursePrefix(course) + "SpeedLesson";
     const std::string errorWord = CoursePrefix(course) + "ErrorLesson";
     std::map<int, LessonResult> byLesson;
-    for (const auto& [name, value] : file_.ReadSection(key)) {
+    for (const auto& [name, value] : file_.ReadSection(Section(key))) {
         const auto real = ParseStoredReal(value);
         if (!real) {
             continue;

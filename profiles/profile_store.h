@@ -8,7 +8,8 @@
 #include "profiles/settings_file.h"
 
 // Everything the program keeps: the settings file's keys and encodings, read and written in one
-// place. Every read asks the file, so that two running copies see each other's changes.
+// place. Every read asks the file, so that two running copies see each other's changes. Profile
+// keys are UTF-8 here and Windows-1251 in the file, where each names its section.
 class ProfileStore {
   public:
     explicit ProfileStore(std::string settingsPath) : file_(std::move(settingsPath)) {}

@@ -3,12 +3,12 @@
 #include <QPainter>
 
 #include "qt/text_convert.h"
-#include "text/cp1251.h"
 
 namespace {
 
 QString Letter(unsigned char ch) {
-    return QString::fromUtf8(Cp1251ToUtf8(std::string(1, static_cast<char>(ch))));
+    const char byte = static_cast<char>(ch);
+    return FromCp1251(std::string_view(&byte, 1));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "qt/figure_text.h"
-#include "qt/text_convert.h"
 
 namespace {
 
@@ -57,8 +56,9 @@ CoursePage::CoursePage(const RunHistory& history, std::string profileKey, const 
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QString::fromUtf8("Курс «%1»; скорость в симв/мин.").arg(FromCp1251(course.Name())), this));
+    layout->addWidget(new QLabel(QString::fromUtf8("Курс «%1»; скорость в симв/мин.")
+                                     .arg(QString::fromStdString(course.Name())),
+                                 this));
     layout->addWidget(table_);
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/tform1.h"
 #include "qt/program_end.h"
-#include "qt/text_convert.h"
 
 void ReportError(QWidget* parent, const char* message) {
     if (ProgramEnding()) {

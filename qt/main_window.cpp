@@ -29,7 +29,6 @@
 #include "qt/menu_icons.h"
 #include "qt/scroll_bar_style.h"
 #include "qt/statistics_module.h"
-#include "qt/text_convert.h"
 #include "qt/window_placement.h"
 #include "qt/window_zoom.h"
 #include "qt/x11_platform.h"
@@ -455,7 +454,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::SetCaption(std::string_view caption) {
-    const QString title = FromCp1251(caption);
+    const QString title = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     if (title != windowTitle()) {
         setWindowTitle(title);
         announcer_->Announce(title);  // a speed at the end of a run, a profile and its lesson

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "qt/guard.h"
-#include "qt/text_convert.h"
 
 QtScrollBar::QtScrollBar(QScrollBar* bar) : bar_(bar) {
     // valueChanged comes only on a real change, whoever moved the bar.
@@ -31,6 +30,6 @@ void QtTimer::SetEnabled(bool enabled) {
 }
 
 void QtLabel::SetCaption(std::string_view caption) {
-    label_->setText(FromCp1251(caption));
+    label_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     label_->adjustSize();
 }

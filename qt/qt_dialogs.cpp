@@ -9,9 +9,12 @@
 #include "app/tform1.h"
 #include "qt/about_box.h"
 #include "qt/program_end.h"
-#include "qt/text_convert.h"
 
 namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Icons and type names from the name alone. Qt's own provider reads a file whose name does not
 // say its type, and closing that read drops every POSIX lock the process holds on the file:
@@ -46,7 +49,7 @@ IDialogs::Result QtDialogs::MessageBox(std::string_view text, std::string_view t
     } else if (buttons == Buttons::kYesNo) {
         standard = QMessageBox::Yes | QMessageBox::No;
     }
-    QMessageBox box(QMessageBox::NoIcon, FromCp1251(title), FromCp1251(text), standard, parent_);
+    QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(text), standard, parent_);
     switch (RunModal(box)) {
         case QMessageBox::Cancel:
             return Result::kCancel;
@@ -60,7 +63,7 @@ IDialogs::Result QtDialogs::MessageBox(std::string_view text, std::string_view t
 }
 
 void QtDialogs::ShowMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(kAppTitle), FromCp1251(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QString(kAppTitle), FromUtf8(text), QMessageBox::Ok,
                     parent_);
     RunModal(box);
 }
@@ -69,7 +72,7 @@ bool QtDialogs::OpenFile(std::string_view filter, const std::string& folder, std
     // Qt's own dialog looks and behaves the same on every desktop.
     NameOnlyIconProvider icons;  // outlives the dialog, whose file model holds it
     QFileDialog dialog(parent_, QString(), QFile::decodeName(folder.c_str()),
-                       QtFileFilter(FromCp1251(filter)));
+                       QtFileFilter(FromUtf8(filter)));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

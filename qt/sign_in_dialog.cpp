@@ -11,7 +11,6 @@
 
 #include "app/tform1.h"
 #include "qt/program_end.h"
-#include "qt/text_convert.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -121,11 +120,11 @@ bool QtSignInDialog::ShowModal() {
     }
 }
 
-std::string QtSignInDialog::Name() const { return ToCp1251(dialog().editName()->text()); }
+std::string QtSignInDialog::Name() const { return dialog().editName()->text().toStdString(); }
 
 void QtSignInDialog::ClearName() { dialog().editName()->clear(); }
 
-std::string QtSignInDialog::Password() const { return ToCp1251(dialog().editPasw()->text()); }
+std::string QtSignInDialog::Password() const { return dialog().editPasw()->text().toStdString(); }
 
 void QtSignInDialog::ClearPassword() { dialog().editPasw()->clear(); }
 

@@ -13,7 +13,7 @@ class RunHistory;
 
 struct StatisticsArgs {
     const RunHistory* history;
-    std::string profileKey;  // Windows-1251
+    std::string profileKey;  // UTF-8
     const Course* course;
     int minSpeed;
     int maxErrorPercent;

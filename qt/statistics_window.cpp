@@ -26,7 +26,6 @@
 #include "qt/key_figures.h"
 #include "qt/keyboard_page.h"
 #include "qt/progress_page.h"
-#include "qt/text_convert.h"
 #include "text/utf8_message.h"
 
 namespace {
@@ -70,9 +69,10 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     figures_ =
         new KeyFigures(history, profileKey_, FirstLayout(history, profileKey_, course), this);
 
-    auto* who = new QLabel(QString::fromUtf8("Пользователь: <b>%1</b>")
-                               .arg(FromCp1251(DisplayName(profileKey_)).toHtmlEscaped()),
-                           this);
+    auto* who =
+        new QLabel(QString::fromUtf8("Пользователь: <b>%1</b>")
+                       .arg(QString::fromStdString(DisplayName(profileKey_)).toHtmlEscaped()),
+                   this);
     tabs_ = new QTabWidget(this);
     tabs_->setUsesScrollButtons(true);
     progress_ = new ProgressPage(history, profileKey_, course, minSpeed, maxErrorPercent, tabs_);
@@ -169,7 +169,7 @@ QString SavePathAsTyped(const QFileDialog& dialog) {
 }
 
 void StatisticsWindow::AskAndSaveCsv() {
-    QString name = FromCp1251(DisplayName(profileKey_));
+    QString name = QString::fromStdString(DisplayName(profileKey_));
     name.replace('/', '_');
     QFileDialog dialog(this, QString::fromUtf8("Сохранить историю в CSV"),
                        QDir::home().filePath(QString::fromUtf8("tappalundo-%1.csv").arg(name)),

@@ -30,7 +30,7 @@ QString SavePathAsTyped(const QFileDialog& dialog);
 class StatisticsWindow : public QWidget {
     Q_OBJECT
   public:
-    // `profileKey` is Windows-1251; `minSpeed` in characters a minute.
+    // `profileKey` is UTF-8; `minSpeed` in characters a minute.
     StatisticsWindow(const RunHistory& history, std::string profileKey, const Course& course,
                      int minSpeed, int maxErrorPercent, QWidget* parent);
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Windows-1251 is the program's text: every typed character is one byte of it. These are the
-// only conversions between it and Unicode.
+// Windows-1251 is the text to type: every typed character is one byte of it. The settings file
+// and the run history also name profiles in it. These are the only conversions between it and
+// Unicode; every other text of the program is UTF-8.
 
 // The Unicode code point of a Windows-1251 byte; 0x98 (unassigned) maps to U+FFFD.
 char32_t Cp1251ToUnicode(unsigned char byte);

@@ -287,3 +287,24 @@ wait_speed_caption() {
   done
   fail "$2: $caption"
 }
+
+# The keys of the Russian ЙЦУКЕН layout, by the names of the US keys in the same places.
+declare -A RU_KEY=(
+  [й]=q [ц]=w [у]=e [к]=r [е]=t [н]=y [г]=u [ш]=i [щ]=o [з]=p [х]=bracketleft [ъ]=bracketright
+  [ф]=a [ы]=s [в]=d [а]=f [п]=g [р]=h [о]=j [л]=k [д]=l [ж]=semicolon [э]=apostrophe
+  [я]=z [ч]=x [с]=c [м]=v [и]=b [т]=n [ь]=m [б]=comma [ю]=period [ё]=grave
+  [" "]=space [.]=slash [-]=minus
+)
+
+# Types the Russian text $1 with physical keys in the Russian group (which stays locked), with
+# the lock_group tool given to setup_e2e.
+type_russian() {
+  local text=$1 i c keys=()
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    [ -n "${RU_KEY[$c]:-}" ] || fail "no key for '$c'"
+    keys+=("key ${RU_KEY[$c]}" "usleep 3000")
+  done
+  "$lock_group" 1
+  xte "${keys[@]}"
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: texts put up after a run (never left bold), the open dialog's folder, a book's
-# typography typed with its stand-ins, and a program folder that cannot be written.
-#   usage: texts_and_settings.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL
+# typography typed with its stand-ins, profiles named in Cyrillic, and a program folder that
+# cannot be written.
+#   usage: texts_and_settings.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL PATH_TO_LOCK_GROUP_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -92,6 +93,57 @@ typography_is_typed_with_its_stand_ins() {
   case "$(xdotool getwindowname "$win")" in *" 0 симв/мин.") fail "nothing typed right" ;; esac
 }
 
+# Signs in through the dialog of window $1 with the Russian name $2 and no password; the name is
+# typed on the physical keys of the Russian layout.
+sign_in_as_russian() {
+  local before
+  before=$(focus_now)
+  click_at "$1" "$SIGN_IN_X" "$MENU_Y"
+  wait_focus_change "$before" "$1" || fail "the sign-in dialog did not open"
+  sleep 0.2
+  type_russian "$2"
+  "$lock_group" 0
+  xte 'key Return'
+}
+
+# Waits up to 10 s for window $1 to have the caption $2; fails with $3.
+wait_caption() {
+  local i
+  for i in $(seq 1 100); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3: $(xdotool getwindowname "$1")"
+}
+
+# A profile named in Cyrillic: the settings file names it in Windows-1251, the caption shows the
+# name, and signing in by a Cyrillic name finds that profile or makes a new one in those bytes.
+a_cyrillic_name_is_kept_in_windows_1251() {
+  local anna=$'\xe0\xed\xed\xe0.' yozhik=$'\xb8\xe6\xe8\xea.'  # "анна.", "ёжик."
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=3\n' "$anna" "$anna" > "$ini"
+  start_app
+  local win
+  win=$(wait_window "^анна------->урок:3$") ||
+    fail "the profile named in Windows-1251 did not load: $(xdotool search --onlyvisible \
+      --classname '^tappalundo$' getwindowname 2>/dev/null)"
+
+  sign_in_as_russian "$win" "ёжик"
+  local dialog=$DIALOG
+  wait_focus_change "$dialog" "$win" || fail "no word of a new profile"
+  xte 'key Return'  # "Создается новый пользователь."
+  wait_dialog_closed || fail "the message did not close"
+  wait_caption "$win" "ёжик------->урок:1" "not signed in as the new profile"
+  LC_ALL=C grep -qxF "[$yozhik]" "$ini" || fail "the new profile is not named in Windows-1251"
+  LC_ALL=C grep -qF "ёжик" "$ini" && fail "a name was written in UTF-8"
+
+  sign_in_as_russian "$win" "анна"
+  wait_caption "$win" "анна------->урок:3" "the profile named in Windows-1251 was not found"
+  [ "$(ini_value ROOT intAllUser "$ini")" = 2 ] || fail "a profile was made twice"
+  LC_ALL=C grep -qxF "Default=$anna" "$ini" || fail "the default profile changed its bytes"
+  kill -TERM "$pid"
+  wait_exit "$pid" || fail "no exit"
+}
+
 # A program folder that cannot be written, holding a settings file: the settings move to the
 # user's config folder, which the user is told once, and nothing is lost.
 a_read_only_program_folder_keeps_its_settings_elsewhere() {
@@ -132,6 +184,7 @@ run a_lesson_put_back_is_plain
 run a_file_opened_again_is_plain
 run the_open_dialog_remembers_its_folder
 run typography_is_typed_with_its_stand_ins
+run a_cyrillic_name_is_kept_in_windows_1251
 run a_read_only_program_folder_keeps_its_settings_elsewhere
 
 finish_e2e

@@ -13,13 +13,14 @@
 #include "keyboard/typing_hint.h"
 
 // Recording fakes of the main window's controls. Deterministic: the clock moves only when a
-// test moves it, the timer ticks only when a test fires it.
+// test moves it, the timer ticks only when a test fires it. What they record is UTF-8 (a test
+// compares captions and messages with plain literals) but for the text area's Windows-1251.
 
 class FakeTextArea : public ITextArea {
   public:
     enum class Style { kNone, kCurrent, kTyped };
 
-    std::string text;           // one byte a position, carriage return for a break
+    std::string text;           // Windows-1251, one byte a position, carriage return for a break
     std::vector<Style> styles;  // per position
     int fontSize = 12;
     int caret = 0;

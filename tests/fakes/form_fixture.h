@@ -95,4 +95,5 @@ struct FormFixture {
     }
 };
 
+// The text area's bytes of a text to type.
 inline std::string W(const char* utf8) { return Utf8ToCp1251(utf8); }

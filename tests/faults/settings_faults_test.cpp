@@ -228,9 +228,9 @@ TEST(SettingsFaults, OddNamesAndPasswordsAreFoundAgainAfterARestart) {
         "  both  ",
         "[section]",
         "tab\tin",
-        W("Ёжик"),
+        "Ёжик",
     };
-    const std::string passwords[] = {"", "p", std::string(10000, 'p'), "=]["};
+    const std::string passwords[] = {"", "p", std::string(10000, 'p'), "=][", "пароль"};
     std::vector<std::string> keys;
     int lesson = 1;
     for (const auto& name : names) {
@@ -239,7 +239,9 @@ TEST(SettingsFaults, OddNamesAndPasswordsAreFoundAgainAfterARestart) {
             f.dialogs.answers.push_back(IDialogs::Result::kOk);
             f.form->N3Click();
             keys.push_back(MakeProfileKey(name, password));
-            TIniFile(f.settingsPath()).WriteInteger(keys.back(), "Lesson", lesson % 53 + 1);
+            // The file names the profile in Windows-1251.
+            TIniFile(f.settingsPath())
+                .WriteInteger(Utf8ToCp1251(keys.back()), "Lesson", lesson % 53 + 1);
             ++lesson;
         }
     }

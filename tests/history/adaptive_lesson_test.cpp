@@ -9,7 +9,6 @@
 #include "history_builders.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
-#include "text/cp1251.h"
 
 namespace {
 
@@ -129,8 +128,8 @@ TEST(AdaptiveLesson, TheStateUnlocksTheNextLetterOnceAndNeverLocksIt) {
     EXPECT_EQ(start.next, static_cast<unsigned char>(order[6]));
     EXPECT_EQ(start.newlyUnlocked, 0);
     EXPECT_FALSE(start.text.empty());
-    EXPECT_EQ(AdaptiveCaption(start), Utf8ToCp1251("адаптивный урок: ") + order.substr(0, 6) +
-                                          Utf8ToCp1251(", дальше: ") + order.substr(6, 1));
+    EXPECT_EQ(AdaptiveCaption(start),
+              "адаптивный урок: " + order.substr(0, 6) + ", дальше: " + order.substr(6, 1));
 
     // Every one of the six typed 30 times, clean, at 150 cpm (400 ms).
     RunRecord run = DrillRun(p, 5000);

@@ -197,8 +197,8 @@ TEST(Drill, EveryDrillOfATableHoldsOnlyFitRealWords) {
             const std::string drill = MakeDrill(weak, letters, words);
             ++drills;
             const std::string what = std::string(russian ? "ru" : "en") + " lesson " +
-                                     std::to_string(s.lesson) + " keys " +
-                                     Cp1251ToUtf8(DrillKeysText(keys)) + ": " + Cp1251ToUtf8(drill);
+                                     std::to_string(s.lesson) + " keys " + DrillKeysText(keys) +
+                                     ": " + Cp1251ToUtf8(drill);
             std::map<std::string, std::string> spelling;
             for (const std::string& w : WordsOf(drill)) {
                 EXPECT_FALSE(IsUnfit(w)) << what;

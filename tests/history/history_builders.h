@@ -13,7 +13,7 @@
 
 // Runs and figures for the history's tests.
 
-inline const std::string kCourse = "\xD0\xF3\xF1\xF1\xEA\xE8\xE9";  // "Русский", Windows-1251
+inline const std::string kCourse = "Русский";
 
 inline RunRecord LessonRun(std::string profile, int lesson, std::optional<std::int64_t> at,
                            double speed, double errorPercent, RunOutcome outcome,

@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::string kAnna = "\xC0\xED\xED\xE0.5e884898da";  // "Анна" with a digest
-constexpr std::int64_t kT0 = 1'797'330'030;               // 2026-12-15 10:20:30 UTC
+const std::string kAnna = "Анна.5e884898da";
+constexpr std::int64_t kT0 = 1'797'330'030;  // 2026-12-15 10:20:30 UTC
 
 TEST(HistoryCsv, OneRowPerRunOldestFirstImportedLeadingQuotedWhereNeeded) {
     SqliteRunHistory history(":memory:");

@@ -190,6 +190,22 @@ TEST(HistoryFile, AVersionOneFileIsMigratedWithItsRunsAndFigures) {
               "1,2,3,4");
 }
 
+// Profile keys and course names are UTF-8 to the program and Windows-1251 bytes in the file, as
+// every file written before holds them (a version one file's course name reads above).
+TEST(HistoryFile, NamesAreKeptInWindows1251) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    const std::string anna = "Анна.5e88";
+    SqliteRunHistory(path).Record(LessonRun(anna, 1, kT0, 100, 1, RunOutcome::kPassed), {});
+    EXPECT_EQ(Pragma(path, "SELECT hex(key) FROM profiles"), "C0EDEDE02E35653838");
+    EXPECT_EQ(Pragma(path, "SELECT hex(course) FROM runs"), "D0F3F1F1EAE8E9");
+
+    const SqliteRunHistory again(path);
+    ASSERT_EQ(again.Runs(anna, {}).size(), 1u);
+    EXPECT_EQ(again.Runs(anna, {}).front().source.course, "Русский");
+    EXPECT_EQ(again.CourseTable(anna, "Русский").size(), 1u);
+}
+
 // A history whose file holds `runs` runs of a 60-character lesson.
 std::string MakeHistoryFile(const TempDir& dir, int runs) {
     const std::string path = dir / "made.sqlite";

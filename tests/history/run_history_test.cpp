@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string kAnna = "\xC0\xED\xED\xE0.5e884898da";  // "Анна" with a digest
+const std::string kAnna = "Анна.5e884898da";
 const std::string kBoris = "Boris.";
 constexpr std::int64_t kDay = 86'400;
 constexpr std::int64_t kT0 = 1'796'000'000;  // 2026-11-30, a block of days begins the next day

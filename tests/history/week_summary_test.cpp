@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kAnna = "\xC0\xED\xED\xE0.5e884898da";
+const std::string kAnna = "Анна.5e884898da";
 constexpr std::int64_t kDay = 86'400;
 constexpr std::int64_t kNow = 1'797'368'400;
 

@@ -32,8 +32,8 @@ struct AdaptiveRun : FormFixture {
     }
     int Stored() const { return TIniFile(settingsPath()).ReadInteger("Ivan.", "AdaptiveRu", 0); }
     std::string Caption(int unlocked) const {
-        return W("Ivan------->адаптивный урок: ") + order.substr(0, unlocked) + W(", дальше: ") +
-               order.substr(unlocked, 1);
+        return "Ivan------->адаптивный урок: " + Cp1251ToUtf8(order.substr(0, unlocked)) +
+               ", дальше: " + Cp1251ToUtf8(order.substr(unlocked, 1));
     }
 };
 
@@ -59,7 +59,7 @@ TEST(AdaptiveRun, ThreeLessonsUnlockLettersAndALetterThatFallsBackGetsMore) {
 
     // Typed well: passed, and the seventh letter unlocks and is stored.
     f.TypeUp(first);
-    EXPECT_EQ(f.dialogs.messages.back().rfind(W("Хорошо: Урок выполнен."), 0), 0u);
+    EXPECT_EQ(f.dialogs.messages.back().rfind("Хорошо: Урок выполнен.", 0), 0u);
     EXPECT_EQ(f.Stored(), 7);
     EXPECT_EQ(f.adaptive.shown.back().newlyUnlocked, static_cast<unsigned char>(f.order[6]));
     EXPECT_EQ(f.window.caption, f.Caption(7));
@@ -96,7 +96,7 @@ TEST(AdaptiveRun, WithoutAProfileThereIsNoAdaptiveLesson) {
     f.Start();
     f.form->AdaptiveLessonClick();
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    EXPECT_NE(f.dialogs.messages[0].find(W("зайдите под своим именем")), std::string::npos);
+    EXPECT_NE(f.dialogs.messages[0].find("зайдите под своим именем"), std::string::npos);
     EXPECT_FALSE(f.adaptive.showing);
 }
 

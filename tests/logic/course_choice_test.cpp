@@ -28,7 +28,7 @@ struct Courses : FormFixture {
 TEST(CourseChoice, AProfileWithoutACourseIsOnTheRussianCourseAsBefore) {
     Courses f;
     EXPECT_EQ(&f.form->course(), &RussianCourse());
-    EXPECT_EQ(f.window.caption, W("Ivan------->урок:7"));
+    EXPECT_EQ(f.window.caption, "Ivan------->урок:7");
     EXPECT_EQ(f.memo.text, LessonText(7));
 }
 
@@ -37,7 +37,7 @@ TEST(CourseChoice, EachCourseKeepsItsOwnLessonAndTheCaptionNamesTheEnglishOne) {
     f.form->NextCourseClick();
     EXPECT_EQ(&f.form->course(), &EnglishCourse());
     EXPECT_EQ(f.memo.text, EnglishLessonText(1));
-    EXPECT_EQ(f.window.caption, W("Ivan------->English (US), урок:1"));
+    EXPECT_EQ(f.window.caption, "Ivan------->English (US), урок:1");
     EXPECT_EQ(f.Ini().ReadString("Ivan.", "Course", ""), "en");
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "EnLesson", 0), 1);
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 7);
@@ -45,19 +45,19 @@ TEST(CourseChoice, EachCourseKeepsItsOwnLessonAndTheCaptionNamesTheEnglishOne) {
     f.form->NextCourseClick();
     EXPECT_EQ(&f.form->course(), &RussianCourse());
     EXPECT_EQ(f.memo.text, LessonText(7));
-    EXPECT_EQ(f.window.caption, W("Ivan------->урок:7"));
+    EXPECT_EQ(f.window.caption, "Ivan------->урок:7");
     EXPECT_EQ(f.Ini().ReadString("Ivan.", "Course", ""), "ru");
 }
 
 TEST(CourseChoice, APassedEnglishLessonMovesOnlyTheEnglishCourse) {
     Courses f("Lesson=7\nCourse=en\nEnLesson=3\n");
     ASSERT_EQ(f.memo.text, EnglishLessonText(3));
-    EXPECT_EQ(f.window.caption, W("Ivan------->English (US), урок:3"));
+    EXPECT_EQ(f.window.caption, "Ivan------->English (US), урок:3");
     f.TypeAll();
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    EXPECT_EQ(f.dialogs.messages[0].rfind(W("Хорошо: Поздравляю"), 0), 0u);
+    EXPECT_EQ(f.dialogs.messages[0].rfind("Хорошо: Поздравляю", 0), 0u);
     EXPECT_EQ(f.memo.text, EnglishLessonText(4));
-    EXPECT_EQ(f.window.caption, W("Ivan------->English (US), урок:4"));
+    EXPECT_EQ(f.window.caption, "Ivan------->English (US), урок:4");
     const TIniFile ini = f.Ini();
     EXPECT_EQ(ini.ReadInteger("Ivan.", "EnLesson", 0), 4);
     EXPECT_EQ(ini.ReadInteger("Ivan.", "Lesson", 0), 7);

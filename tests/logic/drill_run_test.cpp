@@ -52,7 +52,7 @@ TEST(DrillRun, TooLittleHistorySaysHowMuchMoreTypingIsNeeded) {
     const std::string before = f.memo.text;
     f.form->TrainWeakKeys();
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    EXPECT_NE(f.dialogs.messages[0].find(W("наберите ещё около")), std::string::npos);
+    EXPECT_NE(f.dialogs.messages[0].find("наберите ещё около"), std::string::npos);
     EXPECT_EQ(f.memo.text, before) << "the lesson stays up";
 }
 
@@ -90,9 +90,9 @@ TEST(DrillRun, WithNoKeyClearlyWeakTheLearnerIsToldAndNoDrillIsPutUp) {
     const std::string before = f.memo.text;
     f.form->TrainWeakKeys();
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    EXPECT_NE(f.dialogs.messages[0].find(W("Слабых клавиш не видно")), std::string::npos);
+    EXPECT_NE(f.dialogs.messages[0].find("Слабых клавиш не видно"), std::string::npos);
     EXPECT_EQ(f.memo.text, before);
-    EXPECT_EQ(f.window.caption, W("Ivan------->урок:20"));
+    EXPECT_EQ(f.window.caption, "Ivan------->урок:20");
 }
 
 TEST(DrillRun, ADrillIsTypedAndJudgedLikeALessonAndLeavesTheLessonAlone) {
@@ -102,23 +102,23 @@ TEST(DrillRun, ADrillIsTypedAndJudgedLikeALessonAndLeavesTheLessonAlone) {
     const std::string drill = f.memo.text;
     EXPECT_EQ(drill, PlanDrill(f.store, "Ivan.", RussianCourse(), 20).text);
     // The caption names the keys the drill works on.
-    EXPECT_EQ(f.window.caption, W("Ivan------->работа над ошибками: ж"));
+    EXPECT_EQ(f.window.caption, "Ivan------->работа над ошибками: ж");
     EXPECT_TRUE(f.form->run().loaded.IsDrill());
     // A stop puts the drill back, not the lesson.
     f.Type(static_cast<unsigned char>(drill[0]));
     f.form->StopClick();
     EXPECT_EQ(f.memo.text, drill);
-    EXPECT_EQ(f.window.caption, W("Ivan------->работа над ошибками: ж"));
+    EXPECT_EQ(f.window.caption, "Ivan------->работа над ошибками: ж");
     // Too slow: judged and failed, the same drill again.
     f.TypeText(drill, 5000);
     EXPECT_EQ(f.dialogs.messages.back(),
-              W("Очень жаль, но ваша скорость печати меньше 51 зн. Попробуйте еще раз"));
+              "Очень жаль, но ваша скорость печати меньше 51 зн. Попробуйте еще раз");
     EXPECT_EQ(f.memo.text, drill);
-    EXPECT_EQ(f.window.caption, W("Ivan------->работа над ошибками: ж"));
+    EXPECT_EQ(f.window.caption, "Ivan------->работа над ошибками: ж");
     // Passed: the lesson is put back up, and the profile is still on it.
     f.TypeText(drill, 50);
     EXPECT_EQ(f.memo.text, LessonText(20));
-    EXPECT_EQ(f.window.caption, W("Ivan------->урок:20"));
+    EXPECT_EQ(f.window.caption, "Ivan------->урок:20");
     EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 20);
     const auto drills = f.store.Runs("Ivan.", {RunFilter::Kind::kDrills, 0});
     ASSERT_EQ(drills.size(), 3u);
@@ -136,7 +136,7 @@ TEST(DrillRun, WithoutAProfileThereIsNoHistoryToDrillFrom) {
     f.Start();
     f.form->TrainWeakKeys();
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    EXPECT_NE(f.dialogs.messages[0].find(W("зайдите под своим именем")), std::string::npos);
+    EXPECT_NE(f.dialogs.messages[0].find("зайдите под своим именем"), std::string::npos);
 }
 
 }  // namespace

@@ -41,18 +41,18 @@ TEST(ErrorCounter, TheAllowanceFillsTheDotsAndStopsTheRun) {
         EXPECT_EQ(f.form->errors().level(), 20) << "all dots are red while the message is open";
     };
     f.Wrong(1);  // the 136th
-    EXPECT_EQ(f.dialogs.messages.back(), W("Ошибок больше 30%"));
+    EXPECT_EQ(f.dialogs.messages.back(), "Ошибок больше 30%");
     EXPECT_FALSE(f.form->run().running);
     EXPECT_EQ(f.form->errors().level(), 0);
     EXPECT_EQ(f.form->run().errorCount, 0.0);
-    EXPECT_EQ(f.window.caption.substr(0, 10), W("Вы набирал"));
+    EXPECT_TRUE(f.window.caption.starts_with("Вы набирал")) << f.window.caption;
 }
 
 TEST(ErrorCounter, AtZeroPercentTheFirstErrorStops) {
     FileErrors f(450, 0);
     EXPECT_EQ(f.lerrors.caption, "0");
     f.Wrong(1);
-    EXPECT_EQ(f.dialogs.messages.back(), W("Ошибок больше 0%"));
+    EXPECT_EQ(f.dialogs.messages.back(), "Ошибок больше 0%");
     EXPECT_FALSE(f.form->run().running);
 }
 
@@ -201,7 +201,7 @@ TEST(Pacer, CatchingUpRestartsTheLesson) {
     EXPECT_FALSE(form.run().running);
     EXPECT_FALSE(f.timer.enabled);
     EXPECT_EQ(f.sound.questionBeeps, 1);
-    EXPECT_EQ(f.dialogs.messages.back(), W("Начнем сначала!!!"));
+    EXPECT_EQ(f.dialogs.messages.back(), "Начнем сначала!!!");
     EXPECT_EQ(f.memo.text, f.text) << "the lesson comes back without bullets";
     EXPECT_EQ(form.pacer().position(), 0);
     EXPECT_EQ(f.window.caption, caption);
@@ -214,7 +214,7 @@ TEST(Pacer, CatchingUpWhileTheErrorMessageIsOpenLeavesEverythingConsistent) {
     LessonRun f;
     TForm1& form = *f.form;
     f.scrollBar2.SetPosition(0);  // the first counted error reaches the limit
-    f.window.caption = W("Ivan------->урок:3");
+    f.window.caption = "Ivan------->урок:3";
     f.TypeText(f.text.substr(0, 6), 1100);
     ASSERT_TRUE(f.timer.enabled);
     f.dialogs.whileOpen = [&](const std::string&) {
@@ -222,14 +222,14 @@ TEST(Pacer, CatchingUpWhileTheErrorMessageIsOpenLeavesEverythingConsistent) {
     };
     f.Type('#');
     EXPECT_EQ(f.dialogs.messages.size(), 2u);
-    EXPECT_EQ(f.dialogs.messages[0], W("Ошибок больше 0%"));
-    EXPECT_EQ(f.dialogs.messages[1], W("Начнем сначала!!!"));
+    EXPECT_EQ(f.dialogs.messages[0], "Ошибок больше 0%");
+    EXPECT_EQ(f.dialogs.messages[1], "Начнем сначала!!!");
     EXPECT_FALSE(form.run().running);
     EXPECT_FALSE(f.timer.enabled);
     EXPECT_EQ(form.errors().level(), 0);
     EXPECT_EQ(form.run().errorCount, 0.0);
     EXPECT_EQ(f.memo.text, f.text);
-    EXPECT_EQ(f.window.caption, W("Ivan------->урок:3")) << "no file-run speed in a lesson";
+    EXPECT_EQ(f.window.caption, "Ivan------->урок:3") << "no file-run speed in a lesson";
 }
 
 }  // namespace

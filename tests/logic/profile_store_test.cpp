@@ -60,6 +60,28 @@ TEST(ProfileStore, TheProgramsOwnKeys) {
     EXPECT_EQ(ReadFile(dir / "t.ini"), "[ROOT]\nfirst=1\nTop=120\nLeft=200\nDefault=Anna.\n");
 }
 
+// Profile keys are UTF-8 to the program; in the file, as section names and as the default
+// profile, they are Windows-1251 bytes.
+TEST(ProfileStore, ProfileKeysAreWindows1251InTheFile) {
+    TempDir dir;
+    const std::string anna = "Анна.";
+    const std::string annaBytes = "\xC0\xED\xED\xE0.";
+    WriteFile(dir / "t.ini", "[" + annaBytes + "]\nLesson=4\nSpeedLesson1=120\n");
+    ProfileStore store(dir / "t.ini");
+    EXPECT_TRUE(store.Exists(anna));
+    EXPECT_EQ(store.Lesson(anna, 0), 4);
+    EXPECT_EQ(store.Results(anna).size(), 1u);
+
+    EXPECT_EQ(store.Register("Ёжик."), 1);
+    store.SetDefaultProfile(anna);
+    EXPECT_EQ(store.DefaultProfile(), anna);
+    EXPECT_EQ(ReadFile(dir / "t.ini"), "[" + annaBytes +
+                                           "]\nLesson=4\nSpeedLesson1=120\n"
+                                           "[\xA8\xE6\xE8\xEA.]\nLesson=1\n"
+                                           "[ROOT]\nintAllUser=1\nDefault=" +
+                                           annaBytes + "\n");
+}
+
 TEST(Course, TheBuiltInCourse) {
     const Course& course = RussianCourse();
     EXPECT_EQ(course.LessonCount(), kLessonCount);

@@ -45,7 +45,7 @@ TEST(SignIn, TheFirstProfileIsCreatedWithoutAQuestion) {
     EXPECT_EQ(f.Ini().ReadString("ROOT", "Default", "none"), "none");
     EXPECT_EQ(form.userCount(), 1);
     EXPECT_EQ(form.currentProfile(), "Ivan.");
-    EXPECT_EQ(f.window.caption, W("Ivan------->урок:1"));
+    EXPECT_EQ(f.window.caption, "Ivan------->урок:1");
     EXPECT_EQ(f.memo.text, LessonText(1));
     EXPECT_EQ(f.memo.fontSize, 12);
     EXPECT_EQ(form.run().textLength, static_cast<int>(LessonText(1).size()));
@@ -69,7 +69,7 @@ TEST(SignIn, NewProfilesAfterTheFirstAreConfirmed) {
     f.signIn.script = {{"Petr", "x", std::nullopt, true}, {"Anna", "", std::nullopt, true}};
     f.form->N3Click();
     ASSERT_EQ(f.dialogs.messages.size(), 2u);
-    EXPECT_EQ(f.dialogs.messages[0], W("Сообщение: Создается новый пользователь."));
+    EXPECT_EQ(f.dialogs.messages[0], "Сообщение: Создается новый пользователь.");
     EXPECT_EQ(f.signIn.seen[1], "|") << "Cancel shows the dialog again with empty fields";
     EXPECT_EQ(f.Ini().ReadInteger(MakeProfileKey("Petr", "x"), "Lesson", 0), 0)
         << "nothing is written for a cancelled profile";
@@ -85,7 +85,7 @@ TEST(SignIn, KnownProfilesAreSelectedSilentlyAndAnotherPasswordIsAnotherProfile)
     f.SignInAs("Ivan", "pw");
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(ReadFile(f.settingsPath()), before) << "nothing written";
-    EXPECT_EQ(f.window.caption, W("Ivan------->урок:7"));
+    EXPECT_EQ(f.window.caption, "Ivan------->урок:7");
     EXPECT_EQ(f.memo.text, LessonText(7));
     f.SignInAs("Ivan", "other");
     EXPECT_EQ(f.Ini().ReadInteger("ROOT", "intAllUser", 0), 2);
@@ -103,12 +103,16 @@ TEST(SignIn, NamesAreTakenAsTyped) {
         {"I.van", "secret", "I------->урок:1"},
         {"  ", "", "  ------->урок:1"},
         {"Иван Петрович", "", "Иван Петрович------->урок:1"},
+        {"Ёжик", "ёлка", "Ёжик------->урок:1"},
     };
     for (const Case& c : cases) {
         Profiles f;
-        f.SignInAs(W(c.name), W(c.password));
-        EXPECT_EQ(f.window.caption, W(c.caption)) << c.name;
-        EXPECT_EQ(f.form->currentProfile(), MakeProfileKey(W(c.name), W(c.password)));
+        f.SignInAs(c.name, c.password);
+        EXPECT_EQ(f.window.caption, c.caption) << c.name;
+        const std::string key = MakeProfileKey(c.name, c.password);
+        EXPECT_EQ(f.form->currentProfile(), key);
+        // The settings file names the profile in Windows-1251.
+        EXPECT_EQ(f.Ini().ReadInteger(Utf8ToCp1251(key), "Lesson", 0), 1) << c.name;
     }
 }
 
@@ -121,7 +125,7 @@ TEST(SignIn, AnEmptyNameOrAClosedDialogAsksAgain) {
     f.form->N3Click();
     EXPECT_EQ(f.signIn.shown, 4);
     ASSERT_EQ(f.dialogs.messages.size(), 2u);
-    EXPECT_EQ(f.dialogs.messages[0], W("ошибка: Вы должны ввести свое имя"));
+    EXPECT_EQ(f.dialogs.messages[0], "ошибка: Вы должны ввести свое имя");
     EXPECT_EQ(f.form->currentProfile(), "Ivan.");
 }
 
@@ -139,7 +143,7 @@ TEST(SignIn, TheCheckedBoxMakesTheProfileLoadAtTheNextStart) {
     f.form.reset();
     f.Start();
     EXPECT_EQ(f.memo.text, LessonText(2));
-    EXPECT_EQ(f.window.caption, W("Ivan------->урок:2"));
+    EXPECT_EQ(f.window.caption, "Ivan------->урок:2");
     EXPECT_EQ(f.scrollBar1.Position(), 50);
     EXPECT_EQ(f.scrollBar2.Position(), 5);
     EXPECT_EQ(f.timer.interval, 582);
@@ -151,13 +155,13 @@ TEST(SignIn, TheCheckedBoxMakesTheProfileLoadAtTheNextStart) {
     f.SignInAs("Anna", "");
     EXPECT_EQ(f.Ini().ReadString("ROOT", "Default", ""), key);
     EXPECT_EQ(f.scrollBar1.Position(), 50);
-    EXPECT_EQ(f.window.caption, W("Anna------->урок:1"));
+    EXPECT_EQ(f.window.caption, "Anna------->урок:1");
 }
 
 TEST(SignIn, ADefaultProfileWithoutALessonStartsOnLessonOne) {
     Profiles f("[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ghost.\n");
     EXPECT_EQ(f.memo.text, LessonText(1));
-    EXPECT_EQ(f.window.caption, W("Ghost------->урок:0"));
+    EXPECT_EQ(f.window.caption, "Ghost------->урок:0");
     EXPECT_EQ(f.scrollBar1.Position(), 1);
     EXPECT_EQ(f.scrollBar2.Position(), 20);
 }
@@ -193,18 +197,18 @@ TEST(Evaluation, TheRequiredSpeedPassesAndAnyLessFails) {
         EXPECT_FALSE(f.form->run().lessonMode);
         if (c.passes) {
             EXPECT_EQ(f.dialogs.messages.back(),
-                      W("Хорошо: Поздравляю вы продвинулись на следующий уровень.\n"
-                        "Ваша скорость печати составила: ") +
-                          c.speedText + W(" симв/мин.\nПроцент ошибок составил: 0%"));
+                      std::string("Хорошо: Поздравляю вы продвинулись на следующий уровень.\n"
+                                  "Ваша скорость печати составила: ") +
+                          c.speedText + " симв/мин.\nПроцент ошибок составил: 0%");
             EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);
             EXPECT_EQ(f.memo.text, LessonText(4));
-            EXPECT_EQ(f.window.caption, W("Ivan------->урок:4"));
+            EXPECT_EQ(f.window.caption, "Ivan------->урок:4");
         } else {
             EXPECT_EQ(f.dialogs.messages.back(),
-                      W("Очень жаль, но ваша скорость печати меньше 60 зн. Попробуйте еще раз"));
+                      "Очень жаль, но ваша скорость печати меньше 60 зн. Попробуйте еще раз");
             EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
             EXPECT_EQ(f.memo.text, LessonText(3));
-            EXPECT_EQ(f.window.caption, W("Ivan------->урок:3"));
+            EXPECT_EQ(f.window.caption, "Ivan------->урок:3");
         }
     }
 }
@@ -226,7 +230,7 @@ TEST(Evaluation, TheAllowedErrorSharePassesAndAnyMoreFails) {
         } else {
             EXPECT_EQ(f.form->run().errorPercentText, "20,2");
             EXPECT_EQ(f.dialogs.messages.back(),
-                      W("Очень жаль, но у вас больше 20% ошибок. Попробуйте еще раз"));
+                      "Очень жаль, но у вас больше 20% ошибок. Попробуйте еще раз");
             EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 5);
         }
     }
@@ -265,7 +269,7 @@ TEST(Evaluation, MissingBothLimitsTellsAboutTheSpeed) {
     f.scrollBar2.SetPosition(0);  // no errors allowed from here on
     for (const char c : f.memo.text.substr(1)) f.Type(static_cast<unsigned char>(c), 1000);
     EXPECT_EQ(f.dialogs.messages.back(),
-              W("Очень жаль, но ваша скорость печати меньше 200 зн. Попробуйте еще раз"));
+              "Очень жаль, но ваша скорость печати меньше 200 зн. Попробуйте еще раз");
 }
 
 TEST(Evaluation, TwoCopiesOnOneProfileNeverSkipALesson) {
@@ -284,7 +288,7 @@ TEST(Evaluation, TwoCopiesOnOneProfileNeverSkipALesson) {
     EXPECT_EQ(x.Ini().ReadString("Ivan.", "SpeedLesson3", "none"), "none");
     EXPECT_NE(x.Ini().ReadString("Ivan.", "SpeedLesson2", ""), speedOfX);
     EXPECT_EQ(y.memo.text, LessonText(3));
-    EXPECT_EQ(y.window.caption, W("Ivan------->урок:3"));
+    EXPECT_EQ(y.window.caption, "Ivan------->урок:3");
     // Passing a lesson the profile has already left stores its results and moves nothing.
     y.TypeText(std::string(y.memo.text), 100);
     EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);

@@ -34,7 +34,7 @@ TEST(RunEngine, NothingHappensWithoutATextOrAUser) {
 TEST(RunEngine, OpeningAFileSetsUpFileMode) {
     FileRun f(std::string(400, 'x'));
     TForm1& form = *f.form;
-    EXPECT_EQ(f.dialogs.lastFilter, W("текстовые фйлы|*.txt"));
+    EXPECT_EQ(f.dialogs.lastFilter, "текстовые фйлы|*.txt");
     EXPECT_TRUE(form.run().fileMode);
     EXPECT_FALSE(form.run().lessonMode);
     EXPECT_FALSE(form.run().running);
@@ -79,7 +79,7 @@ TEST(RunEngine, EndOfAFileStopsWithTheSpeedInTheCaption) {
     EXPECT_FALSE(form.run().running);
     EXPECT_EQ(form.run().speedText, "80");
     EXPECT_EQ(form.run().errorPercentText, "25");
-    EXPECT_EQ(f.window.caption, W("Вы набирали текст со скоростью: 80 симв/мин."));
+    EXPECT_EQ(f.window.caption, "Вы набирали текст со скоростью: 80 симв/мин.");
     EXPECT_TRUE(f.n3.enabled);
     EXPECT_FALSE(f.stop.enabled);
     EXPECT_EQ(f.memo.CountStyle(Style::kCurrent), 0);
@@ -146,7 +146,7 @@ TEST(RunEngine, PositionsThatReadZeroAreSteppedOver) {
     g.Type('a');
     g.Type('b');
     EXPECT_FALSE(g.form->run().running);
-    EXPECT_EQ(g.window.caption.substr(0, 5), W("Вы на"));
+    EXPECT_TRUE(g.window.caption.starts_with("Вы на")) << g.window.caption;
 }
 
 TEST(RunEngine, LineBreaksAreTypedWithEnterAndTheTextScrollsFromTheFifthLine) {
@@ -188,7 +188,7 @@ TEST(RunEngine, WrongKeysInLessonModeCountOnlyWhileALessonIsUp) {
     EXPECT_FALSE(form.run().lessonMode);
     EXPECT_TRUE(f.n3.enabled);
     EXPECT_EQ(f.memo.text, LessonText(1)) << "a lesson stop puts the lesson back";
-    EXPECT_EQ(f.window.caption, W("------->урок:0"));
+    EXPECT_EQ(f.window.caption, "------->урок:0");
     // A lesson is up now: a wrong key counts.
     f.Type(f.memo.CharAt(0));
     f.Type('#');
@@ -306,7 +306,7 @@ TEST(FreeTyping, TypographicCharactersAreTypedWithTheirStandIns) {
     EXPECT_FALSE(f.form->run().running);
     EXPECT_EQ(f.form->run().correctCount, static_cast<double>(typed.size()));
     EXPECT_EQ(f.sound.beeps, 0);
-    EXPECT_EQ(f.window.caption.substr(0, 5), W("Вы на"));
+    EXPECT_TRUE(f.window.caption.starts_with("Вы на")) << f.window.caption;
 }
 
 TEST(FreeTyping, ACharacterNoKeyTypesIsSteppedOver) {

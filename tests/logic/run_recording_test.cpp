@@ -130,7 +130,7 @@ TEST(RunRecording, ARunIsRecordedWithTheFiguresShownAndJudged) {
         f.Type('b', 77);
         f.Type('c', 77);  // the caption shows the speed, cut to one decimal
         ASSERT_EQ(f.Runs().size(), 1u);
-        EXPECT_NE(f.window.caption.find(W("со скоростью: 1168,8 ")), std::string::npos);
+        EXPECT_NE(f.window.caption.find("со скоростью: 1168,8 "), std::string::npos);
         EXPECT_EQ(f.Runs()[0].speedCpm, 1168.8);
         f.Type('x');  // after the text's end: a new run that types nothing right
         f.form->StopClick();
@@ -220,7 +220,7 @@ TEST(RunRecording, AHistoryThatCannotBeWrittenCostsNoJudgement) {
     EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 2);
     EXPECT_EQ(f.memo.text, LessonText(2));
     EXPECT_EQ(failing.tries, 1);
-    EXPECT_EQ(f.dialogs.messages.front(), W("Не удалось записать историю: диск заполнен."));
+    EXPECT_EQ(f.dialogs.messages.front(), "Не удалось записать историю: диск заполнен.");
     f.TypeText(std::string(f.memo.text), 10);
     EXPECT_EQ(failing.tries, 1) << "said once, then the program goes on without it";
 }
@@ -237,7 +237,7 @@ TEST(RunRecording, StatisticsAreTheSignedInProfilesOnly) {
     g.form->StatisticsClick();
     EXPECT_TRUE(g.statistics.shown.empty());
     ASSERT_EQ(g.dialogs.messages.size(), 1u);
-    EXPECT_NE(g.dialogs.messages[0].find(W("зайдите под своим именем")), std::string::npos);
+    EXPECT_NE(g.dialogs.messages[0].find("зайдите под своим именем"), std::string::npos);
 }
 
 }  // namespace

@@ -356,4 +356,12 @@ TEST(ProfileKey, DigestKeyAndDisplayName) {
     EXPECT_EQ(DisplayName("nodot"), "nodot");
 }
 
+// Names and passwords come in UTF-8; a password's digest is of its Windows-1251 bytes, which
+// the keys of every settings file were made of.
+TEST(ProfileKey, ACyrillicPasswordIsDigestedInWindows1251) {
+    EXPECT_EQ(MakeProfileKey("Иван", "пароль"),
+              "Иван.a5c3436d827b45765a53b36a6b569d83c132565dfd38841c3e540f5f1c2f02d0");
+    EXPECT_EQ(DisplayName(MakeProfileKey("Иван", "пароль")), "Иван");
+}
+
 }  // namespace

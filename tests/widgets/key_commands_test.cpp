@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -131,6 +133,31 @@ TEST_F(Commands, CommandKeysOpenTheWindowsTheyName) {
                             }),
               "PasswordDlg");
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Anna------->урок:1"));
+}
+
+// Messages, the file filter, names and captions cross from the logic in UTF-8; the settings
+// file names a profile in Windows-1251.
+TEST_F(Commands, TextsReadAsTheLogicWroteThemCyrillicNamesIncluded) {
+    window.show();
+    QString message;
+    ModalOpenedBy(Qt::Key_F2, Qt::NoModifier, [&](QDialog* box) {
+        message = qobject_cast<QMessageBox*>(box)->text();
+        box->reject();
+    });
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8("Статистика ведётся для каждого профиля")))
+        << message.toStdString();
+    QStringList filters;
+    ModalOpenedBy(Qt::Key_O, Qt::ControlModifier, [&](QDialog* dialog) {
+        filters = qobject_cast<QFileDialog*>(dialog)->nameFilters();
+        dialog->reject();
+    });
+    EXPECT_EQ(filters, QStringList{QString::fromUtf8("текстовые фйлы (*.txt)")});
+    ModalOpenedBy(Qt::Key_U, Qt::ControlModifier, [](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>("editName")->setText(QString::fromUtf8("Анна"));
+        dialog->accept();
+    });
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Анна------->урок:1"));
+    EXPECT_NE(ReadFile(dir / "tappalundo.ini").find("[\xC0\xED\xED\xE0.]"), std::string::npos);
 }
 
 TEST_F(Commands, F10WorksTheMenuBarWithArrowsAndEnter) {

@@ -49,6 +49,18 @@ TEST(SignInDialog, CharactersTheSettingsFileCannotHoldAreFound) {
     EXPECT_EQ(TPasswordDlg::FirstUnstorableChar(QString::fromUtf8("Ελένη")), QChar(0x395));
 }
 
+TEST(SignInDialog, NameAndPasswordAreReadAsUtf8) {
+    QtSignInDialog signIn(nullptr);
+    signIn.dialog().editName()->setText(QString::fromUtf8("Ёжик Иванов"));
+    signIn.dialog().editPasw()->setText(QString::fromUtf8("пароль №1"));
+    EXPECT_EQ(signIn.Name(), "Ёжик Иванов");
+    EXPECT_EQ(signIn.Password(), "пароль №1");
+    signIn.ClearName();
+    signIn.ClearPassword();
+    EXPECT_EQ(signIn.Name(), "");
+    EXPECT_EQ(signIn.Password(), "");
+}
+
 // Answers modal windows as they open: each step gets the window that has just become modal.
 class ModalScript {
   public:

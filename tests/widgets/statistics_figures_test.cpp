@@ -56,7 +56,7 @@ inline std::ostream& operator<<(std::ostream& out, const QDateTime& t) {
 
 namespace {
 
-const std::string kAnna = "\xC0\xED\xED\xE0.5e88";
+const std::string kAnna = "Анна.5e88";
 constexpr int kMinSpeed = 160;
 constexpr int kMaxErrors = 3;
 

@@ -39,8 +39,8 @@ inline std::ostream& operator<<(std::ostream& out, const QString& s) {
 namespace {
 
 constexpr std::int64_t kT0 = 1'767'225'600;  // 2026-01-01
-const std::string kAnna = "\xC0\xED\xED\xE0.5e88";
-const std::string kBoris = "\xC1\xEE\xF0\xE8\xF1.";
+const std::string kAnna = "Анна.5e88";
+const std::string kBoris = "Борис.";
 constexpr int kMinSpeed = 160;
 constexpr int kMaxErrors = 3;
 
@@ -250,6 +250,14 @@ TEST_F(StatisticsWindowTest, TheCsvIsSavedUnderTheNameAsTyped) {
         if (expected.find(".csv") == std::string::npos) expected += ".csv";
         EXPECT_EQ(SavePathAsTyped(dialog).toStdString(), expected) << name;
     }
+}
+
+TEST_F(StatisticsWindowTest, TheProfileAndItsCourseAreNamedAsTyped) {
+    QStringList labels;
+    for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
+    const QString all = labels.join('\n');
+    EXPECT_TRUE(all.contains(QString::fromUtf8("Пользователь: <b>Анна</b>"))) << all;
+    EXPECT_TRUE(all.contains(QString::fromUtf8("Курс «Русский, ЙЦУКЕН»"))) << all;
 }
 
 TEST_F(StatisticsWindowTest, TrainButtonShowsOnlyWithACallback) {
