@@ -115,6 +115,16 @@ met() { awk "BEGIN { exit !($1) }" && echo met || echo "not met"; }
 rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || true; }
 median() { tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# CPU per keystroke of a typist's line.
+# The median over batches of keys, where the typist gave one; else the mean over all keys.
+cpu_ms() {
+  [ "$(val status "$1")" = ok ] || return 1
+  local median
+  median=$(val cpu_batch_median_ms "$1")
+  case $median in "" | -*) calc "$(val cpu_ms_per_key "$1")" 3 ;; *) calc "$median" 3 ;; esac
+}
+cpu_mean() { [ "$(val status "$1")" = ok ] && echo ", mean $(calc "$(val cpu_ms_per_key "$1")" 3)"; }
+
 rows=()
 row() { rows+=("| $1 | $2 | $3 | $4 | $5 |"); }
 
@@ -176,26 +186,36 @@ startup=$("$build/bench/startup_bench" "$runs" "bare=$build/bench/bare_window" \
 startup_of() { sed -n "/^name=$1 /p" <<<"$startup"; }
 for app in plain one many; do reset_settings "$app"; done
 
-# --- Keystrokes on the lesson -----------------------------------------------------------------
+# --- Keystrokes on the lesson, beside the bare window -----------------------------------------
 
+# The program and the bare window (which repaints one cell a key) type the same keys in turn,
+# $cpu_rounds times each, so that the machine's load weighs on both alike; the medians are
+# compared.
 declare -A cpu
+cpu_rounds=${CPU_ROUNDS:-3}
 lesson_length=$(wc -m <"$texts/lesson.txt")
+lesson_keys=$((keys < lesson_length ? keys : lesson_length - 1))
 shape_name[lesson]="lesson 1 ($lesson_length chars, ru group)"
-note "lesson 1: $((keys < lesson_length ? keys : lesson_length - 1)) keys in the ru group"
-start_app one "урок:1"
-type_text lesson 1 --keys $((keys < lesson_length ? keys : lesson_length - 1))
-stop_app
-cpu[lesson]=$TYPED
-
-# The floor: the same keys typed into the bare window, which repaints a cell a key.
-note "bare window: the same keys"
-"$build/bench/bare_window" 2>>"$work/stderr.log" &
-app_pid=$!
-WIN=$(wait_window "^bare$") || WIN=0
-type_text lesson 1 --keys $((keys < lesson_length ? keys : lesson_length - 1))
-stop_app
-cpu[bare]=$TYPED
 shape_name[bare]="lesson 1, typed into the bare window (the floor)"
+lesson_cpus="" bare_cpus=""
+for round in $(seq 1 "$cpu_rounds"); do
+  note "lesson 1, round $round of $cpu_rounds: $lesson_keys keys in the ru group"
+  start_app one "урок:1"
+  type_text lesson 1 --keys "$lesson_keys"
+  stop_app
+  cpu[lesson]=$TYPED
+  lesson_cpus+=" $(cpu_ms "$TYPED" || true)"
+  note "bare window, round $round of $cpu_rounds: the same keys"
+  "$build/bench/bare_window" 2>>"$work/stderr.log" &
+  app_pid=$!
+  WIN=$(wait_window "^bare$") || WIN=0
+  type_text lesson 1 --keys "$lesson_keys"
+  stop_app
+  cpu[bare]=$TYPED
+  bare_cpus+=" $(cpu_ms "$TYPED" || true)"
+done
+lesson_cpu_median=$(median <<<"$lesson_cpus")
+bare_cpu_median=$(median <<<"$bare_cpus")
 
 # --- Loading and typing the file texts --------------------------------------------------------
 
@@ -287,19 +307,11 @@ stats_paint=$(median <<<"$stats_paints")
 
 # --- The table --------------------------------------------------------------------------------
 
-# CPU per keystroke: the lesson's figure is the yardstick for the long texts.
-# The median over batches of keys, where the typist gave one; else the mean over all keys.
-cpu_ms() {
-  [ "$(val status "$1")" = ok ] || return 1
-  local median
-  median=$(val cpu_batch_median_ms "$1")
-  case $median in "" | -*) calc "$(val cpu_ms_per_key "$1")" 3 ;; *) calc "$median" 3 ;; esac
-}
-cpu_mean() { [ "$(val status "$1")" = ok ] && echo ", mean $(calc "$(val cpu_ms_per_key "$1")" 3)"; }
-lesson_cpu=$(cpu_ms "${cpu[lesson]}" || true)
+lesson_cpu=$lesson_cpu_median
 for shape in lesson p1k p10k p100k n100k p5m l5m; do
   line=${cpu[$shape]:-status=timeout}
   figure=$(cpu_ms "$line" || typing_timeout "$line")
+  [ "$shape" = lesson ] && [ -n "$lesson_cpu_median" ] && figure=$lesson_cpu_median
   case $shape in
     lesson) target="≤ 0.5 ms"; verdict=$( [ -n "$lesson_cpu" ] && met "$figure <= 0.5" || echo timeout) ;;
     p1k | p10k) target="—"; verdict="—" ;;
@@ -315,12 +327,19 @@ for shape in lesson p1k p10k p100k n100k p5m l5m; do
       ;;
   esac
   [[ $figure =~ ^[0-9.]+$ ]] && figure+=" ms"
-  figure+=$(cpu_mean "$line" || true)
+  [ "$shape" = lesson ] || figure+=$(cpu_mean "$line" || true)
   row "CPU per correct keystroke, whole process ⁴" "${shape_name[$shape]}" "$figure" "$target" "$verdict"
 done
 line=${cpu[bare]:-status=timeout}
 row "CPU per keystroke, whole process ⁴" "${shape_name[bare]}" \
-  "$(cpu_ms "$line" || typing_timeout "$line")$([ "$(val status "$line")" = ok ] && echo " ms")$(cpu_mean "$line" || true)" "—" "—"
+  "${bare_cpu_median:-$(typing_timeout "$line")}$([ -n "$bare_cpu_median" ] && echo " ms")" "—" "—"
+if [ -n "$lesson_cpu_median" ] && [ -n "$bare_cpu_median" ]; then
+  row "CPU per keystroke against the bare window ⁴ (medians of $cpu_rounds rounds, turn about)" \
+    "lesson 1" "$lesson_cpu_median ms; bare window $bare_cpu_median ms ($(calc "$lesson_cpu_median / $bare_cpu_median" 2) ×)" \
+    "≤ 1.2 × bare" "$(met "$lesson_cpu_median <= 1.2 * $bare_cpu_median")"
+else
+  row "CPU per keystroke against the bare window ⁴" "lesson 1" "timeout" "≤ 1.2 × bare" timeout
+fi
 
 for shape in lesson p1k p10k p100k n100k p5m l5m; do
   line=${cpu[$shape]:-status=timeout}
@@ -429,7 +448,8 @@ echo "pixels before 300 ms without one (its charts drawn)."
 echo "⁴ CPU per keystroke: utime + stime of the program's process (all threads) while keys are typed"
 echo "one at a time, each waiting for its X Damage, then $pause_ms ms, after the window had been quiet"
 echo "for 300 ms; the median over batches of 20 keys (time the host takes from this virtual machine"
-echo "is charged to whatever runs, and lands in one batch), then the mean over all keys."
+echo "is charged to whatever runs, and lands in one batch), then the mean over all keys. Lesson 1 and"
+echo "the bare window: the median of their rounds."
 echo "Key to screen: from the XTEST key press to the first X Damage event on the program's window."
 
 if [ "${OFFSCREEN:-0}" = 1 ]; then
