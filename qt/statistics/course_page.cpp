@@ -1,4 +1,4 @@
-#include "qt/course_page.h"
+#include "qt/statistics/course_page.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <utility>
 
-#include "qt/figure_text.h"
+#include "qt/statistics/figure_text.h"
 #include "qt/text_convert.h"
 
 namespace {

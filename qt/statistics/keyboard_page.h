@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/lazy_page.h"
+#include "qt/statistics/lazy_page.h"
 
 class KeyFigures;
 class KeyFiguresBar;

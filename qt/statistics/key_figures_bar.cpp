@@ -1,4 +1,4 @@
-#include "qt/key_figures_bar.h"
+#include "qt/statistics/key_figures_bar.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "qt/key_figures.h"
+#include "qt/statistics/key_figures.h"
 
 KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     : QWidget(parent), figures_(figures) {

@@ -1,13 +1,13 @@
-#include "qt/keyboard_page.h"
+#include "qt/statistics/keyboard_page.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
 
-#include "qt/key_figures.h"
-#include "qt/key_figures_bar.h"
-#include "qt/key_heat_map.h"
+#include "qt/statistics/key_figures.h"
+#include "qt/statistics/key_figures_bar.h"
+#include "qt/statistics/key_heat_map.h"
 
 KeyboardPage::KeyboardPage(KeyFigures& figures, QWidget* parent)
     : LazyPage(parent), figures_(figures) {

@@ -1,4 +1,4 @@
-#include "qt/statistics_window.h"
+#include "qt/statistics/statistics_window.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -21,11 +21,11 @@
 #include "history/history_csv.h"
 #include "profiles/atomic_file.h"
 #include "profiles/profile_key.h"
-#include "qt/course_page.h"
-#include "qt/fingers_page.h"
-#include "qt/key_figures.h"
-#include "qt/keyboard_page.h"
-#include "qt/progress_page.h"
+#include "qt/statistics/course_page.h"
+#include "qt/statistics/fingers_page.h"
+#include "qt/statistics/key_figures.h"
+#include "qt/statistics/keyboard_page.h"
+#include "qt/statistics/progress_page.h"
 #include "qt/text_convert.h"
 #include "text/utf8_message.h"
 

@@ -1,4 +1,4 @@
-#include "qt/key_heat_map.h"
+#include "qt/statistics/key_heat_map.h"
 
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -9,8 +9,8 @@
 
 #include "history/weak_spots.h"
 #include "keyboard/char_map.h"
-#include "qt/chart_style.h"
-#include "qt/figure_text.h"
+#include "qt/statistics/chart_style.h"
+#include "qt/statistics/figure_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qt/chart_style.h"
+#include "qt/statistics/chart_style.h"
 
 #include <QAbstractAxis>
 #include <QChart>

@@ -1,4 +1,4 @@
-#include "qt/progress_page.h"
+#include "qt/statistics/progress_page.h"
 
 #include <QBoxLayout>
 #include <QChart>
@@ -24,9 +24,9 @@
 
 #include "history/chart_ticks.h"
 #include "history/week_summary.h"
-#include "qt/chart_style.h"
-#include "qt/figure_text.h"
-#include "qt/week_summary_view.h"
+#include "qt/statistics/chart_style.h"
+#include "qt/statistics/figure_text.h"
+#include "qt/statistics/week_summary_view.h"
 
 namespace {
 

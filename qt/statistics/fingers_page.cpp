@@ -1,4 +1,4 @@
-#include "qt/fingers_page.h"
+#include "qt/statistics/fingers_page.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -23,10 +23,10 @@
 #include "history/chart_ticks.h"
 #include "history/finger_rates.h"
 #include "history/weak_spots.h"
-#include "qt/chart_style.h"
-#include "qt/figure_text.h"
-#include "qt/key_figures.h"
-#include "qt/key_figures_bar.h"
+#include "qt/statistics/chart_style.h"
+#include "qt/statistics/figure_text.h"
+#include "qt/statistics/key_figures.h"
+#include "qt/statistics/key_figures_bar.h"
 
 namespace {
 

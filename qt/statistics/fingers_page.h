@@ -3,7 +3,7 @@
 #include <QList>
 #include <optional>
 
-#include "qt/lazy_page.h"
+#include "qt/statistics/lazy_page.h"
 
 class KeyFigures;
 class KeyFiguresBar;
