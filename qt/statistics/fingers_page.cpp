@@ -27,6 +27,7 @@
 #include "qt/statistics/figure_text.h"
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/key_figures_bar.h"
+#include "qt/zoom_scale.h"
 
 namespace {
 
@@ -34,8 +35,11 @@ constexpr std::size_t kTop = 10;
 constexpr std::uint64_t kMinSamples = 20;
 // A slow key is this much slower than the median at least: keys closer to it are not slow.
 constexpr double kSlowMargin = 0.05;
-// What the finger chart needs beyond its least width to write the fingers' names whole.
+// At 100 %: what the finger chart needs beyond its least width to write the fingers' names
+// whole, its least width, and its least height above the tables.
 constexpr int kWideChartExtra = 100;
+constexpr int kChartWidth = 320;
+constexpr int kChartHeightAbove = 300;
 
 // Left little finger at the top, as the hands lie from left to right.
 const char* const kFingerNames[kFingerCount] = {
@@ -53,12 +57,14 @@ QTableWidget* MakeTable(const QString& what, const QString& figure, QWidget* par
     table->setFocusPolicy(Qt::NoFocus);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Ten rows show whole.
-    const int row = table->fontMetrics().height() + 4;
-    table->verticalHeader()->setDefaultSectionSize(row);
-    table->setMinimumHeight(row * static_cast<int>(kTop) +
-                            table->horizontalHeader()->sizeHint().height() + 4);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     return table;
+}
+
+// Ten rows show whole.
+void FitTenRows(QTableWidget* table, double zoom) {
+    table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * static_cast<int>(kTop) +
+                            table->horizontalHeader()->sizeHint().height() + Scaled(4, zoom));
 }
 
 QGroupBox* Titled(const QString& title, QWidget* inside, QWidget* parent) {
@@ -106,6 +112,7 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     missedKeys_ = MakeTable(key, share, this);
     slowestPairs_ = MakeTable(pair, time, this);
     missedPairs_ = MakeTable(pair, share, this);
+    for (QTableWidget* table : Tables()) FitTenRows(table, 1.0);
     tables_ = new QGridLayout;
     const std::pair<const char*, QTableWidget*> titled[] = {
         {"Самые медленные клавиши", slowestKeys_},
@@ -139,7 +146,6 @@ QChartView* FingersPage::MakeChart() {
     auto* chart = new QChart;
     chart->setTitle(QString::fromUtf8("Доля промахов по пальцам"));
     chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setLocalizeNumbers(true);
     chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     auto* series = new QHorizontalBarSeries(chart);
@@ -169,13 +175,13 @@ QChartView* FingersPage::MakeChart() {
     Style();
     auto* view = new QChartView(chart, this);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumWidth(320);
+    view->setMinimumWidth(kChartWidth);
     return view;
 }
 
 // The theme resets the bars' colours, so they are set after it.
 void FingersPage::Style() {
-    StyleChart(chart_, palette());
+    StyleChart(chart_, palette(), zoom());
     fingerRates_->setColor(ErrorColor());
     fingerRates_->setBorderColor(ErrorColor());
     PlaceBarLabels();
@@ -188,18 +194,29 @@ void FingersPage::PlaceBarLabels() {
     QAbstractSeries* series = chart_->series().front();
     const QRectF plot = chart_->plotArea();
     const QColor outside = palette().color(QPalette::Text);
-    constexpr double kGap = 4;
+    const double gap = 4 * zoom();
     for (qsizetype i = 0; i < barLabels_.size(); ++i) {
         QGraphicsSimpleTextItem* label = barLabels_[i];
-        label->setFont(chart_->font());
+        label->setFont(ScaledFont(chart_->font(), zoom()));
         const QPointF end =
             chart_->mapToPosition(QPointF(fingerRates_->at(i), static_cast<double>(i)), series);
         const QRectF box = label->boundingRect();
-        const bool fits = end.x() + kGap + box.width() <= plot.right();
+        const bool fits = end.x() + gap + box.width() <= plot.right();
         label->setBrush(fits ? outside : QColor(0, 0, 0));
-        label->setPos(fits ? end.x() + kGap : end.x() - kGap - box.width(),
+        label->setPos(fits ? end.x() + gap : end.x() - gap - box.width(),
                       end.y() - box.height() / 2);
     }
+}
+
+void FingersPage::Zoomed() {
+    view_->setMinimumWidth(Scaled(kChartWidth, zoom()));
+    for (QTableWidget* table : Tables()) FitTenRows(table, zoom());
+    Style();
+    Arrange(width(), true);
+}
+
+QList<QTableWidget*> FingersPage::Tables() const {
+    return {slowestKeys_, missedKeys_, slowestPairs_, missedPairs_};
 }
 
 void FingersPage::changeEvent(QEvent* event) {
@@ -264,23 +281,24 @@ void FingersPage::ShowNote(std::optional<double> medianMs) {
 }
 
 void FingersPage::resizeEvent(QResizeEvent* event) {
-    Arrange(event->size().width());
+    Arrange(event->size().width(), false);
     LazyPage::resizeEvent(event);
 }
 
-void FingersPage::Arrange(int width) {
+void FingersPage::Arrange(int width, bool always) {
     const QMargins margins = layout()->contentsMargins();
     const int sides = margins.left() + margins.right();
     const int chart = std::max(view_->minimumSizeHint().width(), view_->minimumWidth());
     const int tables = tables_->minimumSize().width();
     // Side by side the chart needs room for the fingers' names.
-    const int wide = chart + kWideChartExtra + row_->spacing() + tables + sides;
+    const int wide = chart + Scaled(kWideChartExtra, zoom()) + row_->spacing() + tables + sides;
     const QBoxLayout::Direction direction =
         width >= wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (row_->direction() != direction || minimumWidth() == 0) {
+    if (row_->direction() != direction || minimumWidth() == 0 || always) {
         row_->setDirection(direction);
         row_->setStretch(0, direction == QBoxLayout::LeftToRight ? 1 : 0);
-        view_->setMinimumHeight(direction == QBoxLayout::LeftToRight ? 0 : 300);
+        view_->setMinimumHeight(
+            direction == QBoxLayout::LeftToRight ? 0 : Scaled(kChartHeightAbove, zoom()));
         layout()->activate();
         setMinimumSize(std::max(chart, tables) + sides, layout()->minimumSize().height());
     }

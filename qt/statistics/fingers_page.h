@@ -39,6 +39,7 @@ class FingersPage : public LazyPage {
 
   protected:
     void Refresh() override;
+    void Zoomed() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -47,7 +48,10 @@ class FingersPage : public LazyPage {
     void Style();
     void PlaceBarLabels();
     void ShowNote(std::optional<double> medianMs);
-    void Arrange(int width);
+    // Chart beside or above the tables by the page's width; `always` sizes the page anew even
+    // when the choice stays.
+    void Arrange(int width, bool always);
+    QList<QTableWidget*> Tables() const;
 
     KeyFigures& figures_;
     KeyFiguresBar* bar_ = nullptr;

@@ -11,6 +11,7 @@
 #include "keyboard/char_map.h"
 #include "qt/statistics/chart_style.h"
 #include "qt/statistics/figure_text.h"
+#include "qt/zoom_scale.h"
 
 namespace {
 
@@ -142,11 +143,18 @@ std::optional<KeyPanel> KeyHeatMap::PanelAt(QPoint pos) const {
 QRect KeyHeatMap::CapRect(KeyPanel panel) const { return Transform().mapRect(RectOf(panel)); }
 
 QSize KeyHeatMap::sizeHint() const {
-    return QSize(FrameOfCaps().caps.width(), FrameOfCaps().height);
+    return QSize(Scaled(FrameOfCaps().caps.width(), zoom_), Scaled(FrameOfCaps().height, zoom_));
 }
 
 QSize KeyHeatMap::minimumSizeHint() const {
-    return QSize(FrameOfCaps().caps.width() / 2, FrameOfCaps().height / 2);
+    return QSize(Scaled(FrameOfCaps().caps.width() / 2, zoom_),
+                 Scaled(FrameOfCaps().height / 2, zoom_));
+}
+
+void KeyHeatMap::SetZoom(double factor) {
+    zoom_ = factor;
+    updateGeometry();
+    update();
 }
 
 bool KeyHeatMap::event(QEvent* event) {

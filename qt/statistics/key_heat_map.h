@@ -21,6 +21,9 @@ class KeyHeatMap : public QWidget {
 
     void SetFigures(Layout layout, const std::vector<KeyStats>& keys);
     void SetMeasure(Measure measure);
+    // The main window's zoom (1 at 100 %): the keyboard asks for that much more room; it is
+    // drawn to whatever size it gets.
+    void SetZoom(double factor);
     Measure measure() const { return measure_; }
     // The learner's median key time in the figures shown; none with too few typings.
     std::optional<double> medianMs() const { return medianMs_; }
@@ -53,4 +56,5 @@ class KeyHeatMap : public QWidget {
     Measure measure_ = Measure::kMisses;
     std::array<KeyTally, kKeyPanelCount> tallies_{};
     std::optional<double> medianMs_;
+    double zoom_ = 1.0;
 };

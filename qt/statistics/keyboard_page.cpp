@@ -45,6 +45,8 @@ void KeyboardPage::Refresh() {
     ShowHint();
 }
 
+void KeyboardPage::Zoomed() { heatMap_->SetZoom(zoom()); }
+
 void KeyboardPage::ShowHint() {
     QString text = QString::fromUtf8("Наведите указатель на клавишу, чтобы увидеть её цифры.");
     if (heatMap_->measure() == KeyHeatMap::Measure::kSpeed) {

@@ -22,6 +22,7 @@ class KeyboardPage : public LazyPage {
 
   protected:
     void Refresh() override;
+    void Zoomed() override;
 
   private:
     void ShowHint();

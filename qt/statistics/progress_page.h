@@ -10,6 +10,7 @@
 #include "qt/statistics/lazy_page.h"
 
 class QChart;
+class QChartView;
 class QComboBox;
 class QDateTimeAxis;
 class QLabel;
@@ -48,11 +49,13 @@ class ProgressPage : public LazyPage {
 
   protected:
     void Refresh() override;
+    void Zoomed() override;
     void changeEvent(QEvent* event) override;
 
   private:
     struct RunChart {
         QChart* chart = nullptr;
+        QChartView* view = nullptr;
         QLineSeries* points = nullptr;
         QLineSeries* mean = nullptr;
         QLineSeries* limit = nullptr;

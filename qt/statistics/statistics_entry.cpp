@@ -8,5 +8,7 @@ extern "C" __attribute__((visibility("default"))) QWidget* tappalundo_create_sta
                                         args.maxErrorPercent, args.parent);
     window->setWindowFlag(Qt::Window);
     window->SetOnTrainWeakKeys(args.onTrainWeakKeys);
+    window->SetNormalFont(args.font);
+    window->SetZoom(args.zoom);
     return window;
 }

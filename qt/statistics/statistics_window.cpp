@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <utility>
@@ -25,8 +26,10 @@
 #include "qt/statistics/fingers_page.h"
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/keyboard_page.h"
+#include "qt/statistics/layout_zoom.h"
 #include "qt/statistics/progress_page.h"
 #include "qt/text_convert.h"
+#include "qt/zoom_scale.h"
 #include "text/utf8_message.h"
 
 namespace {
@@ -50,14 +53,15 @@ QScrollArea* Scrolled(QWidget* page, QWidget* parent) {
     return area;
 }
 
-// The size the window opens at: roomy, but within the screen's free area, title bar and frame
-// left aside.
-QSize OpeningSize(const QWidget* window) {
-    const QSize roomy(960, 720);
+// The size the window opens at, at 100 %.
+constexpr QSize kRoomy(960, 720);
+
+// A size within the screen's free area, title bar and frame left aside.
+QSize WithinScreen(const QWidget* window, QSize size) {
     const QScreen* screen = window->screen();
-    if (screen == nullptr) return roomy;
-    const QSize room = screen->availableGeometry().size() - QSize(24, 48);
-    return roomy.boundedTo(room).expandedTo(window->minimumSizeHint());
+    if (screen != nullptr)
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(24, 48));
+    return size.expandedTo(window->minimumSizeHint());
 }
 
 }  // namespace
@@ -113,7 +117,51 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     layout->addWidget(who);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
-    resize(OpeningSize(this));
+    normalFont_ = font();
+    layoutZoom_ = std::make_unique<LayoutZoom>(*this);
+    wanted_ = kRoomy;
+    given_ = WithinScreen(this, wanted_);
+    resize(given_);
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::SetNormalFont(const QFont& font) {
+    normalFont_ = font;
+    setFont(ScaledFont(normalFont_, zoom_ / 100.0));
+}
+
+void StatisticsWindow::SetZoom(int percent) {
+    if (percent == zoom_ || percent <= 0) return;
+    const double from = zoom_ / 100.0;
+    const double to = percent / 100.0;
+    zoom_ = percent;
+    setFont(ScaledFont(normalFont_, to));
+    layoutZoom_->Apply(to);
+    for (LazyPage* page : pages_) page->SetZoom(to);
+    ResizeForZoom(from, to);
+}
+
+void StatisticsWindow::ResizeForZoom(double from, double to) {
+    // A window the screen held smaller than asked grows back to what was asked; one the user
+    // has resized since grows from that size.
+    const QSize base = size() == given_ ? wanted_ : size();
+    wanted_ = (QSizeF(base) * (to / from)).toSize();
+    given_ = WithinScreen(this, wanted_);
+    resize(given_);
+    // A window on the screen that grew past its edge is brought back onto it.
+    if (isVisible() && screen() != nullptr) {
+        const QRect room = screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.setSize(given_ + (frame.size() - geometry().size()));
+        if (!room.contains(frame)) {
+            frame.moveRight(std::min(frame.right(), room.right()));
+            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+            frame.moveLeft(std::max(frame.left(), room.left()));
+            frame.moveTop(std::max(frame.top(), room.top()));
+            move(frame.topLeft());
+        }
+    }
 }
 
 void StatisticsWindow::ShowPage(LazyPage* page) {

@@ -1,0 +1,117 @@
+// The statistics window for learners who see little or nothing: it follows the main window's
+// zoom, and every chart has a table of its figures that the keyboard and a screen reader reach.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QChart>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "history/history_builders.h"
+#include "history/sqlite_run_history.h"
+#include "qt/statistics/course_page.h"
+#include "qt/statistics/fingers_page.h"
+#include "qt/statistics/key_heat_map.h"
+#include "qt/statistics/keyboard_page.h"
+#include "qt/statistics/progress_page.h"
+#include "qt/statistics/statistics_window.h"
+#include "qt/statistics_module.h"
+
+// Readable failures.
+inline std::ostream& operator<<(std::ostream& out, const QString& s) {
+    return out << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+constexpr std::int64_t kT0 = 1'767'225'600;  // 2026-01-01 00:00 UTC
+const std::string kAnna = "\xC0\xED\xED\xE0.5e88";
+
+// Two lessons on two days: in the first "а" (the F cap) is missed 6 times in 26 and "о" (the J
+// cap) once in 21.
+class StatisticsAccessTest : public ::testing::Test {
+  protected:
+    StatisticsAccessTest() {
+        const auto lesson = [](int n, std::int64_t at, double speed, double share) {
+            RunRecord run = LessonRun(kAnna, n, at, speed, share, RunOutcome::kPassed);
+            run.source.course = RussianCourse().Name();
+            return run;
+        };
+        history.Record(
+            lesson(1, kT0 + 9 * 3600, 180, 1),
+            Typing(std::string(20, '\xE0') + std::string(20, '\xEE'), 200, {0, 1, 2, 3, 4, 5, 30}));
+        history.Record(lesson(2, kT0 + 86'400 + 10 * 3600, 150.5, 2.25), {});
+        QFont font("DejaVu Sans");
+        font.setPixelSize(11);
+        window.SetNormalFont(font);  // the main window's
+    }
+
+    SqliteRunHistory history{":memory:"};
+    StatisticsWindow window{history, kAnna, RussianCourse(), 160, 3, nullptr};
+};
+
+// What the window sizes and draws itself, by name.
+std::map<std::string, double> Sizes(StatisticsWindow& window) {
+    KeyHeatMap* map = window.keyboard()->heatMap();
+    map->resize(map->sizeHint());
+    QChart* speed = window.progress()->speedChart();
+    const auto* rows = window.course()->table()->verticalHeader();
+    return {
+        {"window font", window.font().pixelSize()},
+        {"axis labels", speed->axes(Qt::Vertical).front()->labelsFont().pointSizeF()},
+        {"legend", speed->legend()->font().pointSizeF()},
+        {"finger chart title", window.fingers()->chart()->titleFont().pointSizeF()},
+        {"chart margin", speed->margins().left()},
+        {"run dot", window.progress()->speedSeries()->markerSize()},
+        {"heat map width", map->sizeHint().width()},
+        {"heat map least height", map->minimumSizeHint().height()},
+        {"F cap width", map->CapRect(KeyPanel::keyf).width()},
+        {"F cap top", map->CapRect(KeyPanel::keyf).top()},
+        {"course table row", rows->defaultSectionSize()},
+        {"page margin", window.progress()->layout()->contentsMargins().left()},
+        {"page spacing", window.progress()->layout()->spacing()},
+    };
+}
+
+QImage Picture(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_RGB32);
+    widget->render(&image);
+    return image;
+}
+
+TEST_F(StatisticsAccessTest, FollowsTheZoomInSizeAndDrawingAndComesBackWhole) {
+    window.ShowPage(window.keyboard());
+    window.show();
+    for (int tab = 0; tab < window.tabs()->count(); ++tab) window.page(tab)->EnsureLoaded();
+    QApplication::processEvents();
+    const std::map<std::string, double> at100 = Sizes(window);
+    const QSize size100 = window.size();
+    const QImage heatMap100 = Picture(window.keyboard()->heatMap());
+
+    // The main window knows the statistics window only as a QWidget: it sets the property.
+    window.setProperty(kStatisticsZoomProperty, 200);
+    EXPECT_EQ(window.Zoom(), 200);
+    QApplication::processEvents();
+    for (const auto& [name, size] : Sizes(window)) {
+        EXPECT_NEAR(size, 2 * at100.at(name), 1.0) << name;
+    }
+    // The offscreen screen (800 × 600) holds the window at its size.
+    EXPECT_GE(window.width(), size100.width());
+    EXPECT_GE(window.height(), size100.height());
+
+    window.SetZoom(100);
+    QApplication::processEvents();
+    EXPECT_EQ(Sizes(window), at100);
+    EXPECT_EQ(window.size(), size100);
+    EXPECT_EQ(Picture(window.keyboard()->heatMap()), heatMap100);
+}
+
+}  // namespace
