@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,7 +129,16 @@ StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::SetNormalFont(const QFont& font) {
     normalFont_ = font;
-    setFont(ScaledFont(normalFont_, zoom_ / 100.0));
+    SetFontEverywhere(ScaledFont(normalFont_, zoom_ / 100.0));
+}
+
+void StatisticsWindow::SetFontEverywhere(const QFont& font) {
+    setFont(font);
+    // A table's header made before the window's font changed keeps the application's font
+    // (Qt passes the change on to it only in part): each is given its table's.
+    for (QHeaderView* header : findChildren<QHeaderView*>()) {
+        header->setFont(header->parentWidget()->font());
+    }
 }
 
 void StatisticsWindow::SetZoom(int percent) {
@@ -136,7 +146,7 @@ void StatisticsWindow::SetZoom(int percent) {
     const double from = zoom_ / 100.0;
     const double to = percent / 100.0;
     zoom_ = percent;
-    setFont(ScaledFont(normalFont_, to));
+    SetFontEverywhere(ScaledFont(normalFont_, to));
     layoutZoom_->Apply(to);
     for (LazyPage* page : pages_) page->SetZoom(to);
     ResizeForZoom(from, to);

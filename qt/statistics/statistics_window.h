@@ -71,6 +71,7 @@ class StatisticsWindow : public QWidget {
   private:
     void AskAndSaveCsv();
     void ResizeForZoom(double from, double to);
+    void SetFontEverywhere(const QFont& font);
 
     const RunHistory& history_;
     const std::string profileKey_;

@@ -48,12 +48,23 @@ class StatisticsAccessTest : public ::testing::Test {
         history.Record(
             lesson(1, kT0 + 9 * 3600, 180, 1),
             Typing(std::string(20, '\xE0') + std::string(20, '\xEE'), 200, {0, 1, 2, 3, 4, 5, 30}));
-        history.Record(lesson(2, kT0 + 86'400 + 10 * 3600, 150.5, 2.25), {});
+        history.Record(lesson(2, kT0 + 86'400 + 10 * 3600, 150, 2.5), {});
+        window.SetNormalFont(ProgramFont());  // the main window's
+    }
+    ~StatisticsAccessTest() override { QApplication::setFont(appFont_); }
+
+    // The application's font and the main window's, as the program sets them.
+    static QFont ProgramFont() {
         QFont font("DejaVu Sans");
         font.setPixelSize(11);
-        window.SetNormalFont(font);  // the main window's
+        return font;
     }
 
+    const QFont appFont_ = [] {
+        const QFont before = QApplication::font();
+        QApplication::setFont(ProgramFont());
+        return before;
+    }();
     SqliteRunHistory history{":memory:"};
     StatisticsWindow window{history, kAnna, RussianCourse(), 160, 3, nullptr};
 };
@@ -76,6 +87,7 @@ std::map<std::string, double> Sizes(StatisticsWindow& window) {
         {"F cap width", map->CapRect(KeyPanel::keyf).width()},
         {"F cap top", map->CapRect(KeyPanel::keyf).top()},
         {"course table row", rows->defaultSectionSize()},
+        {"course table heads", window.course()->table()->horizontalHeader()->font().pixelSize()},
         {"page margin", window.progress()->layout()->contentsMargins().left()},
         {"page spacing", window.progress()->layout()->spacing()},
     };
@@ -87,25 +99,37 @@ QImage Picture(QWidget* widget) {
     return image;
 }
 
-TEST_F(StatisticsAccessTest, FollowsTheZoomInSizeAndDrawingAndComesBackWhole) {
+void ShowLoaded(StatisticsWindow& window) {
     window.ShowPage(window.keyboard());
     window.show();
     for (int tab = 0; tab < window.tabs()->count(); ++tab) window.page(tab)->EnsureLoaded();
     QApplication::processEvents();
+}
+
+// Opened at 200 % (the main window was zoomed before) or zoomed to it while open, the window
+// sizes and draws everything twice as large; back at 100 % it is as it was.
+TEST_F(StatisticsAccessTest, FollowsTheZoomInSizeAndDrawingAndComesBackWhole) {
+    ShowLoaded(window);
     const std::map<std::string, double> at100 = Sizes(window);
     const QSize size100 = window.size();
     const QImage heatMap100 = Picture(window.keyboard()->heatMap());
 
+    StatisticsWindow opened{history, kAnna, RussianCourse(), 160, 3, nullptr};
+    opened.SetNormalFont(ProgramFont());
+    opened.SetZoom(200);
+    ShowLoaded(opened);
     // The main window knows the statistics window only as a QWidget: it sets the property.
     window.setProperty(kStatisticsZoomProperty, 200);
     EXPECT_EQ(window.Zoom(), 200);
     QApplication::processEvents();
-    for (const auto& [name, size] : Sizes(window)) {
-        EXPECT_NEAR(size, 2 * at100.at(name), 1.0) << name;
+    for (StatisticsWindow* zoomed : {&opened, &window}) {
+        for (const auto& [name, size] : Sizes(*zoomed)) {
+            EXPECT_NEAR(size, 2 * at100.at(name), 1.0) << name;
+        }
+        // The offscreen screen (800 × 600) holds the window at its size.
+        EXPECT_GE(zoomed->width(), size100.width());
+        EXPECT_GE(zoomed->height(), size100.height());
     }
-    // The offscreen screen (800 × 600) holds the window at its size.
-    EXPECT_GE(window.width(), size100.width());
-    EXPECT_GE(window.height(), size100.height());
 
     window.SetZoom(100);
     QApplication::processEvents();
