@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "qt/statistics/figure_text.h"
+#include "qt/statistics/figures_table.h"
 #include "qt/text_convert.h"
 
 namespace {
@@ -55,7 +56,7 @@ CoursePage::CoursePage(const RunHistory& history, std::string profileKey, const 
     // rest.
     table_->horizontalHeader()->setSectionResizeMode(kFirstPassed, QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MakeKeyboardTable(table_, QString::fromUtf8("Уроки курса"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QString::fromUtf8("Курс «%1»; скорость в симв/мин.").arg(FromCp1251(course.Name())), this));

@@ -31,6 +31,10 @@ QString LocalDate(std::int64_t utcSeconds) {
     return QDateTime::fromSecsSinceEpoch(utcSeconds).toLocalTime().toString("dd.MM.yyyy");
 }
 
+QString LocalDateTime(std::int64_t utcSeconds) {
+    return QDateTime::fromSecsSinceEpoch(utcSeconds).toLocalTime().toString("dd.MM.yyyy HH:mm");
+}
+
 QString PluralOf(std::int64_t count, const char* one, const char* few, const char* many) {
     const std::string_view form = RussianPlural(count, one, few, many);
     return QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size()));

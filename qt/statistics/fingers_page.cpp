@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
@@ -23,8 +24,10 @@
 #include "history/chart_ticks.h"
 #include "history/finger_rates.h"
 #include "history/weak_spots.h"
+#include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/chart_style.h"
 #include "qt/statistics/figure_text.h"
+#include "qt/statistics/figures_table.h"
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/key_figures_bar.h"
 #include "qt/zoom_scale.h"
@@ -47,14 +50,14 @@ const char* const kFingerNames[kFingerCount] = {
     "правый указательный", "правый средний",   "правый безымянный", "правый мизинец",
 };
 
-QTableWidget* MakeTable(const QString& what, const QString& figure, QWidget* parent) {
+QTableWidget* MakeTable(const QString& title, const QString& what, const QString& figure,
+                        QWidget* parent) {
     auto* table = new QTableWidget(0, 3, parent);
     table->setHorizontalHeaderLabels({what, figure, QString::fromUtf8("раз")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
+    MakeKeyboardTable(table, title);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
@@ -103,29 +106,33 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     bar_ = new KeyFiguresBar(figures, this);
 
     view_ = MakeChart();
+    auto* fingers = new FiguresTable(
+        QString::fromUtf8("Доля промахов по пальцам"),
+        {QString::fromUtf8("палец"), QString::fromUtf8("доля промахов"), QString::fromUtf8("раз")},
+        this);
+    chartOrTable_ = new ChartOrTable(view_, fingers, fingers,
+                                     QString::fromUtf8("Таблица вместо диаграммы"), this);
+    bar_->AddChoice(chartOrTable_->choice());
 
     const QString key = QString::fromUtf8("клавиша");
     const QString pair = QString::fromUtf8("сочетание");
     const QString time = QString::fromUtf8("время");
     const QString share = QString::fromUtf8("промахи");
-    slowestKeys_ = MakeTable(key, QString::fromUtf8("к медиане"), this);
-    missedKeys_ = MakeTable(key, share, this);
-    slowestPairs_ = MakeTable(pair, time, this);
-    missedPairs_ = MakeTable(pair, share, this);
-    for (QTableWidget* table : Tables()) FitTenRows(table, 1.0);
+    const char* const titles[] = {"Самые медленные клавиши", "Клавиши с частыми промахами",
+                                  "Самые медленные сочетания", "Сочетания с частыми промахами"};
+    slowestKeys_ =
+        MakeTable(QString::fromUtf8(titles[0]), key, QString::fromUtf8("к медиане"), this);
+    missedKeys_ = MakeTable(QString::fromUtf8(titles[1]), key, share, this);
+    slowestPairs_ = MakeTable(QString::fromUtf8(titles[2]), pair, time, this);
+    missedPairs_ = MakeTable(QString::fromUtf8(titles[3]), pair, share, this);
     tables_ = new QGridLayout;
-    const std::pair<const char*, QTableWidget*> titled[] = {
-        {"Самые медленные клавиши", slowestKeys_},
-        {"Клавиши с частыми промахами", missedKeys_},
-        {"Самые медленные сочетания", slowestPairs_},
-        {"Сочетания с частыми промахами", missedPairs_},
-    };
     for (int i = 0; i < 4; ++i) {
-        const auto& [title, table] = titled[i];
-        tables_->addWidget(Titled(QString::fromUtf8(title), table, this), i / 2, i % 2);
+        QTableWidget* table = Tables()[i];
+        FitTenRows(table, 1.0);
+        tables_->addWidget(Titled(QString::fromUtf8(titles[i]), table, this), i / 2, i % 2);
     }
     row_ = new QBoxLayout(QBoxLayout::LeftToRight);
-    row_->addWidget(view_, 1);
+    row_->addWidget(chartOrTable_, 1);
     row_->addLayout(tables_, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -237,6 +244,18 @@ void FingersPage::Refresh() {
         barLabels_[bar]->setText(PercentText(percent));
         highest = std::max(highest, percent);
     }
+    // The table: the fingers as the bars lie, from the left little finger down.
+    chartOrTable_->table()->SetRows(static_cast<int>(kFingerCount), [tallies](int row, int column) {
+        const KeyTally& t = tallies[static_cast<std::size_t>(row)];
+        switch (column) {
+            case 0:
+                return QString::fromUtf8(kFingerNames[row]);
+            case 1:
+                return PercentText(t.MissRate() * 100.0);
+            default:
+                return QString::number(t.Typings());
+        }
+    });
     // A third more than the longest bar leaves room for its figure.
     ApplyTicks(rateAxis_, RoundValueTicks(0, highest * 1.35, 5));
     PlaceBarLabels();

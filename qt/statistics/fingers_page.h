@@ -5,6 +5,7 @@
 
 #include "qt/statistics/lazy_page.h"
 
+class ChartOrTable;
 class KeyFigures;
 class KeyFiguresBar;
 class QBarSet;
@@ -34,6 +35,8 @@ class FingersPage : public LazyPage {
     QTableWidget* slowestPairs() const { return slowestPairs_; }
     QTableWidget* missedPairs() const { return missedPairs_; }
     QLabel* note() const { return note_; }
+    // The finger chart, or the table of its bars.
+    ChartOrTable* chartOrTable() const { return chartOrTable_; }
     // True when the chart stands beside the tables, false when above them.
     bool SideBySide() const;
 
@@ -60,6 +63,7 @@ class FingersPage : public LazyPage {
     QValueAxis* rateAxis_ = nullptr;
     QList<QGraphicsSimpleTextItem*> barLabels_;  // in the order of the bar set
     QChartView* view_ = nullptr;
+    ChartOrTable* chartOrTable_ = nullptr;
     QBoxLayout* row_ = nullptr;
     QGridLayout* tables_ = nullptr;
     QLabel* note_ = nullptr;

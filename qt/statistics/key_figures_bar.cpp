@@ -34,6 +34,12 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     connect(&figures_, &KeyFigures::Changed, this, [this] { Show(); });
 }
 
+void KeyFiguresBar::AddChoice(QWidget* choice) {
+    auto* row = static_cast<QBoxLayout*>(layout());
+    row->insertSpacing(row->count() - 1, 16);
+    row->insertWidget(row->count() - 1, choice);
+}
+
 void KeyFiguresBar::Show() {
     const QSignalBlocker periodBlocker(period_);
     const QSignalBlocker russianBlocker(russian_);

@@ -227,7 +227,11 @@ QString KeyHeatMap::FigureOf(KeyPanel panel) const {
     const KeyTally& t = TallyOf(panel);
     if (t.Typings() == 0) return {};
     if (measure_ == Measure::kMisses) return MissRateText(t.MissRate());
-    const std::optional<double> mean = t.MeanHitMs();
+    return AgainstMedianOf(panel);
+}
+
+QString KeyHeatMap::AgainstMedianOf(KeyPanel panel) const {
+    const std::optional<double> mean = TallyOf(panel).MeanHitMs();
     if (!mean || !medianMs_ || *medianMs_ <= 0) return {};
     const long percent = std::lround((*mean / *medianMs_ - 1) * 100);
     return (percent > 0 ? QStringLiteral("+") : QString()) + QString::number(percent) +

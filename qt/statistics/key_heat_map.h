@@ -34,6 +34,9 @@ class KeyHeatMap : public QWidget {
     QColor ColorOf(KeyPanel panel) const;
     // The figure written on a typed cap: its miss rate, or how much slower than the median it is.
     QString FigureOf(KeyPanel panel) const;
+    // How much slower than the median a typed cap is ("+45 %"); empty when it cannot be told.
+    QString AgainstMedianOf(KeyPanel panel) const;
+    Layout layout() const { return layout_; }
     // Empty for caps that type no character (Shift, Ctrl, …).
     QString ToolTipOf(KeyPanel panel) const;
     // The cap under a point of the widget, and where a cap lies in it.

@@ -2,6 +2,7 @@
 
 #include "qt/statistics/lazy_page.h"
 
+class ChartOrTable;
 class KeyFigures;
 class KeyFiguresBar;
 class KeyHeatMap;
@@ -19,6 +20,8 @@ class KeyboardPage : public LazyPage {
     QRadioButton* missesButton() const { return misses_; }
     QRadioButton* speedButton() const { return speed_; }
     QLabel* hint() const { return hint_; }
+    // The heat map, or the table of its keys.
+    ChartOrTable* chartOrTable() const { return chartOrTable_; }
 
   protected:
     void Refresh() override;
@@ -26,6 +29,7 @@ class KeyboardPage : public LazyPage {
 
   private:
     void ShowHint();
+    void ShowTable();
 
     KeyFigures& figures_;
     KeyFiguresBar* bar_ = nullptr;
@@ -33,4 +37,5 @@ class KeyboardPage : public LazyPage {
     QRadioButton* misses_ = nullptr;
     QRadioButton* speed_ = nullptr;
     QLabel* hint_ = nullptr;
+    ChartOrTable* chartOrTable_ = nullptr;
 };

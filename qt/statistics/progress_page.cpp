@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeAxis>
@@ -24,8 +25,10 @@
 
 #include "history/chart_ticks.h"
 #include "history/week_summary.h"
+#include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/chart_style.h"
 #include "qt/statistics/figure_text.h"
+#include "qt/statistics/figures_table.h"
 #include "qt/statistics/week_summary_view.h"
 #include "qt/zoom_scale.h"
 
@@ -95,15 +98,41 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
     note_->setWordWrap(true);
     note_->hide();
 
+    // The two charts, or the table of their runs with the limits they draw said above it.
+    auto* charts = new QWidget(this);
+    auto* chartsLayout = new QVBoxLayout(charts);
+    chartsLayout->setContentsMargins(0, 0, 0, 0);
+    for (RunChart* c : {&speed_, &errors_}) {
+        c->view = new QChartView(c->chart, charts);
+        c->view->setRenderHint(QPainter::Antialiasing);
+        c->view->setMinimumHeight(kChartHeight);
+        chartsLayout->addWidget(c->view, 1);
+    }
+    auto* tableSide = new QWidget(this);
+    const QString limits = QString::fromUtf8(
+                               "Требуемая скорость — %1, допустимая доля ошибок — %2 %. Сверху — "
+                               "последние занятия.")
+                               .arg(SpeedText(minSpeed))
+                               .arg(maxErrorPercent);
+    auto* caption = new QLabel(limits, tableSide);
+    caption->setWordWrap(true);
+    auto* table = new FiguresTable(QString::fromUtf8("Занятия: скорость и ошибки"),
+                                   {QString::fromUtf8("дата и время"),
+                                    QString::fromUtf8("скорость"), QString::fromUtf8("ошибки")},
+                                   tableSide);
+    table->setAccessibleDescription(limits);
+    auto* tableLayout = new QVBoxLayout(tableSide);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(caption);
+    tableLayout->addWidget(table, 1);
+    chartOrTable_ = new ChartOrTable(charts, tableSide, table,
+                                     QString::fromUtf8("Таблица вместо графиков"), this);
+    choice->insertWidget(choice->count() - 1, chartOrTable_->choice());
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(week_);
     layout->addLayout(choice);
-    for (RunChart* c : {&speed_, &errors_}) {
-        c->view = new QChartView(c->chart, this);
-        c->view->setRenderHint(QPainter::Antialiasing);
-        c->view->setMinimumHeight(kChartHeight);
-        layout->addWidget(c->view, 1);
-    }
+    layout->addWidget(chartOrTable_, 1);
     layout->addWidget(note_);
 
     connect(filter_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -300,6 +329,19 @@ void ProgressPage::Refresh() {
     runsPerPixel_ = static_cast<double>(speeds.size()) / (plotWidth > 100 ? plotWidth : 600);
     Style(speed_, SpeedColor());
     Style(errors_, ErrorColor());
+    // The table shares the charts' points (the lists are shared, not copied), newest first.
+    chartOrTable_->table()->SetRows(
+        static_cast<int>(speeds.size()), [speeds, shares](int row, int column) {
+            const qsizetype i = speeds.size() - 1 - row;
+            switch (column) {
+                case 0:
+                    return LocalDateTime(static_cast<std::int64_t>(speeds[i].x() / 1000));
+                case 1:
+                    return SpeedText(speeds[i].y());
+                default:
+                    return PercentText(shares[i].y());
+            }
+        });
     fill(speed_, std::move(speeds), minSpeed_, fastest);
     fill(errors_, std::move(shares), maxErrorPercent_, worst);
 

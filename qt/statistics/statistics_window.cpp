@@ -23,6 +23,7 @@
 #include "history/history_csv.h"
 #include "profiles/atomic_file.h"
 #include "profiles/profile_key.h"
+#include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/course_page.h"
 #include "qt/statistics/fingers_page.h"
 #include "qt/statistics/key_figures.h"
@@ -88,6 +89,13 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     const char* const titles[] = {"Скорость и ошибки", "Клавиатура", "Пальцы и сочетания", "Курс"};
     for (qsizetype i = 0; i < pages_.size(); ++i) {
         tabs_->addTab(Scrolled(pages_[i], tabs_), QString::fromUtf8(titles[i]));
+    }
+    // A table chosen for one chart is chosen for all.
+    const QList<ChartOrTable*> charts = findChildren<ChartOrTable*>();
+    for (ChartOrTable* chart : charts) {
+        connect(chart, &ChartOrTable::Chosen, this, [charts](bool table) {
+            for (ChartOrTable* other : charts) other->ShowTable(table);
+        });
     }
     for (LazyPage* page : pages_) {
         page->SetOnFailure([this](const QString& message) {

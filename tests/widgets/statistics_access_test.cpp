@@ -2,14 +2,18 @@
 // zoom, and every chart has a table of its figures that the keyboard and a screen reader reach.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QChart>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineSeries>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QValueAxis>
 #include <map>
 #include <ostream>
@@ -17,7 +21,10 @@
 
 #include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
+#include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/course_page.h"
+#include "qt/statistics/figure_text.h"
+#include "qt/statistics/figures_table.h"
 #include "qt/statistics/fingers_page.h"
 #include "qt/statistics/key_heat_map.h"
 #include "qt/statistics/keyboard_page.h"
@@ -136,6 +143,105 @@ TEST_F(StatisticsAccessTest, FollowsTheZoomInSizeAndDrawingAndComesBackWhole) {
     EXPECT_EQ(Sizes(window), at100);
     EXPECT_EQ(window.size(), size100);
     EXPECT_EQ(Picture(window.keyboard()->heatMap()), heatMap100);
+}
+
+// A learner who cannot see the charts ticks "Таблица" from the keyboard, and Tab then takes
+// them into a table that a screen reader reads as one, cell by cell, with the chart's figures.
+TEST_F(StatisticsAccessTest, EachChartHasATableOfItsFiguresThatTabReaches) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    struct Case {
+        LazyPage* page;
+        ChartOrTable* chart;
+        const char* name;
+        int rows;
+        int row;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {window.progress(),
+         window.progress()->chartOrTable(),
+         "Занятия: скорость и ошибки",
+         2,
+         0,
+         {LocalDateTime(kT0 + 86'400 + 10 * 3600), "150 симв/мин", "2,5 %"}},
+        {window.progress(),
+         window.progress()->chartOrTable(),
+         "Занятия: скорость и ошибки",
+         2,
+         1,
+         {LocalDateTime(kT0 + 9 * 3600), "180 симв/мин", "1,0 %"}},
+        {window.keyboard(),
+         window.keyboard()->chartOrTable(),
+         "Клавиши: промахи и время",
+         2,
+         0,
+         {"А", "26", "6", "23,1 %", "200 мс", "0 %"}},
+        {window.keyboard(),
+         window.keyboard()->chartOrTable(),
+         "Клавиши: промахи и время",
+         2,
+         1,
+         {"О", "21", "1", "4,8 %", "200 мс", "0 %"}},
+        {window.fingers(),
+         window.fingers()->chartOrTable(),
+         "Доля промахов по пальцам",
+         9,
+         3,
+         {"левый указательный", "23,1 %", "26"}},
+        {window.fingers(),
+         window.fingers()->chartOrTable(),
+         "Доля промахов по пальцам",
+         9,
+         6,
+         {"правый средний", "0,0 %", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.ShowPage(c.page);
+        QApplication::processEvents();
+        FiguresTable* table = c.chart->table();
+        ASSERT_FALSE(table->isVisible());
+
+        // Tab from the tabs reaches the box past the page's other choices, never stopping on
+        // the chart; Space on the box shows the table in the chart's place, on every page; Tab
+        // enters it and shows where it is.
+        window.tabs()->tabBar()->setFocus();
+        for (int i = 0; i < 8 && QApplication::focusWidget() != c.chart->choice(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_FALSE(c.chart->widget(0)->isAncestorOf(QApplication::focusWidget()));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), c.chart->choice());
+        QTest::keyClick(c.chart->choice(), Qt::Key_Space);
+        EXPECT_TRUE(table->isVisible());
+        EXPECT_TRUE(window.keyboard()->chartOrTable()->TableShown());
+        EXPECT_TRUE(window.fingers()->chartOrTable()->choice()->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), table);
+        EXPECT_TRUE(table->selectionModel()->isRowSelected(0, {}));
+
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::Table);
+        EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QAccessibleTableInterface* cells = access->tableInterface();
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(cells->rowCount(), c.rows);
+        ASSERT_EQ(cells->columnCount(), c.cells.size());
+        QStringList spoken;
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            spoken << cells->cellAt(c.row, column)->text(QAccessible::Name);
+        }
+        EXPECT_EQ(spoken, c.cells);
+
+        // Tab leaves the table, and Space on the box brings the chart back everywhere.
+        QTest::keyClick(table, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), table);
+        c.chart->choice()->setFocus();
+        QTest::keyClick(c.chart->choice(), Qt::Key_Space);
+        EXPECT_FALSE(table->isVisible());
+        EXPECT_FALSE(window.progress()->chartOrTable()->TableShown());
+    }
 }
 
 }  // namespace
