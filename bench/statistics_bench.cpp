@@ -24,9 +24,9 @@
 #include "history/sqlite_run_history.h"
 #include "history/week_summary.h"
 #include "lessons/course.h"
-#include "qt/keyboard_page.h"
-#include "qt/lazy_page.h"
-#include "qt/statistics_window.h"
+#include "qt/statistics/keyboard_page.h"
+#include "qt/statistics/lazy_page.h"
+#include "qt/statistics/statistics_window.h"
 
 namespace {
 

@@ -284,7 +284,7 @@ void MainWindow::ApplyZoom(int percent) {
     indicator_->SetZoom(factor);
     hints_->SetStrip(ScaledRect(kHintStrip, factor));
     if (statistics_) {
-        statistics_->setFont(font());
+        statistics_->setProperty(kStatisticsZoomProperty, percent);
     }
     // The menu bar measures its items anew with the style's new sizes.
     QEvent styleChange(QEvent::StyleChange);
@@ -481,14 +481,14 @@ void MainWindow::ShowStatistics(const std::string& profileKey, int minSpeed, int
              [this] {
                  Guarded(this, [this] { form_->TrainWeakKeys(); });
                  activateWindow();
-             }},
+             },
+             zoom_->NormalFont(), Zoom()},
             &error));
         if (!statistics_) {
             ReportError(this, error.toUtf8().constData());
             return;
         }
         statisticsFor_ = key;
-        statistics_->setFont(font());  // the window's zoom
     }
     statistics_->show();
     statistics_->raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -19,7 +20,13 @@ struct StatisticsArgs {
     int maxErrorPercent;
     QWidget* parent;
     std::function<void()> onTrainWeakKeys;
+    QFont font;  // the main window's at 100 %
+    int zoom;    // the main window's, in percent
 };
+
+// The window follows a change of the main window's zoom through this property (an int, in
+// percent): the program knows the window only as a QWidget.
+inline constexpr const char* kStatisticsZoomProperty = "zoom";
 
 // The module's one entry: makes the window (a top-level window owned by `parent`).
 using CreateStatisticsWindow = QWidget* (*)(const StatisticsArgs& args);

@@ -4,28 +4,6 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
-
-QRect ScaledRect(const QRect& rect, double factor) {
-    const auto at = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
-    const int left = at(rect.left());
-    const int top = at(rect.top());
-    return {left, top, at(rect.left() + rect.width()) - left, at(rect.top() + rect.height()) - top};
-}
-
-namespace {
-
-QFont ScaledFont(const QFont& font, double factor) {
-    QFont scaled = font;
-    if (font.pixelSize() > 0) {
-        scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
-    } else {
-        scaled.setPointSizeF(font.pointSizeF() * factor);
-    }
-    return scaled;
-}
-
-}  // namespace
 
 WindowZoom::WindowZoom(QWidget& window, QWidget& root, const std::vector<QWidget*>& skip)
     : window_(window), root_(root), windowKept_(Remember(&window)), rootKept_(Remember(&root)) {

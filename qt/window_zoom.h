@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "qt/zoom_scale.h"
+
 class QWidget;
 
 // Scales a window built at fixed pixel places: every child's place and size, every font set
@@ -20,6 +22,8 @@ class WindowZoom {
     // `percent` of the 100 % size.
     void Apply(int percent);
     int Percent() const { return percent_; }
+    // The window's font at 100 %.
+    const QFont& NormalFont() const { return windowKept_.font; }
 
   private:
     struct Kept {
@@ -38,6 +42,3 @@ class WindowZoom {
     std::vector<Kept> kept_;
     int percent_ = 100;
 };
-
-// A rectangle at 100 % scaled by `factor`, its edges rounded, so neighbours stay neighbours.
-QRect ScaledRect(const QRect& rect, double factor);

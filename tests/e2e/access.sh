@@ -99,9 +99,9 @@ zoom_scales_the_window_and_lasts() {
   [ "$WIDTH" = 729 ] || fail "Ctrl+0 left the window $WIDTH wide"
 }
 
-# Through AT-SPI, as a screen reader reads it: the text, the caret after three typed
-# characters, the name of a key cap, and the announcement of a wrong key.
-a_screen_reader_follows_the_run() {
+# A session bus of the test's own with the accessibility bus on it, as a desktop with a screen
+# reader has.
+start_atspi() {
   local bus
   bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
   export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
@@ -109,6 +109,12 @@ a_screen_reader_follows_the_run() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   kill_at_exit $!
   sleep 0.5
+}
+
+# Through AT-SPI, as a screen reader reads it: the text, the caret after three typed
+# characters, the name of a key cap, and the announcement of a wrong key.
+a_screen_reader_follows_the_run() {
+  start_atspi
   printf '[ROOT]\nfirst=1\n' > "$ini"
   printf 'abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz' > "$work/abc.txt"
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
@@ -122,7 +128,35 @@ a_screen_reader_follows_the_run() {
   return 0
 }
 
+# A profile types a text file to its end; in the statistics window (F2) Tab reaches the box
+# "Таблица", Space shows the table of runs in the charts' place, Tab enters it, and AT-SPI reads
+# the run in its first row.
+a_screen_reader_reads_the_charts_as_a_table() {
+  start_atspi
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\n' > "$ini"
+  printf 'abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz' > "$work/abc.txt"
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
+  local win stats
+  win=$(wait_window "Vera------->урок:1") || fail "no window"
+  open_file "$win" "$work/abc.txt"
+  "$lock_group" 0 || fail "no group lock"
+  xdotool mousemove --window "$win" 300 300
+  sleep 0.3
+  xdotool type --delay 12 'abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz'
+  wait_speed_caption "$win" "the text was not typed to its end"
+  xdotool key F2
+  stats=$(wait_window "^Статистика$") || fail "F2 opened no statistics"
+  eval "$(xdotool getwindowgeometry --shell "$stats")"
+  xdotool mousemove $((X + 20)) $((Y + 20))
+  sleep 0.5
+  /usr/bin/python3 "$here/atspi_probe.py" "$work/atspi-table.log" table ||
+    { cat "$work/atspi-table.log"; fail "AT-SPI"; }
+  [ -n "${TAPPALUNDO_SCREENSHOTS:-}" ] && cp "$work/atspi-table.log" "$TAPPALUNDO_SCREENSHOTS/"
+  return 0
+}
+
 run each_shortcut_opens_what_it_names
 run zoom_scales_the_window_and_lasts
 run a_screen_reader_follows_the_run
+run a_screen_reader_reads_the_charts_as_a_table
 finish_e2e

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Reads the running program through AT-SPI, as a screen reader would, while keys are typed.
 
-usage: atspi_probe.py LOG
-Finds the program's text area, types three right characters and one wrong one with xte, and
-checks the text, the caret after the three, and the announcement of the wrong key. Every event
-heard goes to LOG. Exits 1 on the first check that fails.
+usage: atspi_probe.py LOG [table]
+Without "table": finds the program's text area, types three right characters and one wrong one
+with xte, and checks the text, the caret after the three, and the announcement of the wrong key.
+With "table": in the open statistics window, Tab until the box "Таблица" has the focus, Space
+on it and Tab again, and reads the first row of the table of runs that then has the focus.
+Every event heard goes to LOG. Exits 1 on the first check that fails.
 """
+import re
 import subprocess
 import sys
 import time
@@ -63,10 +66,87 @@ def application():
     return None
 
 
+def key(name):
+    subprocess.run(["xte", f"key {name}"], check=True)
+    pump(0.5)
+
+
+def focused():
+    """The object that last took the focus (a table's cell stands for its table)."""
+    for detail, source in reversed(heard_focus):
+        if detail == 1:
+            try:
+                if source.getRole() == pyatspi.ROLE_TABLE_CELL:
+                    return source.parent
+                return source
+            except Exception:
+                return None
+    return None
+
+
+heard_focus = []
+
+
+def on_focus(event):
+    heard_focus.append((event.detail1, event.source))
+
+
+def read_chart_table():
+    """Tab to the box "Таблица", Space, Tab into the table of runs and read its first row."""
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    frame = None
+    for _ in range(100):
+        app = application()
+        if app is not None:
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if child is not None and child.name == "Статистика":
+                    frame = child
+        if frame is not None:
+            break
+        pump(0.1)
+    if frame is None:
+        fail("no statistics window in the accessibility tree")
+    box = None
+    for _ in range(8):
+        key("Tab")
+        now = focused()
+        if now is not None and now.getRole() == pyatspi.ROLE_CHECK_BOX and now.name == "Таблица":
+            box = now
+            break
+    if box is None:
+        fail("Tab did not reach the box Таблица")
+    key("space")
+    if not box.getState().contains(pyatspi.STATE_CHECKED):
+        fail("Space did not tick the box Таблица")
+    key("Tab")
+    table = focused()
+    if table is None or table.getRole() != pyatspi.ROLE_TABLE:
+        fail(f"after the box Tab went to {table!r}, not to a table")
+    print(f"table: {table.name!r}", file=log)
+    if table.name != "Занятия: скорость и ошибки":
+        fail(f"the table is called {table.name!r}")
+    cells = table.queryTable()
+    heads = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
+    row = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
+    print(f"heads: {heads!r}, first row: {row!r}", file=log)
+    if heads != ["дата и время", "скорость", "ошибки"]:
+        fail(f"the table's heads are {heads!r}")
+    if (len(row) != 3 or not re.fullmatch(r"\d\d\.\d\d\.\d{4} \d\d:\d\d", row[0])
+            or not re.fullmatch(r"\d[\d\u00a0]* симв/мин", row[1])  # "8\u00a0665 симв/мин"
+            or not re.fullmatch(r"\d+,\d %", row[2])):
+        fail(f"the run reads {row!r}")
+    print("ok")
+    sys.exit(0)
+
+
 for event_type in ("object:text-caret-moved", "object:state-changed:showing",
                    "object:property-change:accessible-name", "object:text-changed",
                    "window:activate"):
     pyatspi.Registry.registerEventListener(on_event, event_type)
+
+if len(sys.argv) > 2 and sys.argv[2] == "table":
+    read_chart_table()
 
 text_area = None
 for _ in range(100):

@@ -2,11 +2,13 @@
 # The folders depend on one another in one direction only: each logic folder includes only the
 # folders its library links (USES in its CMakeLists.txt), none of which links it back; the Qt
 # layer may include any. The logic includes no Qt header, and no logic file reads the window
-# caption to learn what is loaded.
+# caption to learn what is loaded. The statistics window (qt/statistics/) is a module the
+# program loads when it is first opened: the rest of qt/ includes none of its files.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-declare -A allowed=([qt]="qt app text keyboard run lessons profiles history")
+declare -A allowed=([qt]="qt app text keyboard run lessons profiles history"
+                    [qt/statistics]="qt app text keyboard run lessons profiles history")
 for folder in text keyboard run lessons profiles history app; do
   uses=$(tr '\n' ' ' < "$folder/CMakeLists.txt" | sed -nE 's/.*USES ([a-z ]*)\).*/\1/p')
   allowed[$folder]="$folder $uses"
@@ -23,7 +25,11 @@ for folder in "${!allowed[@]}"; do
         *) echo "$file includes $dep/: $folder/ may not depend on $dep/"; failed=1 ;;
       esac
     done < <(grep -oE '^#include "[a-z_]+/' "$file" | sed -E 's/#include "//; s#/$##' | sort -u)
-    if [ "$folder" != qt ] && grep -qE '^#include <Q' "$file"; then
+    if [ "$folder" = qt ] && grep -qE '^#include "qt/statistics/' "$file"; then
+      echo "$file includes qt/statistics/: the program loads the statistics window as a module"
+      failed=1
+    fi
+    if [ "${folder%%/*}" != qt ] && grep -qE '^#include <Q' "$file"; then
       echo "$file: the logic includes a Qt header"
       failed=1
     fi

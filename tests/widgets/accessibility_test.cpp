@@ -9,8 +9,8 @@
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
 #include "qt/about_box.h"
-#include "qt/chart_style.h"
 #include "qt/main_window.h"
+#include "qt/statistics/chart_style.h"
 
 namespace {
 

@@ -22,14 +22,14 @@
 #include "history/history_csv.h"
 #include "history/sqlite_run_history.h"
 #include "keyboard/fingers.h"
-#include "qt/course_page.h"
-#include "qt/figure_text.h"
-#include "qt/fingers_page.h"
-#include "qt/key_figures_bar.h"
-#include "qt/key_heat_map.h"
-#include "qt/keyboard_page.h"
-#include "qt/progress_page.h"
-#include "qt/statistics_window.h"
+#include "qt/statistics/course_page.h"
+#include "qt/statistics/figure_text.h"
+#include "qt/statistics/fingers_page.h"
+#include "qt/statistics/key_figures_bar.h"
+#include "qt/statistics/key_heat_map.h"
+#include "qt/statistics/keyboard_page.h"
+#include "qt/statistics/progress_page.h"
+#include "qt/statistics/statistics_window.h"
 
 // Readable failures.
 inline std::ostream& operator<<(std::ostream& out, const QString& s) {

@@ -3,8 +3,9 @@
 #include <QList>
 #include <optional>
 
-#include "qt/lazy_page.h"
+#include "qt/statistics/lazy_page.h"
 
+class ChartOrTable;
 class KeyFigures;
 class KeyFiguresBar;
 class QBarSet;
@@ -34,11 +35,14 @@ class FingersPage : public LazyPage {
     QTableWidget* slowestPairs() const { return slowestPairs_; }
     QTableWidget* missedPairs() const { return missedPairs_; }
     QLabel* note() const { return note_; }
+    // The finger chart, or the table of its bars.
+    ChartOrTable* chartOrTable() const { return chartOrTable_; }
     // True when the chart stands beside the tables, false when above them.
     bool SideBySide() const;
 
   protected:
     void Refresh() override;
+    void Zoomed() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -47,7 +51,10 @@ class FingersPage : public LazyPage {
     void Style();
     void PlaceBarLabels();
     void ShowNote(std::optional<double> medianMs);
-    void Arrange(int width);
+    // Chart beside or above the tables by the page's width; `always` sizes the page anew even
+    // when the choice stays.
+    void Arrange(int width, bool always);
+    QList<QTableWidget*> Tables() const;
 
     KeyFigures& figures_;
     KeyFiguresBar* bar_ = nullptr;
@@ -56,6 +63,7 @@ class FingersPage : public LazyPage {
     QValueAxis* rateAxis_ = nullptr;
     QList<QGraphicsSimpleTextItem*> barLabels_;  // in the order of the bar set
     QChartView* view_ = nullptr;
+    ChartOrTable* chartOrTable_ = nullptr;
     QBoxLayout* row_ = nullptr;
     QGridLayout* tables_ = nullptr;
     QLabel* note_ = nullptr;

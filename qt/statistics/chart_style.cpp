@@ -1,4 +1,4 @@
-#include "qt/chart_style.h"
+#include "qt/statistics/chart_style.h"
 
 #include <QAbstractAxis>
 #include <QChart>
@@ -6,17 +6,47 @@
 #include <QDateTimeAxis>
 #include <QLegend>
 #include <QValueAxis>
+#include <QVariant>
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "qt/zoom_scale.h"
 
 bool IsDarkPalette(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() <
            palette.color(QPalette::WindowText).lightness();
 }
 
-void StyleChart(QChart* chart, const QPalette& palette) {
+namespace {
+
+// The chart's fonts at `zoom` times the theme's. A theme sets its fonts only when it changes,
+// so each theme's are kept on the chart the first time it is seen, before they are scaled.
+void ZoomFonts(QChart* chart, double zoom) {
+    const QByteArray key = "tappalundoThemeFonts" + QByteArray::number(chart->theme());
+    const QList<QAbstractAxis*> axes = chart->axes();
+    QVariantList fonts = chart->property(key.constData()).toList();
+    if (fonts.isEmpty()) {
+        fonts << chart->titleFont() << chart->legend()->font();
+        for (const QAbstractAxis* axis : axes) fonts << axis->labelsFont() << axis->titleFont();
+        chart->setProperty(key.constData(), fonts);
+    }
+    const auto at = [&](qsizetype i) { return ScaledFont(fonts.at(i).value<QFont>(), zoom); };
+    chart->setTitleFont(at(0));
+    chart->legend()->setFont(at(1));
+    for (qsizetype i = 0; i < axes.size() && 3 + 2 * i < fonts.size(); ++i) {
+        axes[i]->setLabelsFont(at(2 + 2 * i));
+        axes[i]->setTitleFont(at(3 + 2 * i));
+    }
+}
+
+}  // namespace
+
+void StyleChart(QChart* chart, const QPalette& palette, double zoom) {
     chart->setTheme(IsDarkPalette(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    ZoomFonts(chart, zoom);
+    const int margin = Scaled(4, zoom);
+    chart->setMargins(QMargins(margin, margin, margin, margin));
     const QColor text = palette.color(QPalette::WindowText);
     const QColor grid = palette.color(QPalette::Mid);
     chart->setBackgroundBrush(palette.color(QPalette::Base));

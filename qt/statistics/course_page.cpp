@@ -1,4 +1,4 @@
-#include "qt/course_page.h"
+#include "qt/statistics/course_page.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -6,7 +6,8 @@
 #include <QTableWidget>
 #include <utility>
 
-#include "qt/figure_text.h"
+#include "qt/statistics/figure_text.h"
+#include "qt/statistics/figures_table.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ CoursePage::CoursePage(const RunHistory& history, std::string profileKey, const 
     // rest.
     table_->horizontalHeader()->setSectionResizeMode(kFirstPassed, QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MakeKeyboardTable(table_, QString::fromUtf8("Уроки курса"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromUtf8("Курс «%1»; скорость в симв/мин.")
                                      .arg(QString::fromStdString(course.Name())),

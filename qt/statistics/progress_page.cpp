@@ -1,8 +1,9 @@
-#include "qt/progress_page.h"
+#include "qt/statistics/progress_page.h"
 
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeAxis>
@@ -24,26 +25,32 @@
 
 #include "history/chart_ticks.h"
 #include "history/week_summary.h"
-#include "qt/chart_style.h"
-#include "qt/figure_text.h"
-#include "qt/week_summary_view.h"
+#include "qt/statistics/chart_or_table.h"
+#include "qt/statistics/chart_style.h"
+#include "qt/statistics/figure_text.h"
+#include "qt/statistics/figures_table.h"
+#include "qt/statistics/week_summary_view.h"
+#include "qt/zoom_scale.h"
 
 namespace {
 
-// A run's dot, in pixels: big enough to see one run alone.
+// A run's dot at 100 %, in pixels: big enough to see one run alone.
 constexpr int kDotSize = 5;
+// A chart's least height at 100 %.
+constexpr int kChartHeight = 220;
 
-// The dot of a run, more transparent the more runs share a pixel column, so that a cloud of
-// thousands still shows where it is dense.
-QImage Dot(QColor color, double runsPerPixel) {
-    QImage dot(kDotSize, kDotSize, QImage::Format_ARGB32_Premultiplied);
+// The dot of a run, `size` pixels across, more transparent the more runs share a pixel column,
+// so that a cloud of thousands still shows where it is dense.
+QImage Dot(QColor color, double runsPerPixel, int size) {
+    QImage dot(size, size, QImage::Format_ARGB32_Premultiplied);
     dot.fill(Qt::transparent);
     QPainter p(&dot);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     color.setAlpha(runsPerPixel > 4 ? 50 : runsPerPixel > 1 ? 90 : 170);
     p.setBrush(color);
-    p.drawEllipse(QRectF(0.25, 0.25, kDotSize - 0.5, kDotSize - 0.5));
+    const double edge = 0.05 * size;
+    p.drawEllipse(QRectF(edge, edge, size - 2 * edge, size - 2 * edge));
     return dot;
 }
 
@@ -91,15 +98,41 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
     note_->setWordWrap(true);
     note_->hide();
 
+    // The two charts, or the table of their runs with the limits they draw said above it.
+    auto* charts = new QWidget(this);
+    auto* chartsLayout = new QVBoxLayout(charts);
+    chartsLayout->setContentsMargins(0, 0, 0, 0);
+    for (RunChart* c : {&speed_, &errors_}) {
+        c->view = new QChartView(c->chart, charts);
+        c->view->setRenderHint(QPainter::Antialiasing);
+        c->view->setMinimumHeight(kChartHeight);
+        chartsLayout->addWidget(c->view, 1);
+    }
+    auto* tableSide = new QWidget(this);
+    const QString limits = QString::fromUtf8(
+                               "Требуемая скорость — %1, допустимая доля ошибок — %2 %. Сверху — "
+                               "последние занятия.")
+                               .arg(SpeedText(minSpeed))
+                               .arg(maxErrorPercent);
+    auto* caption = new QLabel(limits, tableSide);
+    caption->setWordWrap(true);
+    auto* table = new FiguresTable(QString::fromUtf8("Занятия: скорость и ошибки"),
+                                   {QString::fromUtf8("дата и время"),
+                                    QString::fromUtf8("скорость"), QString::fromUtf8("ошибки")},
+                                   tableSide);
+    table->setAccessibleDescription(limits);
+    auto* tableLayout = new QVBoxLayout(tableSide);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(caption);
+    tableLayout->addWidget(table, 1);
+    chartOrTable_ = new ChartOrTable(charts, tableSide, table,
+                                     QString::fromUtf8("Таблица вместо графиков"), this);
+    choice->insertWidget(choice->count() - 1, chartOrTable_->choice());
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(week_);
     layout->addLayout(choice);
-    for (QChart* chart : {speed_.chart, errors_.chart}) {
-        auto* view = new QChartView(chart, this);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumHeight(220);
-        layout->addWidget(view, 1);
-    }
+    layout->addWidget(chartOrTable_, 1);
     layout->addWidget(note_);
 
     connect(filter_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -113,7 +146,6 @@ ProgressPage::RunChart ProgressPage::MakeChart(const QString& name, const QStrin
                                                const QString& axisTitle) {
     RunChart c;
     c.chart = new QChart;
-    c.chart->setMargins(QMargins(4, 4, 4, 4));
     c.chart->legend()->setAlignment(Qt::AlignTop);
     c.chart->setLocalizeNumbers(true);
     c.chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
@@ -140,21 +172,30 @@ ProgressPage::RunChart ProgressPage::MakeChart(const QString& name, const QStrin
 
 // The theme resets the series' pens, so they are set after it.
 void ProgressPage::Style(const RunChart& c, const QColor& color) {
-    StyleChart(c.chart, palette());
+    StyleChart(c.chart, palette(), zoom());
     // A run is a dot with no line between: ten thousand runs make a cloud, the daily means
     // the trend. A pre-drawn marker keeps ten thousand of them cheap to paint.
     QPen none(color);
     none.setStyle(Qt::NoPen);
     c.points->setPen(none);
-    c.points->setMarkerSize(kDotSize);
-    c.points->setLightMarker(Dot(color, runsPerPixel_));
+    const int dot = Scaled(kDotSize, zoom());
+    c.points->setMarkerSize(dot);
+    c.points->setLightMarker(Dot(color, runsPerPixel_, dot));
     QPen mean(color.darker(IsDarkPalette(palette()) ? 70 : 140));
-    mean.setWidthF(2);
+    mean.setWidthF(2 * zoom());
     c.mean->setPen(mean);
     QPen limit(LimitColor(palette()));
-    limit.setWidthF(1.5);
+    limit.setWidthF(1.5 * zoom());
     limit.setStyle(Qt::DashLine);
     c.limit->setPen(limit);
+}
+
+void ProgressPage::Zoomed() {
+    for (const RunChart* c : {&speed_, &errors_}) {
+        c->view->setMinimumHeight(Scaled(kChartHeight, zoom()));
+    }
+    Style(speed_, SpeedColor());
+    Style(errors_, ErrorColor());
 }
 
 void ProgressPage::changeEvent(QEvent* event) {
@@ -288,6 +329,19 @@ void ProgressPage::Refresh() {
     runsPerPixel_ = static_cast<double>(speeds.size()) / (plotWidth > 100 ? plotWidth : 600);
     Style(speed_, SpeedColor());
     Style(errors_, ErrorColor());
+    // The table shares the charts' points (the lists are shared, not copied), newest first.
+    chartOrTable_->table()->SetRows(
+        static_cast<int>(speeds.size()), [speeds, shares](int row, int column) {
+            const qsizetype i = speeds.size() - 1 - row;
+            switch (column) {
+                case 0:
+                    return LocalDateTime(static_cast<std::int64_t>(speeds[i].x() / 1000));
+                case 1:
+                    return SpeedText(speeds[i].y());
+                default:
+                    return PercentText(shares[i].y());
+            }
+        });
     fill(speed_, std::move(speeds), minSpeed_, fastest);
     fill(errors_, std::move(shares), maxErrorPercent_, worst);
 

@@ -7,9 +7,11 @@
 
 #include "history/run_history.h"
 #include "lessons/course.h"
-#include "qt/lazy_page.h"
+#include "qt/statistics/lazy_page.h"
 
+class ChartOrTable;
 class QChart;
+class QChartView;
 class QComboBox;
 class QDateTimeAxis;
 class QLabel;
@@ -42,17 +44,21 @@ class ProgressPage : public LazyPage {
     QValueAxis* speedAxis() const { return speed_.value; }
     QValueAxis* errorAxis() const { return errors_.value; }
     WeekSummaryView* week() const { return week_; }
+    // The charts, or the table of their runs.
+    ChartOrTable* chartOrTable() const { return chartOrTable_; }
 
     // Where "now" comes from (UTC seconds): the clock, unless a test sets its own.
     void SetClock(std::function<std::int64_t()> now) { now_ = std::move(now); }
 
   protected:
     void Refresh() override;
+    void Zoomed() override;
     void changeEvent(QEvent* event) override;
 
   private:
     struct RunChart {
         QChart* chart = nullptr;
+        QChartView* view = nullptr;
         QLineSeries* points = nullptr;
         QLineSeries* mean = nullptr;
         QLineSeries* limit = nullptr;
@@ -74,6 +80,7 @@ class ProgressPage : public LazyPage {
     RunChart errors_;
     QLabel* note_ = nullptr;
     WeekSummaryView* week_ = nullptr;
+    ChartOrTable* chartOrTable_ = nullptr;
     double runsPerPixel_ = 0;  // of the time axis, for the dots' transparency
     std::function<std::int64_t()> now_;
 };

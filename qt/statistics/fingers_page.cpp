@@ -1,10 +1,11 @@
-#include "qt/fingers_page.h"
+#include "qt/statistics/fingers_page.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
@@ -23,10 +24,13 @@
 #include "history/chart_ticks.h"
 #include "history/finger_rates.h"
 #include "history/weak_spots.h"
-#include "qt/chart_style.h"
-#include "qt/figure_text.h"
-#include "qt/key_figures.h"
-#include "qt/key_figures_bar.h"
+#include "qt/statistics/chart_or_table.h"
+#include "qt/statistics/chart_style.h"
+#include "qt/statistics/figure_text.h"
+#include "qt/statistics/figures_table.h"
+#include "qt/statistics/key_figures.h"
+#include "qt/statistics/key_figures_bar.h"
+#include "qt/zoom_scale.h"
 
 namespace {
 
@@ -34,8 +38,11 @@ constexpr std::size_t kTop = 10;
 constexpr std::uint64_t kMinSamples = 20;
 // A slow key is this much slower than the median at least: keys closer to it are not slow.
 constexpr double kSlowMargin = 0.05;
-// What the finger chart needs beyond its least width to write the fingers' names whole.
+// At 100 %: what the finger chart needs beyond its least width to write the fingers' names
+// whole, its least width, and its least height above the tables.
 constexpr int kWideChartExtra = 100;
+constexpr int kChartWidth = 320;
+constexpr int kChartHeightAbove = 300;
 
 // Left little finger at the top, as the hands lie from left to right.
 const char* const kFingerNames[kFingerCount] = {
@@ -43,22 +50,24 @@ const char* const kFingerNames[kFingerCount] = {
     "правый указательный", "правый средний",   "правый безымянный", "правый мизинец",
 };
 
-QTableWidget* MakeTable(const QString& what, const QString& figure, QWidget* parent) {
+QTableWidget* MakeTable(const QString& title, const QString& what, const QString& figure,
+                        QWidget* parent) {
     auto* table = new QTableWidget(0, 3, parent);
     table->setHorizontalHeaderLabels({what, figure, QString::fromUtf8("раз")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
+    MakeKeyboardTable(table, title);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Ten rows show whole.
-    const int row = table->fontMetrics().height() + 4;
-    table->verticalHeader()->setDefaultSectionSize(row);
-    table->setMinimumHeight(row * static_cast<int>(kTop) +
-                            table->horizontalHeader()->sizeHint().height() + 4);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     return table;
+}
+
+// Ten rows show whole.
+void FitTenRows(QTableWidget* table, double zoom) {
+    table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * static_cast<int>(kTop) +
+                            table->horizontalHeader()->sizeHint().height() + Scaled(4, zoom));
 }
 
 QGroupBox* Titled(const QString& title, QWidget* inside, QWidget* parent) {
@@ -97,28 +106,33 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     bar_ = new KeyFiguresBar(figures, this);
 
     view_ = MakeChart();
+    auto* fingers = new FiguresTable(
+        QString::fromUtf8("Доля промахов по пальцам"),
+        {QString::fromUtf8("палец"), QString::fromUtf8("доля промахов"), QString::fromUtf8("раз")},
+        this);
+    chartOrTable_ = new ChartOrTable(view_, fingers, fingers,
+                                     QString::fromUtf8("Таблица вместо диаграммы"), this);
+    bar_->AddChoice(chartOrTable_->choice());
 
     const QString key = QString::fromUtf8("клавиша");
     const QString pair = QString::fromUtf8("сочетание");
     const QString time = QString::fromUtf8("время");
     const QString share = QString::fromUtf8("промахи");
-    slowestKeys_ = MakeTable(key, QString::fromUtf8("к медиане"), this);
-    missedKeys_ = MakeTable(key, share, this);
-    slowestPairs_ = MakeTable(pair, time, this);
-    missedPairs_ = MakeTable(pair, share, this);
+    const char* const titles[] = {"Самые медленные клавиши", "Клавиши с частыми промахами",
+                                  "Самые медленные сочетания", "Сочетания с частыми промахами"};
+    slowestKeys_ =
+        MakeTable(QString::fromUtf8(titles[0]), key, QString::fromUtf8("к медиане"), this);
+    missedKeys_ = MakeTable(QString::fromUtf8(titles[1]), key, share, this);
+    slowestPairs_ = MakeTable(QString::fromUtf8(titles[2]), pair, time, this);
+    missedPairs_ = MakeTable(QString::fromUtf8(titles[3]), pair, share, this);
     tables_ = new QGridLayout;
-    const std::pair<const char*, QTableWidget*> titled[] = {
-        {"Самые медленные клавиши", slowestKeys_},
-        {"Клавиши с частыми промахами", missedKeys_},
-        {"Самые медленные сочетания", slowestPairs_},
-        {"Сочетания с частыми промахами", missedPairs_},
-    };
     for (int i = 0; i < 4; ++i) {
-        const auto& [title, table] = titled[i];
-        tables_->addWidget(Titled(QString::fromUtf8(title), table, this), i / 2, i % 2);
+        QTableWidget* table = Tables()[i];
+        FitTenRows(table, 1.0);
+        tables_->addWidget(Titled(QString::fromUtf8(titles[i]), table, this), i / 2, i % 2);
     }
     row_ = new QBoxLayout(QBoxLayout::LeftToRight);
-    row_->addWidget(view_, 1);
+    row_->addWidget(chartOrTable_, 1);
     row_->addLayout(tables_, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -139,7 +153,6 @@ QChartView* FingersPage::MakeChart() {
     auto* chart = new QChart;
     chart->setTitle(QString::fromUtf8("Доля промахов по пальцам"));
     chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setLocalizeNumbers(true);
     chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     auto* series = new QHorizontalBarSeries(chart);
@@ -169,13 +182,13 @@ QChartView* FingersPage::MakeChart() {
     Style();
     auto* view = new QChartView(chart, this);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumWidth(320);
+    view->setMinimumWidth(kChartWidth);
     return view;
 }
 
 // The theme resets the bars' colours, so they are set after it.
 void FingersPage::Style() {
-    StyleChart(chart_, palette());
+    StyleChart(chart_, palette(), zoom());
     fingerRates_->setColor(ErrorColor());
     fingerRates_->setBorderColor(ErrorColor());
     PlaceBarLabels();
@@ -188,18 +201,29 @@ void FingersPage::PlaceBarLabels() {
     QAbstractSeries* series = chart_->series().front();
     const QRectF plot = chart_->plotArea();
     const QColor outside = palette().color(QPalette::Text);
-    constexpr double kGap = 4;
+    const double gap = 4 * zoom();
     for (qsizetype i = 0; i < barLabels_.size(); ++i) {
         QGraphicsSimpleTextItem* label = barLabels_[i];
-        label->setFont(chart_->font());
+        label->setFont(ScaledFont(chart_->font(), zoom()));
         const QPointF end =
             chart_->mapToPosition(QPointF(fingerRates_->at(i), static_cast<double>(i)), series);
         const QRectF box = label->boundingRect();
-        const bool fits = end.x() + kGap + box.width() <= plot.right();
+        const bool fits = end.x() + gap + box.width() <= plot.right();
         label->setBrush(fits ? outside : QColor(0, 0, 0));
-        label->setPos(fits ? end.x() + kGap : end.x() - kGap - box.width(),
+        label->setPos(fits ? end.x() + gap : end.x() - gap - box.width(),
                       end.y() - box.height() / 2);
     }
+}
+
+void FingersPage::Zoomed() {
+    view_->setMinimumWidth(Scaled(kChartWidth, zoom()));
+    for (QTableWidget* table : Tables()) FitTenRows(table, zoom());
+    Style();
+    Arrange(width(), true);
+}
+
+QList<QTableWidget*> FingersPage::Tables() const {
+    return {slowestKeys_, missedKeys_, slowestPairs_, missedPairs_};
 }
 
 void FingersPage::changeEvent(QEvent* event) {
@@ -220,6 +244,18 @@ void FingersPage::Refresh() {
         barLabels_[bar]->setText(PercentText(percent));
         highest = std::max(highest, percent);
     }
+    // The table: the fingers as the bars lie, from the left little finger down.
+    chartOrTable_->table()->SetRows(static_cast<int>(kFingerCount), [tallies](int row, int column) {
+        const KeyTally& t = tallies[static_cast<std::size_t>(row)];
+        switch (column) {
+            case 0:
+                return QString::fromUtf8(kFingerNames[row]);
+            case 1:
+                return PercentText(t.MissRate() * 100.0);
+            default:
+                return QString::number(t.Typings());
+        }
+    });
     // A third more than the longest bar leaves room for its figure.
     ApplyTicks(rateAxis_, RoundValueTicks(0, highest * 1.35, 5));
     PlaceBarLabels();
@@ -264,23 +300,24 @@ void FingersPage::ShowNote(std::optional<double> medianMs) {
 }
 
 void FingersPage::resizeEvent(QResizeEvent* event) {
-    Arrange(event->size().width());
+    Arrange(event->size().width(), false);
     LazyPage::resizeEvent(event);
 }
 
-void FingersPage::Arrange(int width) {
+void FingersPage::Arrange(int width, bool always) {
     const QMargins margins = layout()->contentsMargins();
     const int sides = margins.left() + margins.right();
     const int chart = std::max(view_->minimumSizeHint().width(), view_->minimumWidth());
     const int tables = tables_->minimumSize().width();
     // Side by side the chart needs room for the fingers' names.
-    const int wide = chart + kWideChartExtra + row_->spacing() + tables + sides;
+    const int wide = chart + Scaled(kWideChartExtra, zoom()) + row_->spacing() + tables + sides;
     const QBoxLayout::Direction direction =
         width >= wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (row_->direction() != direction || minimumWidth() == 0) {
+    if (row_->direction() != direction || minimumWidth() == 0 || always) {
         row_->setDirection(direction);
         row_->setStretch(0, direction == QBoxLayout::LeftToRight ? 1 : 0);
-        view_->setMinimumHeight(direction == QBoxLayout::LeftToRight ? 0 : 300);
+        view_->setMinimumHeight(
+            direction == QBoxLayout::LeftToRight ? 0 : Scaled(kChartHeightAbove, zoom()));
         layout()->activate();
         setMinimumSize(std::max(chart, tables) + sides, layout()->minimumSize().height());
     }

@@ -33,6 +33,13 @@ class LazyPage : public QWidget {
             loaded_ = false;
         }
     }
+    // The main window's zoom (1 at 100 %), for what the page sizes and draws itself; the
+    // window's font and layouts follow it without the page.
+    void SetZoom(double factor) {
+        zoom_ = factor;
+        Zoomed();
+    }
+    double zoom() const { return zoom_; }
     // Where a failure to read the history is told (the text is for the user).
     void SetOnFailure(std::function<void(const QString&)> onFailure) {
         onFailure_ = std::move(onFailure);
@@ -40,6 +47,8 @@ class LazyPage : public QWidget {
 
   protected:
     virtual void Refresh() = 0;
+    // Takes the page's own sizes and drawing to zoom().
+    virtual void Zoomed() {}
 
     void showEvent(QShowEvent* event) override {
         EnsureLoaded();
@@ -56,5 +65,6 @@ class LazyPage : public QWidget {
     }
 
     bool loaded_ = false;
+    double zoom_ = 1.0;
     std::function<void(const QString&)> onFailure_;
 };

@@ -15,8 +15,9 @@ class QValueAxis;
 bool IsDarkPalette(const QPalette& palette);
 
 // The built-in light or dark theme by the palette's lightness, then the palette's own base and
-// text colours over it, so a chart sits in the window like any other widget.
-void StyleChart(QChart* chart, const QPalette& palette);
+// text colours over it, so a chart sits in the window like any other widget; its fonts and
+// margins at `zoom` times the theme's.
+void StyleChart(QChart* chart, const QPalette& palette, double zoom);
 
 // The colours of the speed and error-share series and of the limits drawn over them: mid tones
 // that stand out on white and on near-black alike.

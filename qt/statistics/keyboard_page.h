@@ -1,7 +1,8 @@
 #pragma once
 
-#include "qt/lazy_page.h"
+#include "qt/statistics/lazy_page.h"
 
+class ChartOrTable;
 class KeyFigures;
 class KeyFiguresBar;
 class KeyHeatMap;
@@ -19,12 +20,16 @@ class KeyboardPage : public LazyPage {
     QRadioButton* missesButton() const { return misses_; }
     QRadioButton* speedButton() const { return speed_; }
     QLabel* hint() const { return hint_; }
+    // The heat map, or the table of its keys.
+    ChartOrTable* chartOrTable() const { return chartOrTable_; }
 
   protected:
     void Refresh() override;
+    void Zoomed() override;
 
   private:
     void ShowHint();
+    void ShowTable();
 
     KeyFigures& figures_;
     KeyFiguresBar* bar_ = nullptr;
@@ -32,4 +37,5 @@ class KeyboardPage : public LazyPage {
     QRadioButton* misses_ = nullptr;
     QRadioButton* speed_ = nullptr;
     QLabel* hint_ = nullptr;
+    ChartOrTable* chartOrTable_ = nullptr;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QSize>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "history/run_history.h"
@@ -13,6 +16,7 @@ class QFileDialog;
 class FingersPage;
 class KeyFigures;
 class KeyboardPage;
+class LayoutZoom;
 class LazyPage;
 class ProgressPage;
 class QLabel;
@@ -26,13 +30,21 @@ QString SavePathAsTyped(const QFileDialog& dialog);
 // asks the history only when first shown. A window of its own, not modal: the main window
 // keeps one and shows it again, and every showing after the first reads the history anew.
 // Each page scrolls when the window is smaller than it, so the window fits a small screen
-// (1280 × 1024 at scale factor 2 leaves 640 × 512).
+// (1280 × 1024 at scale factor 2 leaves 640 × 512). It follows the main window's zoom.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int zoom READ Zoom WRITE SetZoom)
   public:
     // `profileKey` is UTF-8; `minSpeed` in characters a minute.
     StatisticsWindow(const RunHistory& history, std::string profileKey, const Course& course,
                      int minSpeed, int maxErrorPercent, QWidget* parent);
+    ~StatisticsWindow() override;
+
+    // The window's font at 100 % (the main window's), which the zoom scales.
+    void SetNormalFont(const QFont& font);
+    // The zoom in percent (100 to 300): fonts, gaps, charts and the window's size.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
 
     // The "Тренировать слабые клавиши" button shows while a callback is set.
     void SetOnTrainWeakKeys(std::function<void()> onTrain);
@@ -58,6 +70,8 @@ class StatisticsWindow : public QWidget {
 
   private:
     void AskAndSaveCsv();
+    void ResizeForZoom(double from, double to);
+    void SetFontEverywhere(const QFont& font);
 
     const RunHistory& history_;
     const std::string profileKey_;
@@ -72,4 +86,11 @@ class StatisticsWindow : public QWidget {
     CoursePage* course_ = nullptr;
     QPushButton* train_ = nullptr;
     QLabel* status_ = nullptr;
+    QFont normalFont_;
+    int zoom_ = 100;
+    std::unique_ptr<LayoutZoom> layoutZoom_;
+    // The size last asked for and the size the screen allowed of it, so that a zoom taken back
+    // gives back the size before it.
+    QSize wanted_;
+    QSize given_;
 };

@@ -11,6 +11,7 @@ QString PercentText(double percent);                 // "2,5 %"
 QString MissRateText(double rate);                   // a 0..1 rate as a percentage
 QString MillisecondsText(std::optional<double> ms);  // "231 мс"; "—" when never timed
 QString LocalDate(std::int64_t utcSeconds);          // "05.03.2026"
+QString LocalDateTime(std::int64_t utcSeconds);      // "05.03.2026 14:30"
 // A noun's form after a count ("раза" after 4863); the forms in UTF-8, as RussianPlural takes.
 QString PluralOf(std::int64_t count, const char* one, const char* few, const char* many);
 QString SpeedText(double cpm);  // "215 симв/мин", the main window's unit

@@ -1,4 +1,4 @@
-#include "qt/key_figures.h"
+#include "qt/statistics/key_figures.h"
 
 #include <QDateTime>
 #include <utility>

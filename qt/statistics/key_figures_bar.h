@@ -15,6 +15,8 @@ class KeyFiguresBar : public QWidget {
     QComboBox* periodBox() const { return period_; }
     QRadioButton* russianButton() const { return russian_; }
     QRadioButton* englishButton() const { return english_; }
+    // A choice of the page's own, after the layouts.
+    void AddChoice(QWidget* choice);
 
   private:
     void Show();

@@ -1,4 +1,4 @@
-#include "qt/key_heat_map.h"
+#include "qt/statistics/key_heat_map.h"
 
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -9,8 +9,9 @@
 
 #include "history/weak_spots.h"
 #include "keyboard/char_map.h"
-#include "qt/chart_style.h"
-#include "qt/figure_text.h"
+#include "qt/statistics/chart_style.h"
+#include "qt/statistics/figure_text.h"
+#include "qt/zoom_scale.h"
 
 namespace {
 
@@ -142,11 +143,18 @@ std::optional<KeyPanel> KeyHeatMap::PanelAt(QPoint pos) const {
 QRect KeyHeatMap::CapRect(KeyPanel panel) const { return Transform().mapRect(RectOf(panel)); }
 
 QSize KeyHeatMap::sizeHint() const {
-    return QSize(FrameOfCaps().caps.width(), FrameOfCaps().height);
+    return QSize(Scaled(FrameOfCaps().caps.width(), zoom_), Scaled(FrameOfCaps().height, zoom_));
 }
 
 QSize KeyHeatMap::minimumSizeHint() const {
-    return QSize(FrameOfCaps().caps.width() / 2, FrameOfCaps().height / 2);
+    return QSize(Scaled(FrameOfCaps().caps.width() / 2, zoom_),
+                 Scaled(FrameOfCaps().height / 2, zoom_));
+}
+
+void KeyHeatMap::SetZoom(double factor) {
+    zoom_ = factor;
+    updateGeometry();
+    update();
 }
 
 bool KeyHeatMap::event(QEvent* event) {
@@ -219,7 +227,11 @@ QString KeyHeatMap::FigureOf(KeyPanel panel) const {
     const KeyTally& t = TallyOf(panel);
     if (t.Typings() == 0) return {};
     if (measure_ == Measure::kMisses) return MissRateText(t.MissRate());
-    const std::optional<double> mean = t.MeanHitMs();
+    return AgainstMedianOf(panel);
+}
+
+QString KeyHeatMap::AgainstMedianOf(KeyPanel panel) const {
+    const std::optional<double> mean = TallyOf(panel).MeanHitMs();
     if (!mean || !medianMs_ || *medianMs_ <= 0) return {};
     const long percent = std::lround((*mean / *medianMs_ - 1) * 100);
     return (percent > 0 ? QStringLiteral("+") : QString()) + QString::number(percent) +

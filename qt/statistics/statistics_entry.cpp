@@ -1,6 +1,6 @@
 // The statistics module's entry, loaded by the program when the window is first opened.
+#include "qt/statistics/statistics_window.h"
 #include "qt/statistics_module.h"
-#include "qt/statistics_window.h"
 
 extern "C" __attribute__((visibility("default"))) QWidget* tappalundo_create_statistics_window(
     const StatisticsArgs& args) {
@@ -8,5 +8,7 @@ extern "C" __attribute__((visibility("default"))) QWidget* tappalundo_create_sta
                                         args.maxErrorPercent, args.parent);
     window->setWindowFlag(Qt::Window);
     window->SetOnTrainWeakKeys(args.onTrainWeakKeys);
+    window->SetNormalFont(args.font);
+    window->SetZoom(args.zoom);
     return window;
 }

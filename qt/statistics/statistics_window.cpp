@@ -1,9 +1,10 @@
-#include "qt/statistics_window.h"
+#include "qt/statistics/statistics_window.h"
 
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <utility>
@@ -21,11 +23,14 @@
 #include "history/history_csv.h"
 #include "profiles/atomic_file.h"
 #include "profiles/profile_key.h"
-#include "qt/course_page.h"
-#include "qt/fingers_page.h"
-#include "qt/key_figures.h"
-#include "qt/keyboard_page.h"
-#include "qt/progress_page.h"
+#include "qt/statistics/chart_or_table.h"
+#include "qt/statistics/course_page.h"
+#include "qt/statistics/fingers_page.h"
+#include "qt/statistics/key_figures.h"
+#include "qt/statistics/keyboard_page.h"
+#include "qt/statistics/layout_zoom.h"
+#include "qt/statistics/progress_page.h"
+#include "qt/zoom_scale.h"
 #include "text/utf8_message.h"
 
 namespace {
@@ -49,14 +54,15 @@ QScrollArea* Scrolled(QWidget* page, QWidget* parent) {
     return area;
 }
 
-// The size the window opens at: roomy, but within the screen's free area, title bar and frame
-// left aside.
-QSize OpeningSize(const QWidget* window) {
-    const QSize roomy(960, 720);
+// The size the window opens at, at 100 %.
+constexpr QSize kRoomy(960, 720);
+
+// A size within the screen's free area, title bar and frame left aside.
+QSize WithinScreen(const QWidget* window, QSize size) {
     const QScreen* screen = window->screen();
-    if (screen == nullptr) return roomy;
-    const QSize room = screen->availableGeometry().size() - QSize(24, 48);
-    return roomy.boundedTo(room).expandedTo(window->minimumSizeHint());
+    if (screen != nullptr)
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(24, 48));
+    return size.expandedTo(window->minimumSizeHint());
 }
 
 }  // namespace
@@ -83,6 +89,13 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     const char* const titles[] = {"Скорость и ошибки", "Клавиатура", "Пальцы и сочетания", "Курс"};
     for (qsizetype i = 0; i < pages_.size(); ++i) {
         tabs_->addTab(Scrolled(pages_[i], tabs_), QString::fromUtf8(titles[i]));
+    }
+    // A table chosen for one chart is chosen for all.
+    const QList<ChartOrTable*> charts = findChildren<ChartOrTable*>();
+    for (ChartOrTable* chart : charts) {
+        connect(chart, &ChartOrTable::Chosen, this, [charts](bool table) {
+            for (ChartOrTable* other : charts) other->ShowTable(table);
+        });
     }
     for (LazyPage* page : pages_) {
         page->SetOnFailure([this](const QString& message) {
@@ -113,7 +126,60 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     layout->addWidget(who);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
-    resize(OpeningSize(this));
+    normalFont_ = font();
+    layoutZoom_ = std::make_unique<LayoutZoom>(*this);
+    wanted_ = kRoomy;
+    given_ = WithinScreen(this, wanted_);
+    resize(given_);
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::SetNormalFont(const QFont& font) {
+    normalFont_ = font;
+    SetFontEverywhere(ScaledFont(normalFont_, zoom_ / 100.0));
+}
+
+void StatisticsWindow::SetFontEverywhere(const QFont& font) {
+    setFont(font);
+    // A table's header made before the window's font changed keeps the application's font
+    // (Qt passes the change on to it only in part): each is given its table's.
+    for (QHeaderView* header : findChildren<QHeaderView*>()) {
+        header->setFont(header->parentWidget()->font());
+    }
+}
+
+void StatisticsWindow::SetZoom(int percent) {
+    if (percent == zoom_ || percent <= 0) return;
+    const double from = zoom_ / 100.0;
+    const double to = percent / 100.0;
+    zoom_ = percent;
+    SetFontEverywhere(ScaledFont(normalFont_, to));
+    layoutZoom_->Apply(to);
+    for (LazyPage* page : pages_) page->SetZoom(to);
+    ResizeForZoom(from, to);
+}
+
+void StatisticsWindow::ResizeForZoom(double from, double to) {
+    // A window the screen held smaller than asked grows back to what was asked; one the user
+    // has resized since grows from that size.
+    const QSize base = size() == given_ ? wanted_ : size();
+    wanted_ = (QSizeF(base) * (to / from)).toSize();
+    given_ = WithinScreen(this, wanted_);
+    resize(given_);
+    // A window on the screen that grew past its edge is brought back onto it.
+    if (isVisible() && screen() != nullptr) {
+        const QRect room = screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.setSize(given_ + (frame.size() - geometry().size()));
+        if (!room.contains(frame)) {
+            frame.moveRight(std::min(frame.right(), room.right()));
+            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+            frame.moveLeft(std::max(frame.left(), room.left()));
+            frame.moveTop(std::max(frame.top(), room.top()));
+            move(frame.topLeft());
+        }
+    }
 }
 
 void StatisticsWindow::ShowPage(LazyPage* page) {

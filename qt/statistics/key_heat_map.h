@@ -21,6 +21,9 @@ class KeyHeatMap : public QWidget {
 
     void SetFigures(Layout layout, const std::vector<KeyStats>& keys);
     void SetMeasure(Measure measure);
+    // The main window's zoom (1 at 100 %): the keyboard asks for that much more room; it is
+    // drawn to whatever size it gets.
+    void SetZoom(double factor);
     Measure measure() const { return measure_; }
     // The learner's median key time in the figures shown; none with too few typings.
     std::optional<double> medianMs() const { return medianMs_; }
@@ -31,6 +34,9 @@ class KeyHeatMap : public QWidget {
     QColor ColorOf(KeyPanel panel) const;
     // The figure written on a typed cap: its miss rate, or how much slower than the median it is.
     QString FigureOf(KeyPanel panel) const;
+    // How much slower than the median a typed cap is ("+45 %"); empty when it cannot be told.
+    QString AgainstMedianOf(KeyPanel panel) const;
+    Layout layout() const { return layout_; }
     // Empty for caps that type no character (Shift, Ctrl, …).
     QString ToolTipOf(KeyPanel panel) const;
     // The cap under a point of the widget, and where a cap lies in it.
@@ -53,4 +59,5 @@ class KeyHeatMap : public QWidget {
     Measure measure_ = Measure::kMisses;
     std::array<KeyTally, kKeyPanelCount> tallies_{};
     std::optional<double> medianMs_;
+    double zoom_ = 1.0;
 };

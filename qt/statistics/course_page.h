@@ -4,7 +4,7 @@
 
 #include "history/run_history.h"
 #include "lessons/course.h"
-#include "qt/lazy_page.h"
+#include "qt/statistics/lazy_page.h"
 
 class QTableWidget;
 

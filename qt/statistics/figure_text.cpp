@@ -1,4 +1,4 @@
-#include "qt/figure_text.h"
+#include "qt/statistics/figure_text.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -29,6 +29,10 @@ QString MillisecondsText(std::optional<double> ms) {
 
 QString LocalDate(std::int64_t utcSeconds) {
     return QDateTime::fromSecsSinceEpoch(utcSeconds).toLocalTime().toString("dd.MM.yyyy");
+}
+
+QString LocalDateTime(std::int64_t utcSeconds) {
+    return QDateTime::fromSecsSinceEpoch(utcSeconds).toLocalTime().toString("dd.MM.yyyy HH:mm");
 }
 
 QString PluralOf(std::int64_t count, const char* one, const char* few, const char* many) {

@@ -1,10 +1,10 @@
-#include "qt/week_summary_view.h"
+#include "qt/statistics/week_summary_view.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 
-#include "qt/figure_text.h"
+#include "qt/statistics/figure_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qt/key_figures_bar.h"
+#include "qt/statistics/key_figures_bar.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "qt/key_figures.h"
+#include "qt/statistics/key_figures.h"
 
 KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     : QWidget(parent), figures_(figures) {
@@ -32,6 +32,12 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     connect(russian_, &QRadioButton::toggled, this,
             [this](bool on) { figures_.SetLayout(on ? Layout::kRussian : Layout::kEnglishUS); });
     connect(&figures_, &KeyFigures::Changed, this, [this] { Show(); });
+}
+
+void KeyFiguresBar::AddChoice(QWidget* choice) {
+    auto* row = static_cast<QBoxLayout*>(layout());
+    row->insertSpacing(row->count() - 1, 16);
+    row->insertWidget(row->count() - 1, choice);
 }
 
 void KeyFiguresBar::Show() {
