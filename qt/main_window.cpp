@@ -81,7 +81,21 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     BuildControls();
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // the window sizes itself to its controls
+    BuildForm();
+    ConnectCommands();
+    form_->FormCreate();
+    zoom_ = std::make_unique<WindowZoom>(*this, *client_, std::vector<QWidget*>{hints_});
+    Guarded(this, [this] {
+        if (const int percent = ProfileStore(settingsPath_).Zoom(); percent != zoom::kNormal) {
+            ApplyZoom(percent);
+        }
+    });
+    // Keys go to the logic whichever child has the focus.
+    qApp->installEventFilter(this);
+}
 
+// The logic beneath the window, given the controls, dialogs and desktop it works through.
+void MainWindow::BuildForm() {
     memo1_ = std::make_unique<QtTextArea>(memo1View_);
     sb1_ = std::make_unique<QtScrollBar>(scrollBar1_);
     sb2_ = std::make_unique<QtScrollBar>(scrollBar2_);
@@ -124,12 +138,13 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
                                                     .sound = sound_,
                                                     .clock = clock_,
                                                     .decimalSeparator = point == "," ? ',' : '.',
-                                                    .settingsPath = settingsPath,
+                                                    .settingsPath = settingsPath_,
                                                     .winMajorVersion = 6,
-                                                    .history = history,
+                                                    .history = history_,
                                                     .hints = hints_,
                                                     .statistics = this,
                                                     .adaptive = strip});
+    // The speed bar's track in the home keys' colour, as the logic names it.
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));
     home.setColor(QPalette::Base, ToQColor(KeyMarks::kHomeKeyColor));
@@ -137,8 +152,10 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     auto* track = new ColouredTrackStyle();
     track->setParent(scrollBar1_);
     scrollBar1_->setStyle(track);
+}
 
-    // The text area shows its colours although the user cannot click into it.
+// Menu commands and the error indicator go to the logic's handlers.
+void MainWindow::ConnectCommands() {
     connect(openfile_, &QAction::triggered, this,
             [this] { Guarded(this, [this] { form_->openfileClick(); }); });
     connect(n3_, &QAction::triggered, this,
@@ -159,16 +176,6 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     connect(n4_, &QAction::changed, indicator_, qOverload<>(&QWidget::update));
     // The window is active once it is up, whether or not the desktop says so.
     indicator_->SetOnFirstPaint([this] { Guarded(this, [this] { form_->FormActivate(); }); });
-
-    form_->FormCreate();
-    zoom_ = std::make_unique<WindowZoom>(*this, *client_, std::vector<QWidget*>{hints_});
-    Guarded(this, [this] {
-        if (const int percent = ProfileStore(settingsPath_).Zoom(); percent != zoom::kNormal) {
-            ApplyZoom(percent);
-        }
-    });
-    // Keys go to the logic whichever child has the focus.
-    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {

@@ -76,6 +76,8 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
   private:
     void BuildControls();
     void BuildMenu();
+    void BuildForm();
+    void ConnectCommands();
     void PlaceIndicator();
     void KeyboardRegained();
     bool HandleKey(QObject* receiver, QKeyEvent* event);
