@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
-# Takes the screenshot the AppStream metadata shows: the main window under Xvfb, signed in on
-# lesson 5 of the course with its first words typed, cropped to the window.
-#   usage: take_screenshot.sh PATH_TO_PROGRAM [OUTPUT.png]
-# The output defaults to data/screenshots/main-window.png.
+# Takes a picture of the main window under Xvfb, signed in on lesson 5 of the course with its
+# first words typed, cropped to the window: the one the AppStream metadata shows, or with
+# ZOOM=150 (any zoom the program takes) the README's picture of the zoom.
+#   usage: [ZOOM=PERCENT] take_screenshot.sh PATH_TO_PROGRAM [OUTPUT.png]
+# The output defaults to data/screenshots/main-window.png, with a zoom to doc/zoom-PERCENT.png.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/tests/e2e/lib.sh"
-output=${2:-$repo/data/screenshots/main-window.png}
+zoom=${ZOOM:-100}
+if [ "$zoom" = 100 ]; then
+  output=${2:-$repo/data/screenshots/main-window.png}
+else
+  output=${2:-$repo/doc/zoom-$zoom.png}
+  export E2E_SCREEN=1920x1200  # room for the window at up to 250 %
+fi
+width=$(((729 * zoom + 50) / 100))  # rounded, as the window rounds it
 
 setup_e2e "$1"
-printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Anna.\n[Anna.]\nLesson=5\n' > "$ini"
+printf '[ROOT]\nfirst=1\nintAllUser=1\nZoom=%s\nTop=0\nLeft=0\nDefault=Anna.\n[Anna.]\nLesson=5\n' \
+  "$zoom" > "$ini"
 # In a subshell: start_app's clean-up of the program replaces the one that stops the X server.
 take() {
   start_app
   local win
   win=$(wait_window "Anna") || fail "no window"
   sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" = "$width" ] || fail "the window is $WIDTH wide, not $zoom % of 729"
   # Without a window manager the focus follows the pointer: type with it on the window.
-  xdotool mousemove --window "$win" 300 100
+  xdotool mousemove --window "$win" $((300 * zoom / 100)) $((100 * zoom / 100))
   xdotool type --delay 150 "дыра пора ды"
-  xdotool mousemove 1000 760  # the pointer off the picture
+  xdotool mousemove 1910 1190  # the pointer off the picture
   sleep 0.5
   mkdir -p "$(dirname "$output")"
   import -window "$win" "$output"
