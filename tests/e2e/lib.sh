@@ -139,6 +139,115 @@ fail() {
   exit 1
 }
 
+# Runs CMD... every 0.1 s until it succeeds, for SECONDS at most (10 unless given), and fails
+# when they have passed: a test waits for the very thing it checks, however slow the program.
+eventually() {
+  local limit=10 end
+  if [[ $1 =~ ^[0-9]+$ ]]; then
+    limit=$1
+    shift
+  fi
+  end=$(($(date +%s%N) + limit * 1000000000))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Whether CMD... prints $1 (its last newline dropped).
+equals() {
+  [ "$("${@:2}")" = "$1" ]
+}
+
+# Whether CMD... prints something other than $1.
+differs() {
+  [ "$("${@:2}")" != "$1" ]
+}
+
+# Waits until window $1 is captioned $2.
+wait_caption() {
+  eventually equals "$2" xdotool getwindowname "$1"
+}
+
+# Waits until key $2 in section $1 of settings file $3 holds $4.
+wait_setting() {
+  eventually equals "$4" ini_value "$1" "$2" "$3"
+}
+
+# Whether a window whose name matches $1 is on the screen.
+window_shown() {
+  xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# Waits until no window whose name matches $1 is on the screen.
+wait_no_window() {
+  eventually not window_shown "$1"
+}
+
+# Whether CMD... fails.
+not() {
+  ! "$@"
+}
+
+# Waits until window $1 has the input focus.
+wait_focus_on() {
+  eventually equals "$1" focus_now
+}
+
+# "r,g,b" of the screen pixel at $1,$2 as it is now.
+screen_pixel() {
+  import -window root -crop "1x1+$1+$2" +repage "$work/pixel.png" && pixel 0 0 "$work/pixel.png"
+}
+
+# "r,g,b" of the face of the key cap whose top-left corner is $1,$2 in the client area
+# (client_origin sets where that is): yellow marks the next key.
+cap_colour() {
+  screen_pixel $((CLIENT_X + $1 + 20)) $((CLIENT_Y + $2 + 20))
+}
+
+# "r,g,b" of the bevel at the top-left of that cap: white while it is up, grey while it is sunk.
+cap_edge() {
+  screen_pixel $((CLIENT_X + $1 + 4)) $((CLIENT_Y + $2 + 4))
+}
+
+# Waits until the face of the cap at $1,$2 is $3.
+wait_cap() {
+  eventually equals "$3" cap_colour "$1" "$2"
+}
+
+# Waits until the cap at $1,$2 is sunk ($3 = SUNK) or up ($3 = RAISED).
+SUNK="128,128,128"
+RAISED="255,255,255"
+wait_cap_edge() {
+  eventually equals "$3" cap_edge "$1" "$2"
+}
+
+# Waits until the program has handled every key sent to it before: the left Shift, pressed and
+# released, sinks and raises its pictured cap in turn. What an earlier key did not do (mark,
+# stop, count) can be checked after this. The Shift starts a run as any key does.
+keys_handled() {
+  xte 'keydown Shift_L'
+  wait_cap_edge 0 352 "$SUNK" || { xte 'keyup Shift_L'; return 1; }
+  xte 'keyup Shift_L'
+  wait_cap_edge 0 352 "$RAISED"
+}
+
+# The us,ru layout list with the US layout locked: the keyboard as a test expects to find it.
+us_ru_keyboard() {
+  setxkbmap -layout us,ru
+  if [ -n "${lock_group:-}" ]; then "$lock_group" 0; fi
+}
+
+# Waits until the message box named $1 is up with the keyboard; sets DIALOG to it.
+wait_box_named() {
+  DIALOG=$(wait_window "$1") && wait_focus_on "$DIALOG"
+}
+
+# The number of windows on the screen whose name matches $1.
+windows_named() {
+  { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | wc -l
+}
+
 # Waits until a window whose name matches $1 exists; prints its id.
 wait_window() {
   local i id
@@ -247,12 +356,14 @@ wait_dialog_closed() {
 }
 
 # Moves the allowed-error scroll bar of window $1 to 0 (it takes the focus on a click and goes
-# to its start on Home): the first wrong key then opens the error message. Sets CLIENT_X/Y.
+# to its start on Home) and waits until its thumb stands at the start: the first wrong key then
+# opens the error message. Sets CLIENT_X/Y.
 allow_no_errors() {
   client_origin "$1"
   xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
   xdotool key Home
-  sleep 0.2
+  eventually equals "246,246,246" screen_pixel $((CLIENT_X + 392 + 27)) $((CLIENT_Y + 178)) ||
+    fail "the allowed errors did not go to 0"
 }
 
 # Opens file $2 in window $1 through "Печать из файла" and its dialog. On a loaded machine the
@@ -264,9 +375,7 @@ open_file() {
   before=$(focus_now)
   click_at "$1" "$OPENFILE_X" "$MENU_Y"
   wait_focus_change "$before" "$1" || fail "the file dialog did not open"
-  sleep 0.2
   xdotool type --delay 5 "$2"
-  sleep 0.3
   xdotool key Return
   for i in $(seq 1 150); do
     [ "$(focus_now)" != "$DIALOG" ] && break
@@ -274,7 +383,8 @@ open_file() {
     sleep 0.1
   done
   [ "$(focus_now)" != "$DIALOG" ] || fail "the file dialog did not close"
-  sleep 0.2
+  # Keys typed next go to the window with the focus.
+  wait_focus_on "$1" || fail "the window did not take the keyboard back from the file dialog"
 }
 
 # Waits up to 10 s for window $1 to show a file run's speed in its caption; fails with $2.
