@@ -199,6 +199,11 @@ screen_pixel() {
   import -window root -crop "1x1+$1+$2" +repage "$work/pixel.png" && pixel 0 0 "$work/pixel.png"
 }
 
+# Waits until the screen pixel at $1,$2 is $3.
+wait_screen_pixel() {
+  eventually equals "$3" screen_pixel "$1" "$2"
+}
+
 # "r,g,b" of the face of the key cap whose top-left corner is $1,$2 in the client area
 # (client_origin sets where that is): yellow marks the next key.
 cap_colour() {
