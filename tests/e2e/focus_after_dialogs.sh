@@ -141,11 +141,6 @@ keyboard_back() {
   fi
 }
 
-# Whether window $1 is up on the screen.
-window_up() {
-  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-
 # Waits until window $1 has gone from the screen. (Its losing the focus says less: under twm
 # the main window takes the focus for a moment whenever a popup such as the file dialog's
 # completion list lets the pointer go, and gives it back to the dialog.)

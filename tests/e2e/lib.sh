@@ -189,6 +189,21 @@ not() {
   ! "$@"
 }
 
+# Whether window $1 is up on the screen.
+window_up() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Moves the pointer to $1,$2 on the screen and waits until it is there.
+move_pointer() {
+  xdotool mousemove "$1" "$2"
+  eventually equals "X=$1 Y=$2" pointer_place
+}
+
+pointer_place() {
+  xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s%s", sep, $0; sep = " "}'
+}
+
 # Waits until window $1 has the input focus.
 wait_focus_on() {
   eventually equals "$1" focus_now
