@@ -200,6 +200,16 @@ move_pointer() {
   eventually equals "X=$1 Y=$2" pointer_place
 }
 
+# Moves the pointer to $2,$3 in window $1 and waits until it is over the window.
+move_pointer_into() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  eventually equals "$1" pointer_window
+}
+
+pointer_window() {
+  xdotool getmouselocation --shell | awk -F= '/^WINDOW=/ {print $2}'
+}
+
 pointer_place() {
   xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s%s", sep, $0; sep = " "}'
 }
@@ -391,11 +401,18 @@ allow_no_errors() {
 # would from a person typing fast; Return is pressed again, as that person would, while the
 # dialog stays open.
 open_file() {
-  local before i
+  local before
   before=$(focus_now)
   click_at "$1" "$OPENFILE_X" "$MENU_Y"
   wait_focus_change "$before" "$1" || fail "the file dialog did not open"
   xdotool type --delay 5 "$2"
+  confirm_file_dialog "$1"
+}
+
+# Presses Return in the file dialog ($DIALOG) of window $1, again while the dialog stays open,
+# and waits until the window has the keyboard back: keys typed next go to it.
+confirm_file_dialog() {
+  local i
   xdotool key Return
   for i in $(seq 1 150); do
     [ "$(focus_now)" != "$DIALOG" ] && break
@@ -403,7 +420,6 @@ open_file() {
     sleep 0.1
   done
   [ "$(focus_now)" != "$DIALOG" ] || fail "the file dialog did not close"
-  # Keys typed next go to the window with the focus.
   wait_focus_on "$1" || fail "the window did not take the keyboard back from the file dialog"
 }
 
