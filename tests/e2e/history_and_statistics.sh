@@ -8,11 +8,6 @@ setup_e2e "$@"
 
 KEY="Vera."
 
-# A history with no run in it yet.
-no_history() {
-  rm -rf "$work/.tappalundo-history"
-}
-
 # Types lesson 1 in window $1 with $2 wrong keys after its first character; closes the
 # congratulation. Sets TYPED_MS to the time from the first key to the last.
 type_lesson_one() {

@@ -262,6 +262,11 @@ keys_handled() {
   wait_cap_edge 0 352 "$RAISED"
 }
 
+# A run history with no run in it yet (it lies beside the settings file).
+no_history() {
+  rm -rf "$work/.tappalundo-history"
+}
+
 # The us,ru layout list with the US layout locked: the keyboard as a test expects to find it.
 us_ru_keyboard() {
   setxkbmap -layout us,ru
