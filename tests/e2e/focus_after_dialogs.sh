@@ -17,8 +17,6 @@ BARE_SCREEN="20 1180"  # over no window
 # at its left end instead, the pointer is not under the dialog, and its closing does not move
 # the pointer into the window.
 OPENFILE_EDGE_X=12
-SUNK="128,128,128"
-RAISED="255,255,255"
 
 # The keys of the Russian ЙЦУКЕН layout, by the names of the US keys in the same places.
 declare -A RU_KEY=(
@@ -67,15 +65,6 @@ give_focus() {
     click_at "$1" "$x" "$y"
   fi
   wait_focus_on "$1" || fail "window $1 does not take the focus even by hand"
-}
-
-wait_focus_on() {
-  local i
-  for i in $(seq 1 100); do
-    [ "$(focus_now)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 # Waits until a window other than $@, the slow programs and none has the focus; sets DIALOG to
@@ -162,7 +151,8 @@ close_with_return() {
 
 # Two more programs, one for each round, whose lesson runs are timed from the start: typed in
 # full two minutes later, the lesson is too slow and the failure message comes up. Both are
-# started under twm, so that the two minutes pass once; openbox takes the second one over.
+# started under twm, so that the two minutes pass once; openbox takes the second one over (and
+# starts its own when its round runs alone).
 # Started with profile $1 at client place $2,$3; sets SLOW to its window.
 start_slow_program() {
   local folder="$work/tappalundo-slow/$1"
@@ -206,8 +196,13 @@ every_dialog_gives_the_keyboard_back() {
     start_slow_program Pavel 640 1150
     kill_at_exit "$(pgrep -f "$work/tappalundo-slow/Pavel/tappalundo")"
     SLOW_WINDOWS+=" $SLOW"
+  elif window_shown "Vera------->урок:7"; then
+    SLOW=$(wait_window "Vera------->урок:7")  # the twm round's
+    SLOW_WINDOWS=$SLOW
   else
-    SLOW=$(wait_window "Vera------->урок:7") || fail "the slow program of the twm round is gone"
+    # The round on its own starts the slow program itself, and waits its two minutes.
+    start_slow_program Vera 20 1150
+    kill_at_exit "$(pgrep -f "$work/tappalundo-slow/Vera/tappalundo")"
     SLOW_WINDOWS=$SLOW
   fi
 
