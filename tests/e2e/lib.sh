@@ -397,7 +397,9 @@ allow_no_errors() {
   client_origin "$1"
   xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
   xdotool key Home
-  eventually equals "246,246,246" screen_pixel $((CLIENT_X + 392 + 27)) $((CLIENT_Y + 178)) ||
+  # The thumb's light grey; the darker groove shows there while the thumb stands further on.
+  local thumb="246,246,246"
+  eventually equals "$thumb" screen_pixel $((CLIENT_X + 392 + 27)) $((CLIENT_Y + 178)) ||
     fail "the allowed errors did not go to 0"
 }
 
