@@ -178,6 +178,7 @@ exported_runs() {
 # The export and the drill need no display; an option the program does not know is refused
 # with the usage, and the window without a display says what is missing.
 the_command_line_needs_no_display() {
+  no_history  # no weak keys: no drill to print
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=1\n' "$KEY" "$KEY" > "$ini"
   local code
   code=0; env -u DISPLAY "$work/tappalundo" --export-history "$work/nd.csv" 2>"$work/err" || code=$?
