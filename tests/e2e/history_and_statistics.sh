@@ -72,7 +72,10 @@ a_drill_works_on_the_weak_keys() {
     start_app
     win=$(wait_window "Vera------->урок:20") || fail "no window"
     setxkbmap -layout ru
-    xdotool type --delay 12 "${text//ж/#ж}"  # a wrong key before every "ж"
+    # A wrong key before every "ж", one the Russian layout has: xdotool types a character the
+    # layout lacks on a spare key it maps for that one press, and a program that reads the
+    # mapping late, once it has been undone, takes the press for no character at all.
+    xdotool type --delay 12 "${text//ж/1ж}"
     wait_box_named "Хорошо" || fail "lesson 20 was not passed"
     xdotool key Return
     wait_dialog_closed || fail "the congratulation did not close"
@@ -83,7 +86,7 @@ a_drill_works_on_the_weak_keys() {
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=20\nSpeedSetings=1\nErrorSetings=30\n' \
     "$KEY" "$KEY" > "$ini"
   local drill
-  drill=$("$work/tappalundo" --print-drill 2>"$work/drill-keys") || fail "no drill: $drill"
+  drill=$("$work/tappalundo" --print-drill 2>"$work/drill-keys") || fail "no drill: $drill $(cat "$work/drill-keys")"
   grep -q "^Работа над ошибками: ж" "$work/drill-keys" || fail "keys not named: $(cat "$work/drill-keys")"
   awk -v drill="$drill" -v lesson="$text" 'BEGIN {
     d = gsub(/ж/, "", drill) / (length(drill) + 0.0); l = gsub(/ж/, "", lesson) / (length(lesson) + 0.0)
@@ -153,7 +156,7 @@ no_run_is_lost_while_the_open_dialog_lists_the_history() {
     "$lesson_text" --record "$ini" "$KEY" || fail "the other copy could not record"
     for i in 1 2 3 4 5; do  # the first Escape may close the name's completion list
       xdotool key Escape
-      eventually 2 not window_up "$DIALOG" && break
+      eventually 3 not window_up "$DIALOG" && break
     done
     wait_dialog_closed || fail "the file dialog did not close"
   done

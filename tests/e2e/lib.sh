@@ -139,17 +139,19 @@ fail() {
   exit 1
 }
 
-# Runs CMD... every 0.1 s until it succeeds, for SECONDS at most (10 unless given), and fails
-# when they have passed: a test waits for the very thing it checks, however slow the program.
+# Runs CMD... every 0.1 s until it succeeds, and fails once SECONDS (20 unless given) have
+# passed and it has had three tries at least (a check that takes screenshots can take seconds
+# on a loaded machine): a test waits for the very thing it checks, however slow the program.
 eventually() {
-  local limit=10 end
+  local limit=20 end tries=1
   if [[ $1 =~ ^[0-9]+$ ]]; then
     limit=$1
     shift
   fi
   end=$(($(date +%s%N) + limit * 1000000000))
   until "$@"; do
-    [ "$(date +%s%N)" -lt "$end" ] || return 1
+    [ "$tries" -lt 3 ] || [ "$(date +%s%N)" -lt "$end" ] || return 1
+    tries=$((tries + 1))
     sleep 0.1
   done
 }
@@ -285,26 +287,22 @@ windows_named() {
 
 # Waits until a window whose name matches $1 exists; prints its id.
 wait_window() {
-  local i id
-  for i in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  eventually window_found "$1" && echo "$FOUND"
 }
 
-# Waits until process $1 has ended (up to 10 s).
+# Whether a window whose name matches $1 is on the screen; sets FOUND to the first one.
+window_found() {
+  FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+  [ -n "$FOUND" ]
+}
+
+# Waits until process $1 has ended.
 wait_exit() {
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
+  eventually process_gone "$1"
+}
+
+process_gone() {
+  ! kill -0 "$1" 2>/dev/null
 }
 
 # The value of key $2 in section $1 of settings file $3.
@@ -368,26 +366,19 @@ focus_now() {
 # manager the main window has no focus until it is first clicked, and its taking the focus then
 # is not a dialog opening.
 wait_focus_change() {
-  local i f
-  for i in $(seq 1 150); do
-    f=$(focus_now)
-    if [ "$f" != "$1" ] && [ "$f" != "${2:-}" ]; then
-      DIALOG=$f
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  eventually focus_moved "$1" "${2:-}"
+}
+
+# Whether the focus is on a window other than $1 and $2; sets DIALOG to it.
+focus_moved() {
+  local f
+  f=$(focus_now)
+  [ "$f" != "$1" ] && [ "$f" != "$2" ] && DIALOG=$f
 }
 
 # Waits until the dialog that took the focus ($DIALOG) has given it up: it has closed.
 wait_dialog_closed() {
-  local i
-  for i in $(seq 1 150); do
-    [ "$(focus_now)" != "$DIALOG" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  eventually differs "$DIALOG" focus_now
 }
 
 # Moves the allowed-error scroll bar of window $1 to 0 (it takes the focus on a click and goes
@@ -430,13 +421,14 @@ confirm_file_dialog() {
   wait_focus_on "$1" || fail "the window did not take the keyboard back from the file dialog"
 }
 
-# Waits up to 10 s for window $1 to show a file run's speed in its caption; fails with $2.
+# Waits until window $1 shows a file run's speed in its caption; fails with $2.
 wait_speed_caption() {
-  local i caption
-  for i in $(seq 1 100); do
-    caption=$(xdotool getwindowname "$1")
-    case "$caption" in "Вы набирали текст со скоростью: "*" симв/мин.") return 0 ;; esac
-    sleep 0.1
-  done
-  fail "$2: $caption"
+  eventually speed_caption "$1" || fail "$2: $(xdotool getwindowname "$1")"
+}
+
+speed_caption() {
+  case "$(xdotool getwindowname "$1")" in
+    "Вы набирали текст со скоростью: "*" симв/мин.") return 0 ;;
+  esac
+  return 1
 }

@@ -219,7 +219,7 @@ the_pacer_catches_up_while_the_error_message_is_open() {
   xdotool type "#"                          # the limit: the message opens
   wait_focus_change "$before" || fail "no error message"
   # Meanwhile the pacer catches up: its message comes up beside the error message.
-  eventually 15 two_messages_up ||
+  eventually two_messages_up ||
     fail "the pacer did not catch up behind the error message ($(messages_up) box)"
   # Return closes the message with the keyboard, then the one left.
   local round
