@@ -93,7 +93,8 @@ zoom_scales_the_window_and_lasts() {
   eventually window_is "$win" 1094 0 || fail "after a restart the window is $WIDTH wide"
   move_pointer_into "$win" 300 300 || fail "the pointer is not over the window"
   xdotool key ctrl+0
-  eventually equals 729 window_width "$win" || fail "Ctrl+0 left the window $(window_width "$win") wide"
+  eventually equals 729 window_width "$win" ||
+    fail "Ctrl+0 left the window $(window_width "$win") wide"
 }
 
 # Whether the accessibility bus's launcher has its name on the session bus (asked without

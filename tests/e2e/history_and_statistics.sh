@@ -86,7 +86,8 @@ a_drill_works_on_the_weak_keys() {
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=20\nSpeedSetings=1\nErrorSetings=30\n' \
     "$KEY" "$KEY" > "$ini"
   local drill
-  drill=$("$work/tappalundo" --print-drill 2>"$work/drill-keys") || fail "no drill: $drill $(cat "$work/drill-keys")"
+  drill=$("$work/tappalundo" --print-drill 2>"$work/drill-keys") ||
+    fail "no drill: $drill $(cat "$work/drill-keys")"
   grep -q "^Работа над ошибками: ж" "$work/drill-keys" || fail "keys not named: $(cat "$work/drill-keys")"
   awk -v drill="$drill" -v lesson="$text" 'BEGIN {
     d = gsub(/ж/, "", drill) / (length(drill) + 0.0); l = gsub(/ж/, "", lesson) / (length(lesson) + 0.0)
@@ -115,8 +116,8 @@ the_statistics_window_opens_by_its_button_and_by_f2() {
   client_origin "$win"
   xdotool mousemove $((CLIENT_X + 349 + 15)) $((CLIENT_Y + 168 + 16)) click 1
   stats=$(wait_window "^Статистика$") || fail "the button opened no statistics"
-  eventually shows_much "$stats" ||
-    fail "the statistics window looks empty ($(convert "$work/statistics.png" -format '%k' info:) colours)"
+  eventually shows_much "$stats" || fail "the statistics window looks empty ($(
+    convert "$work/statistics.png" -format '%k' info:) colours)"
   # Escape closes it (without a window manager the window under the pointer has the keys).
   eval "$(xdotool getwindowgeometry --shell "$stats")"
   move_pointer $((X + 20)) $((Y + 20)) || fail "the pointer did not move"

@@ -202,7 +202,9 @@ two_messages_up() { [ "$(messages_up)" -ge 2 ]; }
 
 the_pacer_catches_up_while_the_error_message_is_open() {
   # A profile at lesson 2, at 200 characters a minute and no errors allowed.
-  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=2\nSpeedSetings=150\nErrorSetings=0\n' > "$ini"
+  local key="Ivan."
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=2\nSpeedSetings=150\nErrorSetings=0\n' \
+    "$key" "$key" > "$ini"
   us_ru_keyboard
   start_app
   local win

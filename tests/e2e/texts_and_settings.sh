@@ -129,7 +129,8 @@ a_read_only_program_folder_keeps_its_settings_elsewhere() {
     win=$(wait_window "TAPPALUNDO 1.0") || fail "$round start: no window"
     # The main window and the message share the title: a message makes two such windows.
     if [ "$round" = first ]; then
-      eventually equals 2 windows_named '^TAPPALUNDO 1.0$' || fail "no word of where the settings went"
+      eventually equals 2 windows_named '^TAPPALUNDO 1.0$' ||
+        fail "no word of where the settings went"
       eventually titled_window_has_keyboard || fail "the message has not the keyboard"
       xdotool key Return
       eventually equals 1 windows_named '^TAPPALUNDO 1.0$' || fail "the message did not close"
