@@ -224,8 +224,7 @@ the_pacer_catches_up_while_the_error_message_is_open() {
   eventually two_messages_up ||
     fail "the pacer did not catch up behind the error message ($(messages_up) box)"
   # Return closes the message with the keyboard, then the one left.
-  local round
-  for round in 1 2 3; do
+  for _ in 1 2 3; do
     [ "$(messages_up)" -gt 0 ] || break
     wait_focus_change "$win" 0 || fail "no message has the keyboard"
     xdotool key Return
