@@ -70,20 +70,33 @@ give_focus() {
 # Waits until a window other than $@, the slow programs and none has the focus; sets DIALOG to
 # it.
 wait_box() {
-  local i f other known
-  for i in $(seq 1 150); do
-    f=$(focus_now)
-    known=0
-    for other in 0 ${SLOW_WINDOWS:-} "$@"; do
-      [ "$f" = "$other" ] && known=1
-    done
-    if [ "$known" = 0 ]; then
-      DIALOG=$f
-      return 0
-    fi
-    sleep 0.1
+  eventually box_has_focus "$@"
+}
+
+# Whether a window other than $@, the slow programs and none has the focus; sets DIALOG to it.
+box_has_focus() {
+  local f other
+  f=$(focus_now)
+  for other in 0 ${SLOW_WINDOWS:-} "$@"; do
+    [ "$f" = "$other" ] && return 1
   done
-  return 1
+  DIALOG=$f
+}
+
+# Waits until a box named $1 has the focus (a window other than $2..., the slow programs and
+# none); sets DIALOG to it. Under twm a window the pointer is over can hold the focus for a
+# moment before the box takes it.
+wait_box_titled() {
+  eventually box_titled_has_focus "$@"
+}
+
+box_titled_has_focus() {
+  box_has_focus "${@:2}" && [ "$(xdotool getwindowname "$DIALOG" 2>/dev/null)" = "$1" ]
+}
+
+# The name of the window with the focus.
+focus_name() {
+  xdotool getwindowname "$(focus_now)" 2>/dev/null || true
 }
 
 # Waits until the pixel of window $1 at $2,$3 of its client area is $4.
@@ -178,8 +191,8 @@ fail_slow_run() {
   while [ "$(date +%s)" -lt "$due" ]; do sleep 1; done
   give_focus "$SLOW"
   type_russian "$("$lesson_text" 7)"
-  wait_box "$SLOW" "$win" || fail "no failure message"
-  [ "$(xdotool getwindowname "$DIALOG")" = "TAPPALUNDO 1.0" ] || fail "the lesson was not failed"
+  wait_box_titled "TAPPALUNDO 1.0" "$SLOW" "$win" ||
+    fail "the lesson was not failed: the focus is on \"$(focus_name)\""
   close_with_return "the failure message"
   keyboard_back "$SLOW" "the failure message"
   [ "$(xdotool getwindowname "$SLOW")" = "$1------->урок:7" ] ||
@@ -252,8 +265,8 @@ every_dialog_gives_the_keyboard_back() {
   wait_box "$win" || fail "the sign-in dialog did not open"
   park_pointer
   press_return
-  wait_box "$win" "$DIALOG" || fail "no \"ошибка\" box"
-  [ "$(xdotool getwindowname "$DIALOG")" = "ошибка" ] || fail "the box is not \"ошибка\""
+  wait_box_titled "ошибка" "$win" "$DIALOG" ||
+    fail "no \"ошибка\" box: the focus is on \"$(focus_name)\""
   local error_box=$DIALOG
   press_return
   if wait_box "$win" "$error_box"; then
@@ -278,8 +291,8 @@ every_dialog_gives_the_keyboard_back() {
   park_pointer
   type_latin "Ivan"
   press_return
-  wait_box "$win" "$DIALOG" || fail "no new-user question"
-  [ "$(xdotool getwindowname "$DIALOG")" = "Сообщение" ] || fail "the box is not the question"
+  wait_box_titled "Сообщение" "$win" "$DIALOG" ||
+    fail "no new-user question: the focus is on \"$(focus_name)\""
   close_with_return "the new-user question"
   keyboard_back "$win" "the new-user question"
   [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:1" ] ||
@@ -287,8 +300,7 @@ every_dialog_gives_the_keyboard_back() {
 
   # Lesson 1 passed: "Хорошо".
   type_russian "$("$lesson_text" 1)"
-  wait_box "$win" || fail "no \"Хорошо\""
-  [ "$(xdotool getwindowname "$DIALOG")" = "Хорошо" ] || fail "the box is not \"Хорошо\""
+  wait_box_titled "Хорошо" "$win" || fail "no \"Хорошо\": the focus is on \"$(focus_name)\""
   close_with_return "\"Хорошо\""
   keyboard_back "$win" "\"Хорошо\""
   [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:2" ] ||
@@ -297,8 +309,8 @@ every_dialog_gives_the_keyboard_back() {
   # No errors allowed: the first wrong key brings "Ошибок больше 0%".
   allow_no_errors "$win"
   xte 'key x'
-  wait_box "$win" || fail "no error limit message"
-  [ "$(xdotool getwindowname "$DIALOG")" = "TAPPALUNDO 1.0" ] || fail "the box is not the message"
+  wait_box_titled "TAPPALUNDO 1.0" "$win" ||
+    fail "no error limit message: the focus is on \"$(focus_name)\""
   close_with_return "the error limit message"
   keyboard_back "$win" "the error limit message"
   client_origin "$win"
@@ -314,8 +326,8 @@ every_dialog_gives_the_keyboard_back() {
   type_russian "${lesson2:0:6}"  # the run began with the Shift of the check above
   sleep 5.5
   type_russian "${lesson2:6:1}"
-  wait_box "$win" || fail "the pacer did not catch up"
-  [ "$(xdotool getwindowname "$DIALOG")" = "TAPPALUNDO 1.0" ] || fail "the box is not the message"
+  wait_box_titled "TAPPALUNDO 1.0" "$win" ||
+    fail "the pacer did not catch up: the focus is on \"$(focus_name)\""
   close_with_return "the pacer's message"
   keyboard_back "$win" "the pacer's message"
 
