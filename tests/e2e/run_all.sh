@@ -252,21 +252,27 @@ the_speed_shown_on_a_long_paragraph_is_true() {
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   open_file "$win" "$work/long.txt"
-  local typed t0 t1 t2 caption shown
+  # The paragraph as it is shown before the first key, which changes it.
+  eventually text_area_settled "$win" "$work/long.png" || fail "the paragraph is not shown"
+  local typed t0 t1 t2 t3 caption shown
   typed=$(head -c 300 "$work/long.txt")
+  # The run starts as its first key is handled: after t0, and before t1, when the character is
+  # seen typed. It ends as the stop is handled: after t2, and before t3, when the speed is shown.
   t0=$(date +%s%N)
-  xdotool type --delay 3 "$typed"
+  xdotool type "${typed:0:1}"
+  eventually not text_area_shows "$win" "$work/long.png" || fail "the first key was not taken"
   t1=$(date +%s%N)
-  click_at "$win" "$STOP_X" "$MENU_Y"
+  xdotool type --delay 3 "${typed:1}"
   t2=$(date +%s%N)
+  click_at "$win" "$STOP_X" "$MENU_Y"
   wait_speed_caption "$win" "no speed after the stop"
+  t3=$(date +%s%N)
   caption=$(xdotool getwindowname "$win")
   shown=$(grep -o '[0-9][0-9]*\([.,][0-9]*\)\?' <<<"$caption" | head -n 1 | tr , .)
-  # The run began at the first key (after t0) and ended at the click (before t2).
-  awk -v s="$shown" -v a="$t0" -v b="$t1" -v c="$t2" 'BEGIN {
-    low = 300 * 60000 / ((c - a) / 1e6); high = 300 * 60000 / ((b - a) / 1e6 - 50);
+  awk -v s="$shown" -v a="$t0" -v b="$t1" -v c="$t2" -v d="$t3" 'BEGIN {
+    low = 300 * 60000 / ((d - a) / 1e6); high = 300 * 60000 / ((c - b) / 1e6);
     exit !(s + 0 >= 0.9 * low && s + 0 <= 1.1 * high) }' ||
-    fail "speed shown $shown, typed at $(( 300 * 60000000000 / (t2 - t0) )) to $(( 300 * 60000000000 / (t1 - t0) ))"
+    fail "speed shown $shown, typed at $(( 300 * 60000000000 / (t3 - t0) )) to $(( 300 * 60000000000 / (t2 - t1) ))"
 }
 
 run first_start_and_exit

@@ -7,33 +7,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 setup_e2e "$@"
 
-# Screenshot of the text area of window $1 into file $2.
-text_area_shot() {
-  client_origin "$1"
-  import -window root -crop "681x145+$((CLIENT_X + 24))+$((CLIENT_Y + 8))" +repage "$2"
-}
-
-# Whether two screenshots are the same picture.
-same_picture() {
-  [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
-}
-
-# Whether the text area of window $1 shows text, painted: dark letters, and the same picture
-# as at the last call, which left it in file $2.
-text_area_settled() {
-  local new="${2%.png}.new.png" same=1
-  text_area_shot "$1" "$new"
-  [ -f "$2" ] && same_picture "$2" "$new" || same=0
-  mv "$new" "$2"
-  [ "$same" = 1 ] && convert "$2" -format '%c' histogram:info:- | grep -q '#000000'
-}
-
-# Whether the text area of window $1 is the picture in file $2.
-text_area_shows() {
-  text_area_shot "$1" "$work/now.png"
-  same_picture "$2" "$work/now.png"
-}
-
 # A lesson put back after the error limit shows every character plain, as a freshly loaded
 # text does.
 a_lesson_put_back_is_plain() {
