@@ -9,16 +9,22 @@ setup_e2e "$@"
 # Ctrl with the physical key that types $1 in the US layout, whatever the locked group.
 ctrl_key() { xte 'keydown Control_L' "key $1" 'keyup Control_L'; }
 
-# Waits for the modal window key $1 opens, closes it with key $2 and waits until it has gone.
+# Waits for the modal window key $2 opens over window $1, closes it with key $3 and waits until
+# the window has the keyboard back.
 opens_and_closes() {
   local before
   before=$(focus_now)
-  eval "$1"
-  wait_focus_change "$before" || fail "$1 opened nothing"
-  sleep 0.3
-  xdotool key "$2"
-  wait_dialog_closed || fail "$1: what it opened did not close on $2"
-  sleep 0.2
+  eval "$2"
+  wait_focus_change "$before" || fail "$2 opened nothing"
+  xdotool key "$3"
+  wait_dialog_closed || fail "$2: what it opened did not close on $3"
+  wait_focus_on "$1" || fail "$2: the window did not take the keyboard back"
+}
+
+# Whether window $1 is $2 wide and stands at x $3 (X, Y, WIDTH and HEIGHT are left set).
+window_is() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$WIDTH" = "$2" ] && [ "$X" = "$3" ]
 }
 
 # Each command's key opens what it names: Ctrl+O the file dialog (here in the Russian group,
@@ -30,37 +36,36 @@ each_shortcut_opens_what_it_names() {
   start_app
   local win before
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
-  xdotool mousemove --window "$win" 360 300  # X gives the focus to the window under the pointer
-  sleep 0.3
+  # X gives the focus to the window under the pointer.
+  move_pointer_into "$win" 360 300 || fail "the pointer is not over the window"
   "$lock_group" 1 || fail "no group lock"
   before=$(focus_now)
   ctrl_key o
   wait_focus_change "$before" "$win" || fail "Ctrl+O opened no file dialog"
   "$lock_group" 0 || fail "no group lock"
-  sleep 0.3
   xdotool type --delay 5 "$work/six.txt"
-  sleep 0.3
-  xdotool key Return
-  wait_dialog_closed || fail "the file dialog did not close"
-  sleep 0.3
+  confirm_file_dialog "$win"
   xte 'key a' 'key b'
-  sleep 0.2
   ctrl_key s
   wait_speed_caption "$win" "Ctrl+S did not stop the run"
 
-  opens_and_closes "xdotool key F1" Return
-  opens_and_closes "xdotool key F10 Return" Escape
+  opens_and_closes "$win" "xdotool key F1" Return
+  opens_and_closes "$win" "xdotool key F10 Return" Escape
   # The sign-in dialog is left by signing in.
   before=$(focus_now)
   ctrl_key u
   wait_focus_change "$before" || fail "Ctrl+U opened no sign-in dialog"
-  sleep 0.3
   xdotool type --delay 20 Anna
   xdotool key Return
   wait_window "Anna------->урок:1" >/dev/null || fail "Ctrl+U: no one signed in"
 
   ctrl_key q
   wait_exit "$pid" || fail "Ctrl+Q did not end the program"
+}
+
+window_width() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$WIDTH"
 }
 
 # Ctrl+= twice makes the window 150 %: its client area, the pictured keys with it, and the
@@ -70,33 +75,33 @@ zoom_scales_the_window_and_lasts() {
   start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
-  xdotool mousemove --window "$win" 300 300
-  sleep 0.3
+  move_pointer_into "$win" 300 300 || fail "the pointer is not over the window"
   xdotool key ctrl+equal ctrl+equal
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  [ "$WIDTH" = 1094 ] || fail "at 150 % the window is $WIDTH wide"
-  [ "$X" = 0 ] || fail "at 150 % the window, wider than the screen, stands at x $X"
+  # 150 % wide, and wider than the screen, it stands at its left edge.
+  eventually window_is "$win" 1094 0 || fail "at 150 % the window is $WIDTH wide at x $X"
   # The A key's face (home-row blue) at 1.5 times its place at 100 %.
+  local top=$((Y + HEIGHT - 674))
+  wait_screen_pixel $((X + 144 + 30)) $((top + 456 + 30)) "170,170,255" ||
+    fail "the A key is not at 150 % of its place"
   import -window root "$work/zoom150.png"
   [ -n "${TAPPALUNDO_SCREENSHOTS:-}" ] && cp "$work/zoom150.png" "$TAPPALUNDO_SCREENSHOTS/"
-  local top=$((Y + HEIGHT - 674))
-  [ "$(pixel $((X + 144 + 30)) $((top + 456 + 30)) "$work/zoom150.png")" = "170,170,255" ] ||
-    fail "the A key is not at 150 % of its place"
   ctrl_key q
   wait_exit "$pid" || fail "no exit"
   [ "$(ini_value ROOT Zoom "$ini")" = 150 ] || fail "Zoom=$(ini_value ROOT Zoom "$ini")"
   start_app
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window after the restart"
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  [ "$WIDTH" = 1094 ] || fail "after a restart the window is $WIDTH wide"
-  xdotool mousemove --window "$win" 300 300
-  sleep 0.3
+  eventually window_is "$win" 1094 0 || fail "after a restart the window is $WIDTH wide"
+  move_pointer_into "$win" 300 300 || fail "the pointer is not over the window"
   xdotool key ctrl+0
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  [ "$WIDTH" = 729 ] || fail "Ctrl+0 left the window $WIDTH wide"
+  eventually equals 729 window_width "$win" ||
+    fail "Ctrl+0 left the window $(window_width "$win") wide"
+}
+
+# Whether the accessibility bus's launcher has its name on the session bus (asked without
+# starting one).
+a11y_bus_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
 
 # A session bus of the test's own with the accessibility bus on it, as a desktop with a screen
@@ -108,7 +113,7 @@ start_atspi() {
   kill_at_exit "${bus##*$'\n'}"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   kill_at_exit $!
-  sleep 0.5
+  eventually a11y_bus_up || fail "no accessibility bus"
 }
 
 # Through AT-SPI, as a screen reader reads it: the text, the caret after three typed

@@ -26,6 +26,8 @@ unlocked_in() {
 }
 
 three_adaptive_lessons_unlock_a_letter() {
+  no_history
+  us_ru_keyboard
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nCourse=en\nEnLesson=1\nSpeedSetings=1\nErrorSetings=30\n' \
     "$KEY" "$KEY" > "$ini"
   "$work/tappalundo" --print-lesson adaptive >/dev/null 2>"$work/before" ||
@@ -36,8 +38,7 @@ three_adaptive_lessons_unlock_a_letter() {
   start_app
   win=$(wait_window "Vera------->English") || fail "no window"
   client_origin "$win"
-  xdotool mousemove $((CLIENT_X + 360)) $((CLIENT_Y + 80))
-  sleep 0.3
+  move_pointer $((CLIENT_X + 360)) $((CLIENT_Y + 80)) || fail "the pointer did not move"
   xte 'key F5'
   wait_window "Vera------->адаптивный урок: $before, дальше" >/dev/null ||
     fail "F5 put up no adaptive lesson"
@@ -45,12 +46,11 @@ three_adaptive_lessons_unlock_a_letter() {
     # The program and the printer make the same lesson from the same history.
     text=$("$work/tappalundo" --print-lesson adaptive 2>/dev/null) || fail "no lesson $round"
     type_keys "$text"
-    wait_window "Хорошо" >/dev/null || fail "adaptive lesson $round not passed"
-    sleep 0.3
-    DIALOG=$(focus_now)
+    wait_box_named "Хорошо" || fail "adaptive lesson $round not passed"
     xte 'key Return'
     wait_dialog_closed || fail "the congratulation did not close"
-    sleep 0.3
+    # The next lesson is put up as the box closes, before the keys typed next are read.
+    wait_focus_on "$win" || fail "the window did not take the keyboard back"
   done
   "$work/tappalundo" --print-lesson adaptive >/dev/null 2>"$work/after" || fail "no lesson after"
   after=$(unlocked_in "$work/after")
@@ -58,7 +58,7 @@ three_adaptive_lessons_unlock_a_letter() {
     fail "no letter unlocked: '$before' then '$after'"
   wait_window "Vera------->адаптивный урок: $after, дальше" >/dev/null ||
     fail "the caption does not show '$after'"
-  [ "$(ini_value "$KEY" AdaptiveEn "$ini")" = ${#after} ] || fail "AdaptiveEn not stored"
+  wait_setting "$KEY" AdaptiveEn "$ini" ${#after} || fail "AdaptiveEn not stored"
   [ "$(ini_value "$KEY" EnLesson "$ini")" = 1 ] || fail "the course lesson moved"
   kill -TERM "$pid"
   wait_exit "$pid" || fail "no exit"

@@ -40,6 +40,26 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def pump_until(done, seconds=10):
+    """Pumps the events heard until done() holds or the seconds have passed; says which."""
+    end = time.monotonic() + seconds
+    while not done():
+        if time.monotonic() >= end:
+            return False
+        pump(0.05)
+    return True
+
+
+def caret_moved_to_3():
+    return any(t == "object:text-caret-moved" and d == 3 for t, d, _, _ in heard)
+
+
+def announcements():
+    return [n for t, d, r, n in heard
+            if t == "object:state-changed:showing" and d == 1 and r == "notification"
+            and n.startswith("Ошибка")]
+
+
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
@@ -170,20 +190,16 @@ if cap is None:
     fail('no key cap named "Ф, A"')
 
 subprocess.run(["xte", "key a", "key b", "key c"], check=True)
-pump(1.0)
+if not pump_until(caret_moved_to_3):
+    fail("no caret-moved event to 3")
 if text.caretOffset != 3:
     fail(f"after three characters the caret is at {text.caretOffset}")
-if not any(t == "object:text-caret-moved" and d == 3 for t, d, _, _ in heard):
-    fail("no caret-moved event to 3")
 
 subprocess.run(["xte", "key x"], check=True)
-pump(1.0)
-announced = [n for t, d, r, n in heard
-             if t == "object:state-changed:showing" and d == 1 and r == "notification"
-             and n.startswith("Ошибка")]
-if not announced:
+# The announcement comes from the wrong key's handling: the caret has been moved by then if at all.
+if not pump_until(announcements):
     fail("the wrong key was not announced")
-print(f"announced: {announced[-1]!r}", file=log)
+print(f"announced: {announcements()[-1]!r}", file=log)
 if text.caretOffset != 3:
     fail(f"a wrong key moved the caret to {text.caretOffset}")
 print("ok")

@@ -17,8 +17,6 @@ BARE_SCREEN="20 1180"  # over no window
 # at its left end instead, the pointer is not under the dialog, and its closing does not move
 # the pointer into the window.
 OPENFILE_EDGE_X=12
-SUNK="128,128,128"
-RAISED="255,255,255"
 
 # Types the Latin text $1 with physical keys in the US group.
 type_latin() {
@@ -49,32 +47,36 @@ give_focus() {
   wait_focus_on "$1" || fail "window $1 does not take the focus even by hand"
 }
 
-wait_focus_on() {
-  local i
-  for i in $(seq 1 100); do
-    [ "$(focus_now)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Waits until a window other than $@, the slow programs and none has the focus; sets DIALOG to
 # it.
 wait_box() {
-  local i f other known
-  for i in $(seq 1 150); do
-    f=$(focus_now)
-    known=0
-    for other in 0 ${SLOW_WINDOWS:-} "$@"; do
-      [ "$f" = "$other" ] && known=1
-    done
-    if [ "$known" = 0 ]; then
-      DIALOG=$f
-      return 0
-    fi
-    sleep 0.1
+  eventually box_has_focus "$@"
+}
+
+# Whether a window other than $@, the slow programs and none has the focus; sets DIALOG to it.
+box_has_focus() {
+  local f other
+  f=$(focus_now)
+  for other in 0 ${SLOW_WINDOWS:-} "$@"; do
+    [ "$f" = "$other" ] && return 1
   done
-  return 1
+  DIALOG=$f
+}
+
+# Waits until a box named $1 has the focus (a window other than $2..., the slow programs and
+# none); sets DIALOG to it. Under twm a window the pointer is over can hold the focus for a
+# moment before the box takes it.
+wait_box_titled() {
+  eventually box_titled_has_focus "$@"
+}
+
+box_titled_has_focus() {
+  box_has_focus "${@:2}" && [ "$(xdotool getwindowname "$DIALOG" 2>/dev/null)" = "$1" ]
+}
+
+# The name of the window with the focus.
+focus_name() {
+  xdotool getwindowname "$(focus_now)" 2>/dev/null || true
 }
 
 # Waits until the pixel of window $1 at $2,$3 of its client area is $4.
@@ -121,11 +123,6 @@ keyboard_back() {
   fi
 }
 
-# Whether window $1 is up on the screen.
-window_up() {
-  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-
 # Waits until window $1 has gone from the screen. (Its losing the focus says less: under twm
 # the main window takes the focus for a moment whenever a popup such as the file dialog's
 # completion list lets the pointer go, and gives it back to the dialog.)
@@ -147,7 +144,8 @@ close_with_return() {
 
 # Two more programs, one for each round, whose lesson runs are timed from the start: typed in
 # full two minutes later, the lesson is too slow and the failure message comes up. Both are
-# started under twm, so that the two minutes pass once; openbox takes the second one over.
+# started under twm, so that the two minutes pass once; openbox takes the second one over (and
+# starts its own when its round runs alone).
 # Started with profile $1 at client place $2,$3; sets SLOW to its window.
 start_slow_program() {
   local folder="$work/tappalundo-slow/$1"
@@ -173,8 +171,8 @@ fail_slow_run() {
   while [ "$(date +%s)" -lt "$due" ]; do sleep 1; done
   give_focus "$SLOW"
   type_russian "$("$lesson_text" 7)"
-  wait_box "$SLOW" "$win" || fail "no failure message"
-  [ "$(xdotool getwindowname "$DIALOG")" = "TAPPALUNDO 1.0" ] || fail "the lesson was not failed"
+  wait_box_titled "TAPPALUNDO 1.0" "$SLOW" "$win" ||
+    fail "the lesson was not failed: the focus is on \"$(focus_name)\""
   close_with_return "the failure message"
   keyboard_back "$SLOW" "the failure message"
   [ "$(xdotool getwindowname "$SLOW")" = "$1------->урок:7" ] ||
@@ -191,8 +189,13 @@ every_dialog_gives_the_keyboard_back() {
     start_slow_program Pavel 640 1150
     kill_at_exit "$(pgrep -f "$work/tappalundo-slow/Pavel/tappalundo")"
     SLOW_WINDOWS+=" $SLOW"
+  elif window_shown "Vera------->урок:7"; then
+    SLOW=$(wait_window "Vera------->урок:7")  # the twm round's
+    SLOW_WINDOWS=$SLOW
   else
-    SLOW=$(wait_window "Vera------->урок:7") || fail "the slow program of the twm round is gone"
+    # The round on its own starts the slow program itself, and waits its two minutes.
+    start_slow_program Vera 20 1150
+    kill_at_exit "$(pgrep -f "$work/tappalundo-slow/Vera/tappalundo")"
     SLOW_WINDOWS=$SLOW
   fi
 
@@ -242,8 +245,8 @@ every_dialog_gives_the_keyboard_back() {
   wait_box "$win" || fail "the sign-in dialog did not open"
   park_pointer
   press_return
-  wait_box "$win" "$DIALOG" || fail "no \"ошибка\" box"
-  [ "$(xdotool getwindowname "$DIALOG")" = "ошибка" ] || fail "the box is not \"ошибка\""
+  wait_box_titled "ошибка" "$win" "$DIALOG" ||
+    fail "no \"ошибка\" box: the focus is on \"$(focus_name)\""
   local error_box=$DIALOG
   press_return
   if wait_box "$win" "$error_box"; then
@@ -268,8 +271,8 @@ every_dialog_gives_the_keyboard_back() {
   park_pointer
   type_latin "Ivan"
   press_return
-  wait_box "$win" "$DIALOG" || fail "no new-user question"
-  [ "$(xdotool getwindowname "$DIALOG")" = "Сообщение" ] || fail "the box is not the question"
+  wait_box_titled "Сообщение" "$win" "$DIALOG" ||
+    fail "no new-user question: the focus is on \"$(focus_name)\""
   close_with_return "the new-user question"
   keyboard_back "$win" "the new-user question"
   [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:1" ] ||
@@ -277,8 +280,7 @@ every_dialog_gives_the_keyboard_back() {
 
   # Lesson 1 passed: "Хорошо".
   type_russian "$("$lesson_text" 1)"
-  wait_box "$win" || fail "no \"Хорошо\""
-  [ "$(xdotool getwindowname "$DIALOG")" = "Хорошо" ] || fail "the box is not \"Хорошо\""
+  wait_box_titled "Хорошо" "$win" || fail "no \"Хорошо\": the focus is on \"$(focus_name)\""
   close_with_return "\"Хорошо\""
   keyboard_back "$win" "\"Хорошо\""
   [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:2" ] ||
@@ -287,8 +289,8 @@ every_dialog_gives_the_keyboard_back() {
   # No errors allowed: the first wrong key brings "Ошибок больше 0%".
   allow_no_errors "$win"
   xte 'key x'
-  wait_box "$win" || fail "no error limit message"
-  [ "$(xdotool getwindowname "$DIALOG")" = "TAPPALUNDO 1.0" ] || fail "the box is not the message"
+  wait_box_titled "TAPPALUNDO 1.0" "$win" ||
+    fail "no error limit message: the focus is on \"$(focus_name)\""
   close_with_return "the error limit message"
   keyboard_back "$win" "the error limit message"
   client_origin "$win"
@@ -304,8 +306,8 @@ every_dialog_gives_the_keyboard_back() {
   type_russian "${lesson2:0:6}"  # the run began with the Shift of the check above
   sleep 5.5
   type_russian "${lesson2:6:1}"
-  wait_box "$win" || fail "the pacer did not catch up"
-  [ "$(xdotool getwindowname "$DIALOG")" = "TAPPALUNDO 1.0" ] || fail "the box is not the message"
+  wait_box_titled "TAPPALUNDO 1.0" "$win" ||
+    fail "the pacer did not catch up: the focus is on \"$(focus_name)\""
   close_with_return "the pacer's message"
   keyboard_back "$win" "the pacer's message"
 

@@ -19,9 +19,7 @@ type_lesson_one() {
   xdotool type --delay 12 "${text:1}"
   t1=$(date +%s%N)
   TYPED_MS=$(( (t1 - t0) / 1000000 ))
-  wait_window "Хорошо" >/dev/null || fail "no congratulation"
-  sleep 0.3
-  DIALOG=$(focus_now)
+  wait_box_named "Хорошо" || fail "no congratulation"
   xdotool key Return
   wait_dialog_closed || fail "the congratulation did not close"
 }
@@ -29,6 +27,8 @@ type_lesson_one() {
 # A profile types lesson 1 twice (once with two wrong keys); the export has both runs with
 # their true figures, oldest first.
 lesson_runs_are_exported_with_their_figures() {
+  no_history
+  us_ru_keyboard
   local times="" round
   for round in 1 2; do
     printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=1\nSpeedSetings=1\nErrorSetings=30\n' \
@@ -62,6 +62,8 @@ lesson_runs_are_exported_with_their_figures() {
 # A profile that misses "ж" often gets a drill rich in "ж" (three times its share in lesson 20
 # at least), from F3 as from --print-drill, with "ж" named in the caption and on stderr.
 a_drill_works_on_the_weak_keys() {
+  no_history
+  us_ru_keyboard
   local text round win
   text=$("$lesson_text" 20)
   for round in 1 2; do
@@ -70,10 +72,11 @@ a_drill_works_on_the_weak_keys() {
     start_app
     win=$(wait_window "Vera------->урок:20") || fail "no window"
     setxkbmap -layout ru
-    xdotool type --delay 12 "${text//ж/#ж}"  # a wrong key before every "ж"
-    wait_window "Хорошо" >/dev/null || fail "lesson 20 was not passed"
-    sleep 0.3
-    DIALOG=$(focus_now)
+    # A wrong key before every "ж", one the Russian layout has: xdotool types a character the
+    # layout lacks on a spare key it maps for that one press, and a program that reads the
+    # mapping late, once it has been undone, takes the press for no character at all.
+    xdotool type --delay 12 "${text//ж/1ж}"
+    wait_box_named "Хорошо" || fail "lesson 20 was not passed"
     xdotool key Return
     wait_dialog_closed || fail "the congratulation did not close"
     kill -TERM "$pid"
@@ -83,7 +86,8 @@ a_drill_works_on_the_weak_keys() {
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=20\nSpeedSetings=1\nErrorSetings=30\n' \
     "$KEY" "$KEY" > "$ini"
   local drill
-  drill=$("$work/tappalundo" --print-drill 2>"$work/drill-keys") || fail "no drill: $drill"
+  drill=$("$work/tappalundo" --print-drill 2>"$work/drill-keys") ||
+    fail "no drill: $drill $(cat "$work/drill-keys")"
   grep -q "^Работа над ошибками: ж" "$work/drill-keys" || fail "keys not named: $(cat "$work/drill-keys")"
   awk -v drill="$drill" -v lesson="$text" 'BEGIN {
     d = gsub(/ж/, "", drill) / (length(drill) + 0.0); l = gsub(/ж/, "", lesson) / (length(lesson) + 0.0)
@@ -96,6 +100,12 @@ a_drill_works_on_the_weak_keys() {
   wait_exit "$pid" || fail "no exit"
 }
 
+# Whether window $1 shows more than 50 colours: it is painted with something in it.
+shows_much() {
+  import -window "$1" "$work/statistics.png" &&
+    [ "$(convert "$work/statistics.png" -format '%k' info:)" -gt 50 ]
+}
+
 # The statistics window opens by its button between the two panels and by F2, for the
 # signed-in profile, and shows something.
 the_statistics_window_opens_by_its_button_and_by_f2() {
@@ -106,24 +116,14 @@ the_statistics_window_opens_by_its_button_and_by_f2() {
   client_origin "$win"
   xdotool mousemove $((CLIENT_X + 349 + 15)) $((CLIENT_Y + 168 + 16)) click 1
   stats=$(wait_window "^Статистика$") || fail "the button opened no statistics"
-  sleep 0.5
-  import -window "$stats" "$work/statistics.png"
-  local colours
-  colours=$(convert "$work/statistics.png" -format '%k' info:)
-  [ "$colours" -gt 50 ] || fail "the statistics window looks empty ($colours colours)"
+  eventually shows_much "$stats" || fail "the statistics window looks empty ($(
+    convert "$work/statistics.png" -format '%k' info:) colours)"
   # Escape closes it (without a window manager the window under the pointer has the keys).
   eval "$(xdotool getwindowgeometry --shell "$stats")"
-  xdotool mousemove $((X + 20)) $((Y + 20))
-  sleep 0.3
+  move_pointer $((X + 20)) $((Y + 20)) || fail "the pointer did not move"
   xdotool key Escape
-  local i
-  for i in $(seq 1 30); do
-    xdotool search --onlyvisible --name "^Статистика$" >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  xdotool search --onlyvisible --name "^Статистика$" >/dev/null 2>&1 && fail "Escape left it open"
-  xdotool mousemove $((CLIENT_X + 360)) $((CLIENT_Y + 80))
-  sleep 0.3
+  wait_no_window "^Статистика$" || fail "Escape left it open"
+  move_pointer $((CLIENT_X + 360)) $((CLIENT_Y + 80)) || fail "the pointer did not move"
   xdotool key F2
   wait_window "^Статистика$" >/dev/null || fail "F2 opened no statistics"
   kill -TERM "$pid"
@@ -135,6 +135,8 @@ the_statistics_window_opens_by_its_button_and_by_f2() {
 # closes a file of SQLite's drops SQLite's locks on it; the other copy then takes itself for
 # the only user and deletes the log the first one still writes to.)
 no_run_is_lost_while_the_open_dialog_lists_the_history() {
+  no_history
+  us_ru_keyboard
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=1\nSpeedSetings=1\nErrorSetings=30\n' \
     "$KEY" "$KEY" > "$ini"
   start_app
@@ -146,16 +148,16 @@ no_run_is_lost_while_the_open_dialog_lists_the_history() {
     before=$(focus_now)
     click_at "$win" "$OPENFILE_X" "$MENU_Y"
     wait_focus_change "$before" "$win" || fail "the file dialog did not open"
-    sleep 0.2
     xdotool type --delay 5 "$folder/"
     xdotool key Return
-    sleep 1.5  # the dialog lists the folder
+    # The dialog lists the folder: a thread of its own reads (and opens) the files there, which
+    # nothing on the screen tells the end of. The other copy works while it may.
+    sleep 1.5
     "$work/tappalundo" --print-drill >/dev/null 2>&1 || true
     "$lesson_text" --record "$ini" "$KEY" || fail "the other copy could not record"
-    for i in $(seq 1 5); do  # the first Escape may close the name's completion list
+    for i in 1 2 3 4 5; do  # the first Escape may close the name's completion list
       xdotool key Escape
-      sleep 0.3
-      [ "$(focus_now)" != "$DIALOG" ] && break
+      eventually 3 not window_up "$DIALOG" && break
     done
     wait_dialog_closed || fail "the file dialog did not close"
   done
@@ -163,23 +165,24 @@ no_run_is_lost_while_the_open_dialog_lists_the_history() {
   text=$("$lesson_text" 2)
   xdotool type --delay 12 "${text:0:5}"
   click_at "$win" "$STOP_X" "$MENU_Y"
-  sleep 0.5
-  local rows round  # this test's runs, after those of the tests before it
-  for round in running ended; do
-    "$work/tappalundo" --export-history "$work/h.csv" || fail "the export failed"
-    rows=$(tail -n 4 "$work/h.csv" | cut -d, -f3,4 | tr -d '\r' | tr '\n' ' ')
-    [ "$rows" = "lesson,1 file,other-copy.txt file,other-copy.txt lesson,2 " ] ||
-      fail "runs lost, the program $round: $rows"
-    if [ "$round" = running ]; then
-      kill -TERM "$pid"
-      wait_exit "$pid" || fail "no exit"
-    fi
-  done
+  local runs="source,lesson lesson,1 file,other-copy.txt file,other-copy.txt lesson,2 "
+  # The stopped run is recorded as the click is handled.
+  eventually equals "$runs" exported_runs || fail "runs lost, the program running: $(exported_runs)"
+  kill -TERM "$pid"
+  wait_exit "$pid" || fail "no exit"
+  [ "$(exported_runs)" = "$runs" ] || fail "runs lost, the program ended: $(exported_runs)"
+}
+
+# The source and lesson of each run in the exported history, on one line.
+exported_runs() {
+  "$work/tappalundo" --export-history "$work/h.csv" &&
+    cut -d, -f3,4 "$work/h.csv" | tr -d '\r' | tr '\n' ' '
 }
 
 # The export and the drill need no display; an option the program does not know is refused
 # with the usage, and the window without a display says what is missing.
 the_command_line_needs_no_display() {
+  no_history  # no weak keys: no drill to print
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=1\n' "$KEY" "$KEY" > "$ini"
   local code
   code=0; env -u DISPLAY "$work/tappalundo" --export-history "$work/nd.csv" 2>"$work/err" || code=$?

@@ -139,28 +139,197 @@ fail() {
   exit 1
 }
 
-# Waits until a window whose name matches $1 exists; prints its id.
-wait_window() {
-  local i id
-  for i in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
+# Runs CMD... every 0.1 s until it succeeds, and fails once SECONDS (20 unless given) have
+# passed and it has had three tries at least (a check that takes screenshots can take seconds
+# on a loaded machine): a test waits for the very thing it checks, however slow the program.
+eventually() {
+  local limit=20 end tries=1
+  if [[ $1 =~ ^[0-9]+$ ]]; then
+    limit=$1
+    shift
+  fi
+  end=$(($(date +%s%N) + limit * 1000000000))
+  until "$@"; do
+    [ "$tries" -lt 3 ] || [ "$(date +%s%N)" -lt "$end" ] || return 1
+    tries=$((tries + 1))
     sleep 0.1
   done
-  return 1
 }
 
-# Waits until process $1 has ended (up to 10 s).
+# Whether CMD... prints $1 (its last newline dropped).
+equals() {
+  [ "$("${@:2}")" = "$1" ]
+}
+
+# Whether CMD... prints something other than $1.
+differs() {
+  [ "$("${@:2}")" != "$1" ]
+}
+
+# Waits until window $1 is captioned $2.
+wait_caption() {
+  eventually equals "$2" xdotool getwindowname "$1"
+}
+
+# Waits until key $2 in section $1 of settings file $3 holds $4.
+wait_setting() {
+  eventually equals "$4" ini_value "$1" "$2" "$3"
+}
+
+# Whether a window whose name matches $1 is on the screen.
+window_shown() {
+  xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# Waits until no window whose name matches $1 is on the screen.
+wait_no_window() {
+  eventually not window_shown "$1"
+}
+
+# Whether CMD... fails.
+not() {
+  ! "$@"
+}
+
+# Whether window $1 is up on the screen.
+window_up() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Moves the pointer to $1,$2 on the screen and waits until it is there.
+move_pointer() {
+  xdotool mousemove "$1" "$2"
+  eventually equals "X=$1 Y=$2" pointer_place
+}
+
+# Moves the pointer to $2,$3 in window $1 and waits until it is over the window.
+move_pointer_into() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  eventually equals "$1" pointer_window
+}
+
+pointer_window() {
+  xdotool getmouselocation --shell | awk -F= '/^WINDOW=/ {print $2}'
+}
+
+pointer_place() {
+  xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s%s", sep, $0; sep = " "}'
+}
+
+# Waits until window $1 has the input focus.
+wait_focus_on() {
+  eventually equals "$1" focus_now
+}
+
+# "r,g,b" of the screen pixel at $1,$2 as it is now.
+screen_pixel() {
+  import -window root -crop "1x1+$1+$2" +repage "$work/pixel.png" && pixel 0 0 "$work/pixel.png"
+}
+
+# Waits until the screen pixel at $1,$2 is $3.
+wait_screen_pixel() {
+  eventually equals "$3" screen_pixel "$1" "$2"
+}
+
+# "r,g,b" of the face of the key cap whose top-left corner is $1,$2 in the client area
+# (client_origin sets where that is): yellow marks the next key.
+cap_colour() {
+  screen_pixel $((CLIENT_X + $1 + 20)) $((CLIENT_Y + $2 + 20))
+}
+
+# "r,g,b" of the bevel at the top-left of that cap: white while it is up, grey while it is sunk.
+cap_edge() {
+  screen_pixel $((CLIENT_X + $1 + 4)) $((CLIENT_Y + $2 + 4))
+}
+
+# Waits until the face of the cap at $1,$2 is $3.
+wait_cap() {
+  eventually equals "$3" cap_colour "$1" "$2"
+}
+
+# Waits until the cap at $1,$2 is sunk ($3 = SUNK) or up ($3 = RAISED).
+SUNK="128,128,128"
+RAISED="255,255,255"
+wait_cap_edge() {
+  eventually equals "$3" cap_edge "$1" "$2"
+}
+
+# Waits until the program has handled every key sent to it before: the left Shift, pressed and
+# released, sinks and raises its pictured cap in turn. What an earlier key did not do (mark,
+# stop, count) can be checked after this. The Shift starts a run as any key does.
+keys_handled() {
+  xte 'keydown Shift_L'
+  wait_cap_edge 0 352 "$SUNK" || { xte 'keyup Shift_L'; return 1; }
+  xte 'keyup Shift_L'
+  wait_cap_edge 0 352 "$RAISED"
+}
+
+# Screenshot of the text area of window $1 into file $2.
+text_area_shot() {
+  client_origin "$1"
+  import -window root -crop "681x145+$((CLIENT_X + 24))+$((CLIENT_Y + 8))" +repage "$2"
+}
+
+# Whether two screenshots are the same picture.
+same_picture() {
+  [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
+}
+
+# Whether the text area of window $1 shows text, painted: dark letters, and the same picture
+# as at the last call, which left it in file $2.
+text_area_settled() {
+  local new="${2%.png}.new.png" same=1
+  text_area_shot "$1" "$new"
+  [ -f "$2" ] && same_picture "$2" "$new" || same=0
+  mv "$new" "$2"
+  [ "$same" = 1 ] && convert "$2" -format '%c' histogram:info:- | grep -q '#000000'
+}
+
+# Whether the text area of window $1 is the picture in file $2.
+text_area_shows() {
+  text_area_shot "$1" "$work/now.png"
+  same_picture "$2" "$work/now.png"
+}
+
+# A run history with no run in it yet (it lies beside the settings file).
+no_history() {
+  rm -rf "$work/.tappalundo-history"
+}
+
+# The us,ru layout list with the US layout locked: the keyboard as a test expects to find it.
+us_ru_keyboard() {
+  setxkbmap -layout us,ru
+  if [ -n "${lock_group:-}" ]; then "$lock_group" 0; fi
+}
+
+# Waits until the message box named $1 is up with the keyboard; sets DIALOG to it.
+wait_box_named() {
+  DIALOG=$(wait_window "$1") && wait_focus_on "$DIALOG"
+}
+
+# The number of windows on the screen whose name matches $1.
+windows_named() {
+  { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | wc -l
+}
+
+# Waits until a window whose name matches $1 exists; prints its id.
+wait_window() {
+  eventually window_found "$1" && echo "$FOUND"
+}
+
+# Whether a window whose name matches $1 is on the screen; sets FOUND to the first one.
+window_found() {
+  FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+  [ -n "$FOUND" ]
+}
+
+# Waits until process $1 has ended.
 wait_exit() {
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
+  eventually process_gone "$1"
+}
+
+process_gone() {
+  ! kill -0 "$1" 2>/dev/null
 }
 
 # The value of key $2 in section $1 of settings file $3.
@@ -224,35 +393,32 @@ focus_now() {
 # manager the main window has no focus until it is first clicked, and its taking the focus then
 # is not a dialog opening.
 wait_focus_change() {
-  local i f
-  for i in $(seq 1 150); do
-    f=$(focus_now)
-    if [ "$f" != "$1" ] && [ "$f" != "${2:-}" ]; then
-      DIALOG=$f
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  eventually focus_moved "$1" "${2:-}"
+}
+
+# Whether the focus is on a window other than $1 and $2; sets DIALOG to it.
+focus_moved() {
+  local f
+  f=$(focus_now)
+  [ "$f" != "$1" ] && [ "$f" != "$2" ] && DIALOG=$f
 }
 
 # Waits until the dialog that took the focus ($DIALOG) has given it up: it has closed.
 wait_dialog_closed() {
-  local i
-  for i in $(seq 1 150); do
-    [ "$(focus_now)" != "$DIALOG" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  eventually differs "$DIALOG" focus_now
 }
 
 # Moves the allowed-error scroll bar of window $1 to 0 (it takes the focus on a click and goes
-# to its start on Home): the first wrong key then opens the error message. Sets CLIENT_X/Y.
+# to its start on Home) and waits until its thumb stands at the start: the first wrong key then
+# opens the error message. Sets CLIENT_X/Y.
 allow_no_errors() {
   client_origin "$1"
   xdotool mousemove $((CLIENT_X + 392 + 132)) $((CLIENT_Y + 178)) click 1
   xdotool key Home
-  sleep 0.2
+  # The thumb's light grey; the darker groove shows there while the thumb stands further on.
+  local thumb="246,246,246"
+  eventually equals "$thumb" screen_pixel $((CLIENT_X + 392 + 27)) $((CLIENT_Y + 178)) ||
+    fail "the allowed errors did not go to 0"
 }
 
 # Opens file $2 in window $1 through "Печать из файла" and its dialog. On a loaded machine the
@@ -260,13 +426,18 @@ allow_no_errors() {
 # would from a person typing fast; Return is pressed again, as that person would, while the
 # dialog stays open.
 open_file() {
-  local before i
+  local before
   before=$(focus_now)
   click_at "$1" "$OPENFILE_X" "$MENU_Y"
   wait_focus_change "$before" "$1" || fail "the file dialog did not open"
-  sleep 0.2
   xdotool type --delay 5 "$2"
-  sleep 0.3
+  confirm_file_dialog "$1"
+}
+
+# Presses Return in the file dialog ($DIALOG) of window $1, again while the dialog stays open,
+# and waits until the window has the keyboard back: keys typed next go to it.
+confirm_file_dialog() {
+  local i
   xdotool key Return
   for i in $(seq 1 150); do
     [ "$(focus_now)" != "$DIALOG" ] && break
@@ -274,18 +445,19 @@ open_file() {
     sleep 0.1
   done
   [ "$(focus_now)" != "$DIALOG" ] || fail "the file dialog did not close"
-  sleep 0.2
+  wait_focus_on "$1" || fail "the window did not take the keyboard back from the file dialog"
 }
 
-# Waits up to 10 s for window $1 to show a file run's speed in its caption; fails with $2.
+# Waits until window $1 shows a file run's speed in its caption; fails with $2.
 wait_speed_caption() {
-  local i caption
-  for i in $(seq 1 100); do
-    caption=$(xdotool getwindowname "$1")
-    case "$caption" in "Вы набирали текст со скоростью: "*" симв/мин.") return 0 ;; esac
-    sleep 0.1
-  done
-  fail "$2: $caption"
+  eventually speed_caption "$1" || fail "$2: $(xdotool getwindowname "$1")"
+}
+
+speed_caption() {
+  case "$(xdotool getwindowname "$1")" in
+    "Вы набирали текст со скоростью: "*" симв/мин.") return 0 ;;
+  esac
+  return 1
 }
 
 # The keys of the Russian ЙЦУКЕН layout, by the names of the US keys in the same places.

@@ -6,7 +6,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 setup_e2e "$@"
 
+# The welcome text of a first start: dark text on aqua in the text area.
+welcome_shown() {
+  import -window root -crop 600x20+80+80 "$work/welcome.png"
+  local colours
+  colours=$(convert "$work/welcome.png" -format '%c' histogram:info:-)
+  grep -q '#00FFFF' <<<"$colours" && grep -qE '#00[0-3][0-9A-F][0-3]' <<<"$colours"
+}
+
 first_start_and_exit() {
+  rm -f "$ini"
   start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
@@ -14,13 +23,8 @@ first_start_and_exit() {
   eval "$(xdotool getwindowgeometry --shell "$win")"
   [ "$X" = 50 ] && [ "$Y" = 50 ] || fail "window at $X,$Y, not 50,50"
   [ "$WIDTH" = 729 ] || fail "client width $WIDTH"
-  # The welcome text: dark text on aqua in the text area.
-  sleep 0.5
-  import -window root -crop 600x20+80+80 "$work/welcome.png"
-  local colours
-  colours=$(convert "$work/welcome.png" -format '%c' histogram:info:-)
-  grep -q '#00FFFF' <<<"$colours" || fail "no aqua"
-  grep -qE '#00[0-3][0-9A-F][0-3]' <<<"$colours" || fail "no dark text"
+  eventually welcome_shown ||
+    fail "no welcome text: $(convert "$work/welcome.png" -format '%c' histogram:info:-)"
   click_at "$win" "$EXIT_X" "$MENU_Y"
   wait_exit "$pid" || fail "Выход did not end the program"
   [ "$(ini_value ROOT Top "$ini")" = 50 ] || fail "Top not saved"
@@ -28,7 +32,7 @@ first_start_and_exit() {
 }
 
 second_start_restores_the_position() {
-  sed -i 's/^Top=.*/Top=120/; s/^Left=.*/Left=200/' "$ini"
+  printf '[ROOT]\nfirst=1\nTop=120\nLeft=200\n' > "$ini"
   start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
@@ -40,6 +44,8 @@ second_start_restores_the_position() {
 }
 
 a_text_file_is_typed_to_the_end() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  us_ru_keyboard
   printf 'Hello, world!\r\nПривет, мир.\r\nBye\r\n' > "$work/mixed.txt"
   start_app
   local win
@@ -57,12 +63,9 @@ a_text_file_is_typed_to_the_end() {
   wait_exit "$pid" || true
 }
 
-# The colour at (20, 20) of a key cap whose top-left corner is $1,$2 in the client area.
-cap_colour() {
-  pixel $((CLIENT_X + $1 + 20)) $((CLIENT_Y + $2 + 20)) "$work/shot.png"
-}
-
 the_next_key_is_marked_in_the_active_layout() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  us_ru_keyboard
   printf 'Sa фы.' > "$work/marks.txt"
   start_app
   local win
@@ -72,37 +75,29 @@ the_next_key_is_marked_in_the_active_layout() {
   local yellow="255,255,0" home="170,170,255"
   step() {  # types $1, then expects cap ($2,$3) in colour $4
     xdotool type --delay 0 "$1"
-    sleep 0.3
-    import -window root "$work/shot.png"
-    local got
-    got=$(cap_colour "$2" "$3")
-    [ "$got" = "$4" ] || fail "after '$1' the cap at $2,$3 is $got, not $4"
+    wait_cap "$2" "$3" "$4" || fail "after '$1' the cap at $2,$3 is $(cap_colour "$2" "$3"), not $4"
   }
   step "S" 96 304 "$yellow"     # English: "a" is on keya
   [ "$(cap_colour 240 304)" = "$home" ] || fail "keyf is not in the home colour"
   step "a" 152 400 "$yellow"    # the space bar
-  [ "$(cap_colour 96 304)" = "$home" ] || fail "keya did not return to the home colour"
+  wait_cap 96 304 "$home" || fail "keya did not return to the home colour"
   step " " 152 400 "$(cap_colour 0 400)"  # "ф" has no key in English: nothing is marked
   step "ф" 144 304 "$yellow"    # Russian: "ы" is on keys
   step "ы" 552 352 "$yellow"    # Russian "." is on the slash key
+  # Marked with the Russian one, in the same keystroke.
   [ "$(cap_colour 504 352)" != "$yellow" ] || fail "the English full stop was marked"
 
   # Holding either Shift sinks both Shift caps.
   xdotool keydown Shift_L
-  sleep 0.3
-  import -window root "$work/shot.png"
-  [ "$(pixel $((CLIENT_X + 4)) $((CLIENT_Y + 352 + 4)) "$work/shot.png")" = "128,128,128" ] ||
-    fail "left Shift not sunk"
-  [ "$(pixel $((CLIENT_X + 604)) $((CLIENT_Y + 352 + 4)) "$work/shot.png")" = "128,128,128" ] ||
-    fail "right Shift not sunk"
+  wait_cap_edge 0 352 "$SUNK" || fail "left Shift not sunk"
+  wait_cap_edge 600 352 "$SUNK" || fail "right Shift not sunk"
   xdotool keyup Shift_L
-  sleep 0.3
-  import -window root "$work/shot.png"
-  [ "$(pixel $((CLIENT_X + 604)) $((CLIENT_Y + 352 + 4)) "$work/shot.png")" = "255,255,255" ] ||
-    fail "right Shift did not rise"
+  wait_cap_edge 600 352 "$RAISED" || fail "right Shift did not rise"
 }
 
 at_zero_percent_the_first_wrong_key_stops_a_file_run() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  us_ru_keyboard
   printf 'abcdef\n' > "$work/zero.txt"
   start_app
   local win
@@ -113,7 +108,6 @@ at_zero_percent_the_first_wrong_key_stops_a_file_run() {
   before=$(focus_now)
   xdotool type --delay 50 "ax"
   wait_focus_change "$before" || fail "no message box after the first wrong key"
-  sleep 0.2
   xdotool type --delay 5 "keys while the box is open"
   xdotool key Return
   wait_dialog_closed || fail "the message box did not close"
@@ -121,8 +115,8 @@ at_zero_percent_the_first_wrong_key_stops_a_file_run() {
 }
 
 a_profile_is_registered_and_passes_lesson_one() {
-  rm -f "$ini"
   printf '[ROOT]\nfirst=1\n' > "$ini"
+  us_ru_keyboard
   start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
@@ -130,33 +124,27 @@ a_profile_is_registered_and_passes_lesson_one() {
   before=$(focus_now)
   click_at "$win" "$SIGN_IN_X" "$MENU_Y"
   wait_focus_change "$before" "$win" || fail "the sign-in dialog did not open"
-  sleep 0.2
   xdotool type --delay 20 "Ivan"
   xdotool key Tab
   xdotool type --delay 20 "pw"
   xdotool key Tab space Return
   wait_dialog_closed || fail "the sign-in dialog did not close"
-  sleep 0.3
   local key
   key="Ivan.$(printf 'pw' | sha256sum | cut -d' ' -f1)"
-  [ "$(ini_value ROOT intAllUser "$ini")" = 1 ] || fail "intAllUser not 1"
-  [ "$(ini_value ROOT Default "$ini")" = "$key" ] || fail "Default not written"
-  [ "$(ini_value "$key" Lesson "$ini")" = 1 ] || fail "Lesson=1 not written"
-  [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:1" ] ||
-    fail "caption: $(xdotool getwindowname "$win")"
+  wait_caption "$win" "Ivan------->урок:1" || fail "caption: $(xdotool getwindowname "$win")"
+  wait_setting ROOT intAllUser "$ini" 1 || fail "intAllUser not 1"
+  wait_setting ROOT Default "$ini" "$key" || fail "Default not written"
+  wait_setting "$key" Lesson "$ini" 1 || fail "Lesson=1 not written"
 
   xdotool type --delay 12 "$("$lesson_text" 1)"
-  wait_window "Хорошо" >/dev/null || fail "no congratulation"
-  sleep 0.3
-  DIALOG=$(focus_now)
+  wait_box_named "Хорошо" || fail "no congratulation"
   xdotool key Return
   wait_dialog_closed || fail "the congratulation did not close"
-  sleep 0.3
-  [ "$(ini_value "$key" Lesson "$ini")" = 2 ] || fail "Lesson=2 not written"
+  wait_caption "$win" "Ivan------->урок:2" ||
+    fail "caption after the lesson: $(xdotool getwindowname "$win")"
+  wait_setting "$key" Lesson "$ini" 2 || fail "Lesson=2 not written"
   [ -n "$(ini_value "$key" SpeedLesson1 "$ini")" ] || fail "SpeedLesson1 not written"
   [ "$(ini_value "$key" ErrorLesson1 "$ini")" = 0 ] || fail "ErrorLesson1 not 0"
-  [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:2" ] ||
-    fail "caption after the lesson: $(xdotool getwindowname "$win")"
   click_at "$win" "$EXIT_X" "$MENU_Y"
   wait_exit "$pid" || fail "no exit"
 
@@ -169,6 +157,7 @@ a_profile_is_registered_and_passes_lesson_one() {
 
 a_keystroke_storm_loses_no_key() {
   printf '[ROOT]\nfirst=1\n' > "$ini"
+  us_ru_keyboard
   # 3000 characters in lines of 60, typed at a millisecond a key with a wrong key every 50.
   local line="the quick brown fox jumps over the lazy dog, twice: 0123456789"
   : > "$work/storm.txt"
@@ -191,6 +180,7 @@ a_keystroke_storm_loses_no_key() {
 
 a_held_key_repeats_and_rises_once_released() {
   printf '[ROOT]\nfirst=1\n' > "$ini"
+  us_ru_keyboard
   printf 'aaaaaaaaaaaaaaaaaaaa' > "$work/hold.txt"
   start_app
   local win
@@ -198,26 +188,24 @@ a_held_key_repeats_and_rises_once_released() {
   client_origin "$win"
   open_file "$win" "$work/hold.txt"
   xdotool keydown a
-  sleep 1
-  import -window root "$work/shot.png"
-  [ "$(pixel $((CLIENT_X + 96 + 4)) $((CLIENT_Y + 304 + 4)) "$work/shot.png")" = "128,128,128" ] ||
-    fail "the held key is not sunk"
-  sleep 1
+  wait_cap_edge 96 304 "$SUNK" || fail "the held key is not sunk"
+  sleep 2  # held: the repeats type the text
   xdotool keyup a
-  sleep 0.3
-  import -window root "$work/shot.png"
-  [ "$(pixel $((CLIENT_X + 96 + 4)) $((CLIENT_Y + 304 + 4)) "$work/shot.png")" = "255,255,255" ] ||
-    fail "the released key did not rise"
+  wait_cap_edge 96 304 "$RAISED" || fail "the released key did not rise"
   # Twenty "a" were typed by the repeats: the run ended (and more began).
   wait_speed_caption "$win" "the repeats did not type the text"
 }
 
+# The message boxes up (the main window has a profile's caption).
+messages_up() { windows_named '^TAPPALUNDO 1.0$'; }
+two_messages_up() { [ "$(messages_up)" -ge 2 ]; }
+
 the_pacer_catches_up_while_the_error_message_is_open() {
-  # The profile of the lesson test, now at 200 characters a minute and no errors allowed.
-  local key
-  key="Ivan.$(printf 'pw' | sha256sum | cut -d' ' -f1)"
-  [ "$(ini_value "$key" Lesson "$ini")" = 2 ] || fail "needs the profile of the lesson test"
-  sed -i 's/^SpeedSetings=.*/SpeedSetings=150/; s/^ErrorSetings=.*/ErrorSetings=0/' "$ini"
+  # A profile at lesson 2, at 200 characters a minute and no errors allowed.
+  local key="Ivan."
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=2\nSpeedSetings=150\nErrorSetings=0\n' \
+    "$key" "$key" > "$ini"
+  us_ru_keyboard
   start_app
   local win
   win=$(wait_window "Ivan------->урок:2") || fail "no window"
@@ -232,21 +220,23 @@ the_pacer_catches_up_while_the_error_message_is_open() {
   done
   xdotool type "#"                          # the limit: the message opens
   wait_focus_change "$before" || fail "no error message"
-  sleep 3                                   # meanwhile the pacer catches up
-  local boxes
-  boxes=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | wc -l)
-  [ "$boxes" -ge 2 ] || fail "the pacer did not catch up behind the error message ($boxes box)"
-  xdotool key Return
-  sleep 0.5
-  xdotool key Return
-  sleep 0.5
-  [ "$(focus_now)" != "$DIALOG" ] || xdotool key Return
-  sleep 0.5
+  # Meanwhile the pacer catches up: its message comes up beside the error message.
+  eventually two_messages_up ||
+    fail "the pacer did not catch up behind the error message ($(messages_up) box)"
+  # Return closes the message with the keyboard, then the one left.
+  for _ in 1 2 3; do
+    [ "$(messages_up)" -gt 0 ] || break
+    wait_focus_change "$win" 0 || fail "no message has the keyboard"
+    xdotool key Return
+    wait_dialog_closed || fail "a message did not close"
+  done
+  eventually equals 0 messages_up || fail "the messages did not close"
   kill -0 "$pid" || fail "the program died"
-  [ "$(xdotool getwindowname "$win")" = "Ivan------->урок:2" ] ||
-    fail "caption: $(xdotool getwindowname "$win")"
+  wait_caption "$win" "Ivan------->урок:2" || fail "caption: $(xdotool getwindowname "$win")"
   # The lesson is whole again: it can be typed from its first character.
   xdotool type --delay 20 "${text:0:3}"
+  client_origin "$win"
+  keys_handled || fail "the keys typed were not handled"
   kill -0 "$pid" || fail "the program died"
 }
 
@@ -254,6 +244,7 @@ the_pacer_catches_up_while_the_error_message_is_open() {
 # is the speed typed, not a fraction of it, as it would be if keys were handled late.
 the_speed_shown_on_a_long_paragraph_is_true() {
   printf '[ROOT]\nfirst=1\n' > "$ini"
+  us_ru_keyboard
   awk 'BEGIN { srand(7); split("the quick brown fox jumps over a lazy dog near river bank", w, " ");
        while (n < 100000) { s = w[int(rand() * 11) + 1] " "; printf "%s", s; n += length(s) } }' \
     > "$work/long.txt"
@@ -261,21 +252,27 @@ the_speed_shown_on_a_long_paragraph_is_true() {
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   open_file "$win" "$work/long.txt"
-  local typed t0 t1 t2 caption shown
+  # The paragraph as it is shown before the first key, which changes it.
+  eventually text_area_settled "$win" "$work/long.png" || fail "the paragraph is not shown"
+  local typed t0 t1 t2 t3 caption shown
   typed=$(head -c 300 "$work/long.txt")
+  # The run starts as its first key is handled: after t0, and before t1, when the character is
+  # seen typed. It ends as the stop is handled: after t2, and before t3, when the speed is shown.
   t0=$(date +%s%N)
-  xdotool type --delay 3 "$typed"
+  xdotool type "${typed:0:1}"
+  eventually not text_area_shows "$win" "$work/long.png" || fail "the first key was not taken"
   t1=$(date +%s%N)
-  click_at "$win" "$STOP_X" "$MENU_Y"
+  xdotool type --delay 3 "${typed:1}"
   t2=$(date +%s%N)
+  click_at "$win" "$STOP_X" "$MENU_Y"
   wait_speed_caption "$win" "no speed after the stop"
+  t3=$(date +%s%N)
   caption=$(xdotool getwindowname "$win")
   shown=$(grep -o '[0-9][0-9]*\([.,][0-9]*\)\?' <<<"$caption" | head -n 1 | tr , .)
-  # The run began at the first key (after t0) and ended at the click (before t2).
-  awk -v s="$shown" -v a="$t0" -v b="$t1" -v c="$t2" 'BEGIN {
-    low = 300 * 60000 / ((c - a) / 1e6); high = 300 * 60000 / ((b - a) / 1e6 - 50);
+  awk -v s="$shown" -v a="$t0" -v b="$t1" -v c="$t2" -v d="$t3" 'BEGIN {
+    low = 300 * 60000 / ((d - a) / 1e6); high = 300 * 60000 / ((c - b) / 1e6);
     exit !(s + 0 >= 0.9 * low && s + 0 <= 1.1 * high) }' ||
-    fail "speed shown $shown, typed at $(( 300 * 60000000000 / (t2 - t0) )) to $(( 300 * 60000000000 / (t1 - t0) ))"
+    fail "speed shown $shown, typed at $(( 300 * 60000000000 / (t3 - t0) )) to $(( 300 * 60000000000 / (t2 - t1) ))"
 }
 
 run first_start_and_exit

@@ -8,17 +8,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 setup_e2e "$@"
 
-# Screenshot of the text area of window $1 into file $2.
-text_area_shot() {
-  client_origin "$1"
-  import -window root -crop "681x145+$((CLIENT_X + 24))+$((CLIENT_Y + 8))" +repage "$2"
-}
-
-# Whether two screenshots are the same picture.
-same_picture() {
-  [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
-}
-
 # A lesson put back after the error limit shows every character plain, as a freshly loaded
 # text does.
 a_lesson_put_back_is_plain() {
@@ -28,16 +17,14 @@ a_lesson_put_back_is_plain() {
   start_app
   local win before
   win=$(wait_window "Olga------->урок:1") || fail "no window"
-  sleep 0.5
-  text_area_shot "$win" "$work/fresh.png"
+  eventually text_area_settled "$win" "$work/fresh.png" || fail "no lesson shown"
   before=$(focus_now)
   xdotool type --delay 50 "q"               # no errors allowed: "Ошибок больше 0%"
   wait_focus_change "$before" || fail "no error message"
   xdotool key Return
   wait_dialog_closed || fail "the message did not close"
-  sleep 0.5
-  text_area_shot "$win" "$work/again.png"
-  same_picture "$work/fresh.png" "$work/again.png" || fail "the lesson put back is not plain"
+  # Until the lesson is put back the caret stands on its first character.
+  eventually text_area_shows "$win" "$work/fresh.png" || fail "the lesson put back is not plain"
 }
 
 # A file opened again after a run began on a wrong key (the current style on the first
@@ -49,13 +36,11 @@ a_file_opened_again_is_plain() {
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   open_file "$win" "$work/plain.txt"
-  sleep 0.3
-  text_area_shot "$win" "$work/file1.png"
+  eventually text_area_settled "$win" "$work/file1.png" || fail "the file is not shown"
   xdotool type --delay 50 "x"
   open_file "$win" "$work/plain.txt"
-  sleep 0.3
-  text_area_shot "$win" "$work/file2.png"
-  same_picture "$work/file1.png" "$work/file2.png" || fail "the file opened again is not plain"
+  # Until the file is put up again its first character stands out.
+  eventually text_area_shows "$win" "$work/file1.png" || fail "the file opened again is not plain"
 }
 
 # The open dialog starts in the folder of the last file opened, also after a restart, and a
@@ -100,20 +85,9 @@ sign_in_as_russian() {
   before=$(focus_now)
   click_at "$1" "$SIGN_IN_X" "$MENU_Y"
   wait_focus_change "$before" "$1" || fail "the sign-in dialog did not open"
-  sleep 0.2
   type_russian "$2"
   "$lock_group" 0
   xte 'key Return'
-}
-
-# Waits up to 10 s for window $1 to have the caption $2; fails with $3.
-wait_caption() {
-  local i
-  for i in $(seq 1 100); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "$3: $(xdotool getwindowname "$1")"
 }
 
 # A profile named in Cyrillic: the settings file names it in Windows-1251, the caption shows the
@@ -132,16 +106,24 @@ a_cyrillic_name_is_kept_in_windows_1251() {
   wait_focus_change "$dialog" "$win" || fail "no word of a new profile"
   xte 'key Return'  # "Создается новый пользователь."
   wait_dialog_closed || fail "the message did not close"
-  wait_caption "$win" "ёжик------->урок:1" "not signed in as the new profile"
+  wait_caption "$win" "ёжик------->урок:1" ||
+    fail "not signed in as the new profile: $(xdotool getwindowname "$win")"
   LC_ALL=C grep -qxF "[$yozhik]" "$ini" || fail "the new profile is not named in Windows-1251"
   LC_ALL=C grep -qF "ёжик" "$ini" && fail "a name was written in UTF-8"
 
   sign_in_as_russian "$win" "анна"
-  wait_caption "$win" "анна------->урок:3" "the profile named in Windows-1251 was not found"
+  wait_caption "$win" "анна------->урок:3" ||
+    fail "the profile named in Windows-1251 was not found: $(xdotool getwindowname "$win")"
   [ "$(ini_value ROOT intAllUser "$ini")" = 2 ] || fail "a profile was made twice"
   LC_ALL=C grep -qxF "Default=$anna" "$ini" || fail "the default profile changed its bytes"
   kill -TERM "$pid"
   wait_exit "$pid" || fail "no exit"
+}
+
+# Whether a window named "TAPPALUNDO 1.0" has the keyboard (with no window manager the main
+# window has it only once clicked: a message box has it).
+titled_window_has_keyboard() {
+  xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' 2>/dev/null | grep -qx "$(focus_now)"
 }
 
 # A program folder that cannot be written, holding a settings file: the settings move to the
@@ -154,23 +136,30 @@ a_read_only_program_folder_keeps_its_settings_elsewhere() {
   printf '[ROOT]\nfirst=1\nTop=130\nLeft=140\nintAllUser=1\n[Anna.]\nLesson=7\n' > "$app/tappalundo.ini"
   chmod 555 "$app"
   chown 65534:65534 "$home"
-  local config="$home/.config/tappalundo/tappalundo.ini" round win windows
+  local config="$home/.config/tappalundo/tappalundo.ini" round win before
   for round in first second; do
     setpriv --reuid=65534 --regid=65534 --clear-groups \
       env HOME="$home" XDG_CONFIG_HOME= "$app/tappalundo" 2>>"$work/stderr.log" &
     pid=$!
     kill_at_exit "$pid"
     win=$(wait_window "TAPPALUNDO 1.0") || fail "$round start: no window"
-    sleep 1.5
     # The main window and the message share the title: a message makes two such windows.
-    windows=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | wc -l)
     if [ "$round" = first ]; then
-      [ "$windows" = 2 ] || fail "no word of where the settings went"
+      eventually equals 2 windows_named '^TAPPALUNDO 1.0$' ||
+        fail "no word of where the settings went"
+      eventually titled_window_has_keyboard || fail "the message has not the keyboard"
       xdotool key Return
-      sleep 0.5
+      eventually equals 1 windows_named '^TAPPALUNDO 1.0$' || fail "the message did not close"
       win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | head -n 1)
     else
-      [ "$windows" = 1 ] || fail "the second start spoke again"
+      # A message would come up before the window answers its menu: the about box opens, and
+      # no message has.
+      before=$(focus_now)
+      click_at "$win" "$ABOUT_X" "$MENU_Y"
+      wait_focus_change "$before" "$win" || fail "the about box did not open (a message is up?)"
+      [ "$(windows_named '^TAPPALUNDO 1.0$')" = 1 ] || fail "the second start spoke again"
+      xdotool key Return
+      wait_dialog_closed || fail "the about box did not close"
     fi
     [ "$(ini_value Anna. Lesson "$config")" = 7 ] || fail "$round start: the profile was lost"
     click_at "$win" "$EXIT_X" "$MENU_Y"

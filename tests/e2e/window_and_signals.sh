@@ -11,9 +11,8 @@ open_sign_in() { click_at "$1" "$SIGN_IN_X" "$MENU_Y"; }
 open_name_error() {
   open_sign_in "$1"
   wait_focus_change "$1" || fail "no sign-in dialog"
-  sleep 0.2
   xdotool key Return  # no name: "ошибка"
-  sleep 0.3
+  wait_box_named "^ошибка$" || fail "no \"ошибка\" box"
 }
 open_about() { click_at "$1" "$ABOUT_X" "$MENU_Y"; }
 open_file_dialog() { click_at "$1" "$OPENFILE_X" "$MENU_Y"; }
@@ -24,8 +23,10 @@ open_error_limit() {
   xdotool type --delay 50 "ax"
 }
 
-# A termination signal while the window opened by $1 is up ends the program within a second,
-# as "Выход" would: the window position is written and the settings file is whole.
+# A termination signal while the window opened by $1 is up ends the program, as "Выход" would:
+# the window position is written and the settings file is whole. (A modal loop the signal did
+# not end would keep the program for good; the sanitizers' leak check makes a sound exit slow on
+# a loaded machine, so the exit is given the usual ten seconds.)
 a_signal_ends_the_program_with() {
   printf '[ROOT]\nfirst=1\nTop=130\nLeft=140\n' > "$ini"
   start_app
@@ -33,15 +34,9 @@ a_signal_ends_the_program_with() {
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   "$1" "$win"
   wait_focus_change "$win" || fail "$1: nothing opened"
-  sleep 0.3
   sed -i '/^Top=/d; /^Left=/d' "$ini"
   kill -TERM "$pid"
-  local i
-  for i in $(seq 1 20); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && fail "$1: still running a second after SIGTERM"
+  wait_exit "$pid" || fail "$1: still running after SIGTERM"
   [ "$(ini_value ROOT Top "$ini")" = 130 ] || fail "$1: Top not written"
   [ "$(ini_value ROOT Left "$ini")" = 140 ] || fail "$1: Left not written"
   [ "$(ini_value ROOT first "$ini")" = 1 ] || fail "$1: the settings file lost a key"
@@ -52,6 +47,20 @@ the_about_box() { a_signal_ends_the_program_with open_about; }
 the_file_dialog() { a_signal_ends_the_program_with open_file_dialog; }
 the_error_limit_box() { a_signal_ends_the_program_with open_error_limit; }
 
+# Whether window $1 is framed (a title bar above it) with its client area at $2.
+framed_at() {
+  client_place "$1"
+  frame_of "$1"
+  [ "$CLIENT_PLACE" = "$2" ] && [ "$FRAME_Y" -lt "${2#*,}" ]
+}
+
+# Whether window $1 with its frame lies wholly on the 1024 x 768 screen.
+wholly_on_screen() {
+  frame_of "$1"
+  [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] &&
+    [ $((FRAME_X + FRAME_W)) -le 1024 ] && [ $((FRAME_Y + FRAME_H)) -le 768 ]
+}
+
 # Under a window manager that frames the window, a window closed at a place opens there again,
 # start after start.
 the_window_stays_put_under_a_window_manager() {
@@ -61,11 +70,9 @@ the_window_stays_put_under_a_window_manager() {
   for round in 1 2 3; do
     start_app
     win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
-    sleep 1.5
-    client_place "$win"
-    [ "$CLIENT_PLACE" = "120,100" ] || fail "start $round: the window is at $CLIENT_PLACE"
-    frame_of "$win"
-    [ "$FRAME_Y" -lt 100 ] || fail "start $round: no title bar above the window"
+    # Framed and put in place, it stays there: the place written at the exit is checked too.
+    eventually framed_at "$win" "120,100" ||
+      fail "start $round: the window is at $CLIENT_PLACE, its frame's top at $FRAME_Y"
     click_at "$win" "$EXIT_X" "$MENU_Y"
     wait_exit "$pid" || fail "no exit"
     [ "$(ini_value ROOT Top "$ini")" = 100 ] || fail "start $round: Top=$(ini_value ROOT Top "$ini")"
@@ -83,10 +90,7 @@ a_place_off_the_screen_comes_onto_it() {
       printf '[ROOT]\nfirst=1\nTop=%s\nLeft=%s\n' "$1" "$2" > "$ini"
       start_app
       win=$(wait_window "TAPPALUNDO 1.0") || fail "no window for $place"
-      sleep 1.5
-      frame_of "$win"
-      [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] &&
-        [ $((FRAME_X + FRAME_W)) -le 1024 ] && [ $((FRAME_Y + FRAME_H)) -le 768 ] ||
+      eventually wholly_on_screen "$win" ||
         fail "$wm, Top/Left $place: the window stands at $FRAME_X,$FRAME_Y ${FRAME_W}x$FRAME_H"
       kill -TERM "$pid"
       wait_exit "$pid" || fail "no exit"
