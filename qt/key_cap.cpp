@@ -29,6 +29,8 @@ KeyCap::KeyCap(const KeyPanelInfo& info, QWidget* parent) : QWidget(parent), inf
         setToolTip(QString::fromUtf8(info.hint));
     }
     setAccessibleName(AccessibleNameOf(info));
+    // The face covers the whole cap: a repaint need not draw the panel beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void KeyCap::setColor(TColor color) {
