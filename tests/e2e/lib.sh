@@ -68,8 +68,8 @@ finish_e2e() {
 # 1024x768 unless E2E_SCREEN names another size ("1920x1200"). The server picks the display
 # itself and names it once it accepts clients, so tests running side by side never share one.
 start_x() {
-  local named="$work/display" i
-  : >"$named"
+  local named i
+  named=$(mktemp)  # also for scripts that source this file without a $work of their own
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -noreset -nolisten tcp \
     3>"$named" >/dev/null 2>&1 &
   XVFB_PID=$!
@@ -78,8 +78,9 @@ start_x() {
     kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.1
   done
-  [ -s "$named" ] || { echo "Xvfb did not start" >&2; return 1; }
+  [ -s "$named" ] || { rm -f "$named"; echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(head -n 1 "$named")"
+  rm -f "$named"
   setxkbmap -layout us,ru
 }
 
