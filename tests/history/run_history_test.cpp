@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include "history/sqlite_run_history.h"
@@ -18,6 +19,20 @@ constexpr std::int64_t kT0 = 1'796'000'000;  // 2026-11-30, a block of days begi
 class RunHistoryTest : public ::testing::Test {
   protected:
     SqliteRunHistory history{":memory:"};
+
+    // One lesson run of Anna's at each time, each with figures of its own; returns them.
+    std::vector<std::pair<std::int64_t, RunFigures>> RecordAt(std::span<const std::int64_t> times) {
+        std::vector<std::pair<std::int64_t, RunFigures>> recorded;
+        int n = 0;
+        for (const std::int64_t t : times) {
+            const std::string text = std::string("abc").substr(0, 1 + n % 3) + "ca";
+            RunFigures figures = Typing(text, 100 + 10 * n, {static_cast<std::size_t>(n % 4)});
+            history.Record(LessonRun(kAnna, 1, t, 100, 1, RunOutcome::kPassed), figures);
+            recorded.emplace_back(t, std::move(figures));
+            ++n;
+        }
+        return recorded;
+    }
 };
 
 TEST_F(RunHistoryTest, ARecordedRunReadsBackWhole) {
@@ -98,15 +113,7 @@ TEST_F(RunHistoryTest, FiguresSinceAMomentCountExactlyTheRunsFromThen) {
                                   kT0 + 31 * kDay,
                                   kT0 + 33 * kDay,
                                   kT0 + 70 * kDay};
-    std::vector<std::pair<std::int64_t, RunFigures>> recorded;
-    int n = 0;
-    for (const std::int64_t t : times) {
-        const std::string text = std::string("abc").substr(0, 1 + n % 3) + "ca";
-        RunFigures figures = Typing(text, 100 + 10 * n, {static_cast<std::size_t>(n % 4)});
-        history.Record(LessonRun(kAnna, 1, t, 100, 1, RunOutcome::kPassed), figures);
-        recorded.emplace_back(t, std::move(figures));
-        ++n;
-    }
+    const auto recorded = RecordAt(times);
     const std::optional<std::int64_t> sinces[] = {std::nullopt,    kT0 - 100 * kDay,
                                                   kT0 - 40 * kDay, kT0 - 40 * kDay + 1,
                                                   kT0 - 1,         kT0,
@@ -146,15 +153,7 @@ TEST_F(RunHistoryTest, FiguresBetweenTwoMomentsCountExactlyTheRunsFinishedThen) 
                                   kT0 + 3 * kDay + 5,
                                   kT0 + 7 * kDay,
                                   kT0 + 7 * kDay + 100};
-    std::vector<std::pair<std::int64_t, RunFigures>> recorded;
-    int n = 0;
-    for (const std::int64_t t : times) {
-        const std::string text = std::string("abc").substr(0, 1 + n % 3) + "ca";
-        RunFigures figures = Typing(text, 100 + 10 * n, {static_cast<std::size_t>(n % 4)});
-        history.Record(LessonRun(kAnna, 1, t, 100, 1, RunOutcome::kPassed), figures);
-        recorded.emplace_back(t, std::move(figures));
-        ++n;
-    }
+    const auto recorded = RecordAt(times);
     history.Record(LessonRun(kAnna, 1, kT0 + 2, 100, 1, RunOutcome::kPassed, Layout::kEnglishUS),
                    Typing("zzz", 100));
     history.Record(LessonRun(kBoris, 1, kT0 + 2, 100, 1, RunOutcome::kPassed), Typing("aaa", 5));
