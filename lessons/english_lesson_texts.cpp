@@ -149,10 +149,10 @@ constexpr std::array<std::string_view, kEnglishLessonCount> kLessons = {
     "somewhere",
     // 24: sentences, lower case, without punctuation
     "the sun came up over the hills and the birds began to sing in the old trees a small boat "
-    "left the harbour before the wind grew strong my sister keeps a garden behind the house "
+    "left the harbor before the wind grew strong my sister keeps a garden behind the house "
     "where she grows beans and tomatoes we walked along the river until the light began to fade "
     "every morning the baker opens his shop at six and the street smells of fresh bread good "
-    "habits take time to form so practise a little every day and your hands will learn",
+    "habits take time to form so practice a little every day and your hands will learn",
     // 25: full stop, comma, semicolon and colon in lower-case sentences
     "read the line slowly, then type it again. keep your wrists low; let your fingers rest on "
     "the home row. three things matter here: accuracy, rhythm and patience. the baker sold "
@@ -184,7 +184,7 @@ constexpr std::array<std::string_view, kEnglishLessonCount> kLessons = {
     "12345 23456 34567 45678 56789 67890 70000 80808 90210 98765 99999 10001 20202 30303 40404 "
     "50505 60606 70707 13579 24680 31415 27182 14142 17320 22360 26457 28284",
     // 30: closing note, typed like a lesson
-    "That is the end of the course :-) Now open any *.txt file and keep practising.",
+    "That is the end of the course :-) Now open any *.txt file and keep practicing.",
 };
 
 constexpr bool EveryTextIsAscii() {

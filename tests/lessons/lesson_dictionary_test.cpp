@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/english_lesson_texts.h"
 #include "lessons/lesson_texts.h"
 #include "support/hunspell.h"
 #include "text/cp1251.h"
@@ -123,6 +125,35 @@ TEST(LessonDictionary, EveryWordIsInTheRussianDictionary) {
         report << ")\n";
     }
     EXPECT_EQ(failures, 0) << "words unknown to hunspell ru_RU:\n" << report.str();
+}
+
+// The English course is for the US layout, so its words are American English, checked with
+// hunspell's en_US dictionary. Lesson 1 is home-row letter groups; the closing note of lesson 30
+// names the "txt" extension.
+TEST(LessonDictionary, EveryEnglishWordIsInTheUsDictionary) {
+    std::map<std::string, std::set<int>> lessonsOf;
+    for (int n = 2; n <= kEnglishLessonCount; ++n) {
+        const std::string& text = EnglishLessonText(n);
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t j = i;
+            while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+            if (j > i) lessonsOf[text.substr(i, j - i)].insert(n);
+            i = j == i ? i + 1 : j;
+        }
+    }
+    lessonsOf.erase("txt");
+    std::set<std::string> words;
+    for (const auto& [word, lessons] : lessonsOf) words.insert(word);
+
+    const SpellResult result = Hunspell(words, "en_US");
+    ASSERT_TRUE(result.ran) << "the check needs hunspell-en-us\n" << result.detail;
+    std::ostringstream report;
+    for (const std::string& word : result.unknown) {
+        report << "  " << word << " (lesson";
+        for (const int n : lessonsOf[word]) report << ' ' << n;
+        report << ")\n";
+    }
+    EXPECT_TRUE(result.unknown.empty()) << "words unknown to hunspell en_US:\n" << report.str();
 }
 
 }  // namespace
