@@ -263,6 +263,29 @@ bool ReadsAnyLetter(std::string_view sample, CyrillicCodePage page) {
 
 }  // namespace
 
+bool ReadsAsPlainRussianWords(std::string_view sample, CyrillicCodePage page) {
+    const auto& infos = Infos(page);
+    int letters = 0;
+    int upper = 0;
+    bool firstUpper = false;
+    for (std::size_t i = 0; i <= sample.size(); ++i) {
+        const auto b = i < sample.size() ? static_cast<unsigned char>(sample[i]) : ' ';
+        if (b < 0x80 && !IsAsciiLetter(b)) {
+            if (upper > 0 && upper < letters && !(upper == 1 && firstUpper)) return false;
+            letters = upper = 0;
+            continue;
+        }
+        if (b < 0x80) return false;  // a Latin letter in the word
+        const ByteInfo& info = infos[b - 0x80];
+        if (info.letter < 0) return false;
+        const bool isUpper = info.kind == ByteInfo::Kind::kUpper;
+        firstUpper = letters == 0 ? isUpper : firstUpper;
+        ++letters;
+        upper += isUpper ? 1 : 0;
+    }
+    return true;
+}
+
 std::optional<CyrillicCodePage> GuessCyrillicCodePage(std::string_view sample,
                                                       std::optional<CyrillicCodePage> detected) {
     // uchardet's answer and the commonest code page tip a near balance, and no more than that.
@@ -297,6 +320,12 @@ std::optional<CyrillicCodePage> GuessCyrillicCodePage(std::string_view sample,
     }
     if (high == 0) {
         return std::nullopt;
+    }
+    // Two or three letters are an open choice: Windows-1251 takes it whenever it reads them as
+    // a plain Russian word.
+    if (isShort && high <= kTinySampleHighBytes &&
+        ReadsAsPlainRussianWords(sample, CyrillicCodePage::kWindows1251)) {
+        return CyrillicCodePage::kWindows1251;
     }
     const bool anyLetter = ReadsAnyLetter(sample, CyrillicCodePage::kWindows1251) ||
                            ReadsAnyLetter(sample, CyrillicCodePage::kKoi8R) ||

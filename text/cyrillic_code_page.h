@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +25,14 @@ double RussianScore(std::string_view sample, CyrillicCodePage page);
 // clearly better. Empty when no code page gives plausible Russian.
 std::optional<CyrillicCodePage> GuessCyrillicCodePage(std::string_view sample,
                                                       std::optional<CyrillicCodePage> detected);
+
+// So few bytes above 0x7F that letter pairs and detectors have nothing to go on: an open choice,
+// which Windows-1251 takes where it reads them as plain Russian words.
+inline constexpr std::size_t kTinySampleHighBytes = 4;
+
+// Whether every word of the sample reads in `page` as Russian letters alone (no Latin letter, no
+// letter Russian lacks), in small letters, capitalised or in capitals throughout ("ЖЖ", "Ёж").
+bool ReadsAsPlainRussianWords(std::string_view sample, CyrillicCodePage page);
 
 // Whether the bytes above 0x7F of a short sample read in Windows-1251 as Cyrillic words or
 // common punctuation beside any Latin ones ("ok да", "abаб"), not as accented letters inside

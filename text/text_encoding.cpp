@@ -115,6 +115,19 @@ bool IsMostlyUtf8(std::string_view s, bool cutAtEnd) {
     return good > 0 && bad * 8 <= good;
 }
 
+// A tiny sample that is well-formed UTF-8 of no Cyrillic letter ("Ÿ") but a plain Russian word
+// in Windows-1251 ("Её"): Windows-1251 takes the open choice. UTF-8's Cyrillic letters start
+// with 0xD0 to 0xD4.
+bool TinyRussianRatherThanUtf8(std::string_view sample) {
+    std::size_t high = 0;
+    for (const char c : sample) {
+        if (Byte(c) >= 0xD0 && Byte(c) <= 0xD4) return false;
+        high += Byte(c) >= 0x80 ? 1 : 0;
+    }
+    return high <= kTinySampleHighBytes &&
+           ReadsAsPlainRussianWords(sample, CyrillicCodePage::kWindows1251);
+}
+
 std::string DetectorCharset(std::string_view sample) {
     const std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)> detector(
         uchardet_new(), &uchardet_delete);
@@ -203,7 +216,8 @@ DetectedEncoding DetectTextEncoding(std::string_view bytes) {
     const auto first = static_cast<std::size_t>(high - bytes.begin());
     const std::size_t start = first - std::min(first, kLeadIn);
     const std::string_view sample = bytes.substr(start, kDetectionSampleBytes);
-    if (IsMostlyUtf8(sample, start + sample.size() < bytes.size())) {
+    if (IsMostlyUtf8(sample, start + sample.size() < bytes.size()) &&
+        !TinyRussianRatherThanUtf8(sample)) {
         return {TextEncoding::kUtf8, 0, {}};
     }
     return SingleByte(sample);

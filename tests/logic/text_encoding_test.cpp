@@ -101,6 +101,12 @@ TEST(TextEncoding, ShortTextsReadBack) {
         {"WINDOWS-1251", "хлеб"},
         {"WINDOWS-1251", "Да"},
         {"WINDOWS-1251", "Привет!\nКак дела?"},
+        // Capitals, Ё and a letter doubled: taken for KOI8-R ("иц", "во", "фф") or a Western
+        // page ("Y") by the letter pairs or the detectors.
+        {"WINDOWS-1251", "Ёж"},
+        {"WINDOWS-1251", "Её"},
+        {"WINDOWS-1251", "ЧП"},
+        {"WINDOWS-1251", "ЖЖ"},
         {"KOI8-R", "Да"},
         {"KOI8-R", "Привет"},
         {"KOI8-R", "Мама мыла раму,\nпапа пил чай."},
