@@ -33,9 +33,12 @@ std::string_view StandIn(unsigned char c) {
 }
 
 std::string WithStandIns(std::string_view text) {
+    constexpr unsigned char kSoftHyphen = 0xAD;
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
+        // A soft hyphen only says where a word may break: nothing to type, nothing to see.
+        if (static_cast<unsigned char>(c) == kSoftHyphen) continue;
         const std::string_view standIn = StandIn(static_cast<unsigned char>(c));
         if (standIn.empty()) {
             out.push_back(c);

@@ -14,6 +14,7 @@ bool HasKey(unsigned char c);
 // — – give -, … gives ..., a no-break space a space. Empty for every other character.
 std::string_view StandIn(unsigned char c);
 
-// `text` with each character that has a stand-in replaced by it; other characters without a
-// key stay, to be shown and stepped over. The text may grow ("…" is three positions).
+// `text` with each character that has a stand-in replaced by it and each soft hyphen left out;
+// other characters without a key stay, to be shown and stepped over. The text may grow ("…" is
+// three positions).
 std::string WithStandIns(std::string_view text);

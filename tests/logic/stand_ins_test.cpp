@@ -58,4 +58,9 @@ TEST(StandIns, ATextGetsThemInPlace) {
     EXPECT_EQ(WithStandIns(""), "");
 }
 
+TEST(StandIns, ASoftHyphenIsLeftOut) {
+    // Drawn, it garbled the line; typed, it was stepped over: it is neither.
+    EXPECT_EQ(WithStandIns(W("пере\u00ADчёл \u00AD\u00ADа\u00AD")), W("перечёл а"));
+}
+
 }  // namespace
