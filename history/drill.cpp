@@ -7,6 +7,7 @@
 
 #include "history/run_history.h"
 #include "history/weak_keys.h"
+#include "history/weak_spots.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
 #include "text/cp1251.h"
@@ -259,17 +260,13 @@ std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned 
 
 DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
                     int lesson) {
+    // The drill is of the course's layout, from that layout's figures, whatever was typed last;
+    // a capital counts for its letter (Shift with it), as the statistics count it.
     DrillPlan plan;
-    plan.layout = history.LastLayout(profileKey).value_or(course.TypedOn());
-    const bool onCourse = plan.layout == course.TypedOn();
-    std::set<unsigned char> letters;
-    if (onCourse) {
-        letters = LettersMet(course, lesson);
-    } else {
-        for (char c = 'a'; c <= 'z'; ++c) letters.insert(static_cast<unsigned char>(c));
-    }
-    const WeakKeyChoice choice =
-        ChooseWeakKeys(history.KeyStatistics(profileKey, plan.layout, std::nullopt), letters);
+    plan.layout = course.TypedOn();
+    const std::set<unsigned char> letters = LettersMet(course, lesson);
+    const WeakKeyChoice choice = ChooseWeakKeys(
+        MergedByLetter(history.KeyStatistics(profileKey, plan.layout, std::nullopt)), letters);
     plan.keys = choice.keys;
     plan.moreTypingNeeded = choice.moreTypingNeeded;
     plan.noneWeak = choice.noneWeak;
@@ -278,11 +275,9 @@ DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, co
     }
     DrillWords words;
     words.common = CommonWords(plan.layout);
-    if (onCourse) {
-        CourseVocabulary vocabulary = CourseWords(course, lesson);
-        words.course = std::move(vocabulary.words);
-        words.groups = std::move(vocabulary.groups);
-    }
+    CourseVocabulary vocabulary = CourseWords(course, lesson);
+    words.course = std::move(vocabulary.words);
+    words.groups = std::move(vocabulary.groups);
     std::vector<WeakKey> weak;
     for (std::size_t i = 0; i < choice.keys.size(); ++i) {
         weak.push_back({choice.keys[i], choice.weakness[i]});

@@ -9,6 +9,7 @@
 #include "fakes/form_fixture.h"
 #include "history/drill.h"
 #include "history/sqlite_run_history.h"
+#include "lessons/course.h"
 #include "lessons/lesson_texts.h"
 
 namespace {
@@ -16,11 +17,11 @@ namespace {
 // A profile on lesson 20 signed in at start, with a history of its own.
 struct DrillRun : FormFixture {
     SqliteRunHistory store{":memory:"};
-    DrillRun() {
+    explicit DrillRun(const std::string& course = "") {
         history = &store;
         WriteFile(settingsPath(),
-                  "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=20\n"
-                  "SpeedSetings=1\nErrorSetings=30\n");
+                  "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=20\n" + course +
+                      "SpeedSetings=1\nErrorSetings=30\n");
         Start();
     }
     // Runs in which every letter of lesson 20 went well but "ж", missed one time in three.
@@ -126,6 +127,54 @@ TEST(DrillRun, ADrillIsTypedAndJudgedLikeALessonAndLeavesTheLessonAlone) {
     EXPECT_EQ(drills[1].outcome, RunOutcome::kFailed);
     EXPECT_EQ(drills[2].outcome, RunOutcome::kPassed);
     EXPECT_EQ(drills[2].source.kind, SourceKind::kDrill);
+}
+
+// "Ж" missed before every capital, the small "ж" typed well: one key, weak by its misses in
+// either case, as the statistics count it.
+TEST(DrillRun, MissesOnACapitalMakeItsKeyWeak) {
+    DrillRun f;
+    for (int run = 0; run < 2; ++run) {
+        f.TypeEvenly();
+        RunRecord record;
+        record.finishedAt = 1'765'000'100 + run;
+        record.profileKey = "Ivan.";
+        record.source = {SourceKind::kLesson, RussianCourse().Name(), 20, {}};
+        record.characters = 100;
+        record.durationMs = 30'000;
+        record.outcome = RunOutcome::kFailed;
+        RunFigures figures;
+        figures.chars.push_back(
+            {static_cast<unsigned char>(W("Ж")[0]), {20, 10, 20 * 300, 20}, {}});
+        f.store.Record(record, figures);
+    }
+    f.form->TrainWeakKeys();
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages[0];
+    EXPECT_EQ(f.window.caption, "Ivan------->работа над ошибками: ж");
+}
+
+// A profile on the English course that typed Russian last drills its English keys, from the
+// figures of the US layout.
+TEST(DrillRun, TheDrillIsOfTheCourseLayoutWhateverWasTypedLast) {
+    DrillRun f("Course=en\nEnLesson=12\n");
+    RunRecord english;
+    english.finishedAt = 1'765'000'000;
+    english.profileKey = "Ivan.";
+    english.source = {SourceKind::kLesson, EnglishCourse().Name(), 11, {}};
+    english.characters = 400;
+    english.durationMs = 120'000;
+    english.outcome = RunOutcome::kPassed;
+    english.layout = Layout::kEnglishUS;
+    RunFigures us;
+    us.layout = Layout::kEnglishUS;
+    for (const unsigned char c : LettersMet(EnglishCourse(), 12)) {
+        us.chars.push_back({c, {60, c == 'k' ? 20u : 1u, 60 * 250, 60}, {}});
+    }
+    f.store.Record(english, us);
+    f.MissZhOften();  // later, in the Russian layout
+    f.form->TrainWeakKeys();
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages[0];
+    EXPECT_EQ(f.window.caption, "Ivan------->работа над ошибками: k");
+    EXPECT_EQ(f.memo.text.find(W("ж")[0]), std::string::npos) << f.memo.text;
 }
 
 TEST(DrillRun, WithoutAProfileThereIsNoHistoryToDrillFrom) {
