@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/history_sink.h"
 #include "app/platform.h"
 #include "app/run_recorder.h"
 #include "history/run_history.h"
@@ -178,6 +179,7 @@ class TForm1 {
 
     bool hintShown_ = false;
     RunRecorder recorder_;
+    HistorySink sink_;
 };
 
 // The caption when nothing else is shown.
