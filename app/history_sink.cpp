@@ -4,9 +4,9 @@
 
 std::optional<std::string> HistorySink::Record(std::optional<FinishedRun> run,
                                                RunHistory& history) {
+    const std::size_t waited = waiting_.size();
     if (run) waiting_.push_back(std::move(*run));
     if (waiting_.empty()) return std::nullopt;
-    const std::size_t count = waiting_.size();
     try {
         while (!waiting_.empty()) {
             history.RecordRun(waiting_.front().record, waiting_.front().figures);
@@ -20,6 +20,6 @@ std::optional<std::string> HistorySink::Record(std::optional<FinishedRun> run,
                "каждого занятия). Не закрывайте программу до тех пор.";
     }
     if (!std::exchange(told_, false)) return std::nullopt;
-    return "История снова доступна: все отложенные занятия (" + std::to_string(count) +
+    return "История снова доступна: все отложенные занятия (" + std::to_string(waited) +
            ") записаны в неё.";
 }

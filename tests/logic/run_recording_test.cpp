@@ -258,7 +258,7 @@ TEST(RunRecording, RunsTheHistoryCannotTakeWaitAndAreRecordedWhenItCan) {
     EXPECT_EQ(runs[1].outcome, RunOutcome::kPassed);
     EXPECT_EQ(runs[2].outcome, RunOutcome::kStopped);
     EXPECT_EQ(f.dialogs.messages.back(),
-              "История снова доступна: все отложенные занятия (3) записаны в неё.");
+              "История снова доступна: все отложенные занятия (2) записаны в неё.");
 
     // Once saved, nothing more is said, and nothing is recorded twice.
     const std::size_t messages = f.dialogs.messages.size();
