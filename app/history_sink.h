@@ -4,16 +4,9 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "history/run_history.h"
-#include "history/run_record.h"
-
-// A finished run as the history keeps it.
-struct FinishedRun {
-    RunRecord record;
-    std::vector<RunFigures> figures;
-};
+#include "history/waiting_runs.h"
 
 // The local history as the place finished runs go. A run the history cannot take now (a full
 // disk, another copy holding the file, a folder not writable yet) waits, with those before it
@@ -22,14 +15,24 @@ struct FinishedRun {
 // history: those failing never stop the recording.
 class HistorySink {
   public:
-    // Records the runs waiting and then `run`, when given, each once. Gives what to tell the
-    // learner: that runs are waiting (once, when they begin to), that they are saved (once
-    // they are), otherwise nothing.
+    // `keep`: where waiting runs are kept across a restart, and runs left by an earlier start
+    // are found; none: they wait in memory alone.
+    explicit HistorySink(WaitingRunsFile* keep = nullptr) : keep_(keep) {}
+
+    // Records the runs waiting, those an earlier start left, and then `run`, when given, each
+    // once. Gives what to tell the learner: that runs are waiting (once, when they begin to),
+    // that they are saved (once they are), otherwise nothing.
     std::optional<std::string> Record(std::optional<FinishedRun> run, RunHistory& history);
 
     std::size_t waiting() const { return waiting_.size(); }
 
   private:
+    // `count` of the runs that waited are recorded now.
+    void Recorded(std::size_t count);
+    std::optional<std::string> Failed(const HistoryError& error);
+
+    WaitingRunsFile* keep_;
     std::deque<FinishedRun> waiting_;
-    bool told_ = false;  // the learner knows runs are waiting
+    std::size_t kept_ = 0;  // the first of `waiting_` that are in the file too
+    bool told_ = false;     // the learner knows runs are waiting
 };

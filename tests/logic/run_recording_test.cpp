@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "fakes/form_fixture.h"
 #include "history/sqlite_run_history.h"
+#include "history/waiting_runs.h"
 #include "lessons/lesson_texts.h"
 #include "text/number_format.h"
 
@@ -257,6 +259,7 @@ TEST(RunRecording, RunsTheHistoryCannotTakeWaitAndAreRecordedWhenItCan) {
     EXPECT_EQ(runs[1].source.lesson, 2);
     EXPECT_EQ(runs[1].outcome, RunOutcome::kPassed);
     EXPECT_EQ(runs[2].outcome, RunOutcome::kStopped);
+    ASSERT_FALSE(f.dialogs.messages.empty());
     EXPECT_EQ(f.dialogs.messages.back(),
               "История снова доступна: все отложенные занятия (2) записаны в неё.");
 
@@ -266,6 +269,46 @@ TEST(RunRecording, RunsTheHistoryCannotTakeWaitAndAreRecordedWhenItCan) {
     f.form->StopClick();
     EXPECT_EQ(failing.Runs("Ivan.", {}).size(), 4u);
     EXPECT_EQ(f.dialogs.messages.size(), messages);
+}
+
+// Runs still waiting when the program ends are tried once more, and what the history cannot
+// take even then is kept in a file beside it: the next start records it at its first run's end.
+TEST(RunRecording, RunsWaitingAtTheEndAreKeptForTheNextStart) {
+    TempDir dir;
+    const std::string historyPath = dir / "history.sqlite";
+    const std::string settings =
+        "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\nSpeedSetings=1\n";
+    FailingHistory failing;
+    for (const bool freedBeforeTheEnd : {true, false}) {
+        failing.full = true;
+        WaitingRunsFile kept(historyPath);
+        FormFixture f;
+        f.history = &failing;
+        f.waitingRuns = &kept;
+        WriteFile(f.settingsPath(), settings);
+        f.Start();
+        f.TypeText(std::string(f.memo.text));
+        failing.full = !freedBeforeTheEnd;
+        f.form.reset();
+        EXPECT_EQ(failing.Runs("Ivan.", {}).size(), 1u) << "recorded at the end when it could be";
+    }
+    failing.full = false;
+    WaitingRunsFile kept(historyPath);
+    FormFixture f;
+    f.history = &failing;
+    f.waitingRuns = &kept;
+    WriteFile(f.settingsPath(), settings);
+    f.Start();
+    f.Type(static_cast<unsigned char>(f.memo.text[0]));
+    f.form->StopClick();
+    std::multiset<RunOutcome> outcomes;
+    for (const RunRecord& run : failing.Runs("Ivan.", {})) outcomes.insert(run.outcome);
+    EXPECT_EQ(outcomes, (std::multiset<RunOutcome>{RunOutcome::kPassed, RunOutcome::kPassed,
+                                                   RunOutcome::kStopped}))
+        << "the run the last start left, once";
+    ASSERT_FALSE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.dialogs.messages.back(),
+              "Занятия, которые не удалось записать в прошлый раз (1), теперь записаны в историю.");
 }
 
 // A question the history cannot answer (a drill's figures) is told, and the runs are still
