@@ -18,7 +18,9 @@
 #include "history/lazy_run_history.h"
 #include "history/sqlite_db.h"
 #include "history/sqlite_run_history.h"
+#include "history/waiting_runs.h"
 #include "lessons/lesson_texts.h"
+#include "profiles/private_files.h"
 
 namespace {
 
@@ -59,15 +61,12 @@ class SmallDisk {
     std::string error_;
 };
 
-// Lessons typed on a disk that runs full: each is judged as ever, the learner hears once that
-// the history cannot take them, and once space is back every one is recorded, with the runs
-// stored before untouched.
-TEST(HistoryDiskFaults, RunsTypedOnAFullDiskAreAllRecordedOnceSpaceIsBack) {
-    if (::geteuid() != 0) GTEST_SKIP() << "not run: mounting a 3 MB tmpfs needs root";
-    TempDir dir;
-    SmallDisk disk(dir / "disk");
+// Six lessons typed on a disk that runs full after the first, then space freed, and the next
+// lesson typed or the window closed; `lessons`: how many runs there are then.
+void TypeOnAFullDisk(const std::string& folder, bool closeWhenFreed, int lessons) {
+    SmallDisk disk(folder);
     if (!disk.mounted()) GTEST_SKIP() << "not run: a tmpfs could not be mounted: " << disk.error();
-    const std::string path = dir / "disk/.tappalundo-history/tappalundo.sqlite";
+    const std::string path = folder + "/.tappalundo-history/tappalundo.sqlite";
     {
         const OpenedHistory before = OpenRunHistory(path, kT0);
         for (int i = 0; i < 50; ++i) {
@@ -76,8 +75,10 @@ TEST(HistoryDiskFaults, RunsTypedOnAFullDiskAreAllRecordedOnceSpaceIsBack) {
         }
     }
     LazyRunHistory history([&](HistoryOpening how) { return OpenRunHistory(path, kT0, how); }, {});
+    WaitingRunsFile waiting(path);  // on the full disk too
     FormFixture f;
     f.history = &history;
+    f.waitingRuns = &waiting;
     WriteFile(f.settingsPath(),
               "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\nSpeedSetings=1\n");
     f.Start();
@@ -96,17 +97,40 @@ TEST(HistoryDiskFaults, RunsTypedOnAFullDiskAreAllRecordedOnceSpaceIsBack) {
     EXPECT_EQ(told("Диск заполнен: "), 1) << "told once";
 
     std::filesystem::remove(filler);
-    f.TypeText(std::string(f.memo.text));  // lesson 7
-    EXPECT_EQ(told("История снова доступна: все отложенные занятия (5) записаны в неё."), 1);
+    if (closeWhenFreed) {
+        f.form.reset();
+    } else {
+        f.TypeText(std::string(f.memo.text));  // lesson 7
+        EXPECT_EQ(told("История снова доступна: все отложенные занятия (5) записаны в неё."), 1);
+    }
 
     const SqliteRunHistory after(path);
     EXPECT_EQ(after.Runs("Old.", {}).size(), 50u);
     const std::vector<RunRecord> runs = after.Runs("Ivan.", {});
-    ASSERT_EQ(runs.size(), 7u);
-    for (int lesson = 1; lesson <= 7; ++lesson) {
+    ASSERT_EQ(runs.size(), static_cast<std::size_t>(lessons));
+    for (int lesson = 1; lesson <= lessons; ++lesson) {
         EXPECT_EQ(runs[static_cast<std::size_t>(lesson - 1)].source.lesson, lesson);
     }
     EXPECT_EQ(SqliteDb(path).QueryText("PRAGMA integrity_check"), "ok");
+    for (const auto& entry : std::filesystem::directory_iterator(ParentFolder(path))) {
+        EXPECT_EQ(entry.path().string().find(".waiting-"), std::string::npos) << entry.path();
+    }
+}
+
+// Lessons typed on a full disk are each judged as ever, the learner hears once that the
+// history cannot take them, and once space is back every one is recorded, at the next run's
+// end or when the window closes, with the runs stored before untouched.
+TEST(HistoryDiskFaults, RunsTypedOnAFullDiskAreAllRecordedOnceSpaceIsBack) {
+    if (::geteuid() != 0) GTEST_SKIP() << "not run: mounting a 3 MB tmpfs needs root";
+    TempDir dir;
+    {
+        SCOPED_TRACE("the next lesson typed");
+        TypeOnAFullDisk(dir / "typed", false, 7);
+    }
+    {
+        SCOPED_TRACE("the window closed");
+        TypeOnAFullDisk(dir / "closed", true, 6);
+    }
 }
 
 // Runs `steps` in a child process as a learner who is not root (root may write a read-only
