@@ -43,7 +43,8 @@ void HistorySink::Recorded(std::size_t count) {
 std::optional<std::string> HistorySink::Failed(const HistoryError& error) {
     // The file holds the first of the waiting runs, in their order, or none.
     while (keep_ != nullptr && kept_ < waiting_.size() && keep_->Add(waiting_[kept_])) ++kept_;
-    if (std::exchange(told_, true) || waiting_.empty()) return std::nullopt;
+    // Runs an earlier start left that cannot be recorded yet wait in their file, unsaid.
+    if (waiting_.empty() || std::exchange(told_, true)) return std::nullopt;
     const bool kept = kept_ == waiting_.size() && keep_ != nullptr;
     return std::string(error.what()) +
            "\n\nЗанятие не записано в историю, но не потеряно: программа хранит его и запишет, "

@@ -275,17 +275,30 @@ WaitingRunsFile::~WaitingRunsFile() {
     if (fd_ >= 0) ::close(fd_);  // the runs stay for the next start
 }
 
-bool WaitingRunsFile::Add(const FinishedRun& run) {
-    if (fd_ < 0) {
-        if (!MakePrivateFolders(ParentFolder(historyPath_))) return false;
+bool WaitingRunsFile::Open() {
+    if (!MakePrivateFolders(ParentFolder(historyPath_))) return false;
+    // Another copy may take the file before it is locked here (it sees an empty file of no one's
+    // and removes it): then a new one is made.
+    for (int tries = 0; tries < 3; ++tries) {
         path_ = Prefix(historyPath_) + std::to_string(::getpid()) + "-" +
-                std::to_string(static_cast<long long>(::time(nullptr)));
+                std::to_string(static_cast<long long>(::time(nullptr))) + "-" +
+                std::to_string(++made_);
         fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC,
                      kPrivateFileMode);
         if (fd_ < 0) return false;
-        ::flock(fd_, LOCK_EX);
-        kept_ = recorded_ = 0;
+        struct stat st {};
+        if (::flock(fd_, LOCK_EX) == 0 && ::fstat(fd_, &st) == 0 && st.st_nlink > 0) {
+            kept_ = recorded_ = 0;
+            return true;
+        }
+        ::close(fd_);
+        fd_ = -1;
     }
+    return false;
+}
+
+bool WaitingRunsFile::Add(const FinishedRun& run) {
+    if (fd_ < 0 && !Open()) return false;
     const off_t before = ::lseek(fd_, 0, SEEK_END);
     if (!WriteAll(fd_, RunPayload(run))) {
         // A record cut short would end the file's reading: what came after it would be lost.

@@ -18,7 +18,8 @@ struct FinishedRun {
 // file of its own ("<history>.waiting-<pid>-<time>"), so that a restart or a crash does not lose
 // them. The copy holds a lock on its file while it runs: another copy takes a file over only
 // when no one holds it. The file grows by whole records, each with its checksum, so one cut
-// short by a crash loses only the record being written; it goes once its runs are recorded.
+// short by a crash loses only the record being written; each run recorded is marked in it at
+// once (a crash between the two may record that one run twice), and it goes once all are.
 class WaitingRunsFile {
   public:
     explicit WaitingRunsFile(std::string historyPath);
@@ -38,11 +39,15 @@ class WaitingRunsFile {
     std::size_t RecordLeftBehind(RunHistory& history);
 
   private:
+    // Makes this copy's file and locks it.
+    bool Open();
+
     std::string historyPath_;
     std::string path_;  // this copy's file, once made
     int fd_ = -1;
     std::size_t kept_ = 0;      // runs in the file
     std::size_t recorded_ = 0;  // of them, recorded
+    int made_ = 0;              // files this copy has made, for their names
 };
 
 // The records of a waiting file's bytes, for tests: the runs not yet recorded, in order.
