@@ -70,17 +70,15 @@ RunRecorder::StopReason RunRecorder::Stopped(const RunState& run, const Course& 
     r.speedCpm = run.speedCpm;
     r.errorPercent = run.errorPercent;
     r.layout = collector_.MostTyped().value_or(activeLayout);
-    stopped_ = StoppedRun{std::move(r), collector_.FiguresByLayout()};
+    stopped_ = FinishedRun{std::move(r), collector_.FiguresByLayout()};
     return reason;
 }
 
-void RunRecorder::Record(RunOutcome outcome, RunHistory& history) {
-    if (!stopped_) return;
-    StoppedRun run = std::move(*stopped_);
-    stopped_.reset();
+std::optional<FinishedRun> RunRecorder::Take(RunOutcome outcome) {
+    std::optional<FinishedRun> run = std::exchange(stopped_, std::nullopt);
     // A run without a correct character (a Shift then a stop, a key after a file's end, only
     // wrong keys up to the limit) has no speed and no error share to learn from.
-    if (run.record.characters == 0) return;
-    run.record.outcome = outcome;
-    history.RecordRun(run.record, run.figures);
+    if (!run || run->record.characters == 0) return std::nullopt;
+    run->record.outcome = outcome;
+    return run;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/history_sink.h"
 #include "history/run_collector.h"
 #include "history/run_history.h"
 #include "history/run_record.h"
@@ -31,9 +32,9 @@ class RunRecorder {
     // to keep (a welcome text). Gives what stopped it.
     StopReason Stopped(const RunState& run, const Course& course, const std::string& profileKey,
                        std::int64_t utcNow, Layout activeLayout);
-    // Records the stopped run, once, with its outcome: nothing when none was kept or it holds no
-    // correct character. Throws HistoryError when the history cannot be written.
-    void Record(RunOutcome outcome, RunHistory& history);
+    // The stopped run with its outcome, once, to be recorded: none when none was kept or it
+    // holds no correct character.
+    std::optional<FinishedRun> Take(RunOutcome outcome);
 
     static RunOutcome OutcomeOf(StopReason reason);
 
@@ -41,9 +42,5 @@ class RunRecorder {
     RunCollector collector_;
     std::uint32_t lastCorrectTick_ = 0;
     StopReason reason_ = StopReason::kUser;
-    struct StoppedRun {
-        RunRecord record;
-        std::vector<RunFigures> figures;
-    };
-    std::optional<StoppedRun> stopped_;
+    std::optional<FinishedRun> stopped_;
 };

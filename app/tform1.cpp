@@ -8,7 +8,8 @@ TForm1::TForm1(TForm1Controls controls, const Course& course)
       defaultCourse_(course),
       course_(&course),
       profiles_(c_.settingsPath),
-      marks_(c_.keys, c_.layout) {
+      marks_(c_.keys, c_.layout),
+      sink_(c_.waitingRuns) {
     marks_.ResetKeyColors();
     c_.Memo1.Clear();
     if (profiles_.FirstStart()) {
@@ -33,6 +34,13 @@ TForm1::~TForm1() {
     c_.ScrollBar1.SetOnChange(nullptr);
     c_.ScrollBar2.SetOnChange(nullptr);
     c_.Timer1.SetOnTick(nullptr);
+    // A last try for the runs that wait: space may have been freed since the last run's end.
+    if (c_.history != nullptr && sink_.waiting() > 0) {
+        try {
+            sink_.Record(std::nullopt, *c_.history);
+        } catch (...) {  // what still waits is in its file, if one could be written
+        }
+    }
 }
 
 void TForm1::SaveWindowPosition() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/history_sink.h"
 #include "app/platform.h"
 #include "app/run_recorder.h"
 #include "history/run_history.h"
@@ -40,7 +41,9 @@ struct TForm1Controls {
     std::string settingsPath;       // where the settings file is kept
     int winMajorVersion = 6;        // the exit animation runs above 4
     RunHistory* history = nullptr;  // where finished runs are recorded; none: nowhere
-    IHintView* hints = nullptr;     // where hints for the learner show; none: nowhere
+    // Where runs the history cannot take yet are kept across a restart; none: in memory alone.
+    WaitingRunsFile* waitingRuns = nullptr;
+    IHintView* hints = nullptr;  // where hints for the learner show; none: nowhere
     IStatisticsView* statistics = nullptr;
     IAdaptiveView* adaptive = nullptr;  // the adaptive lessons' strip; none: nowhere
 };
@@ -178,6 +181,7 @@ class TForm1 {
 
     bool hintShown_ = false;
     RunRecorder recorder_;
+    HistorySink sink_;
 };
 
 // The caption when nothing else is shown.

@@ -3,12 +3,12 @@
 #include "app/tform1.h"
 #include "history/old_results.h"
 
+// Each run's end is also the next try for the runs the history could not take before.
 void TForm1::Record(RunOutcome outcome) {
+    std::optional<FinishedRun> run = recorder_.Take(outcome);
     if (c_.history == nullptr) return;
-    try {
-        recorder_.Record(outcome, *c_.history);
-    } catch (const HistoryError& e) {
-        HistoryFailed(e);
+    if (const auto notice = sink_.Record(std::move(run), *c_.history)) {
+        c_.dialogs.ShowMessage(*notice);
     }
 }
 
@@ -40,9 +40,6 @@ void TForm1::StatisticsClick() {
     c_.statistics->ShowStatistics(currentProfile_, pacer_.minSpeed(), errors_.maxErrorPercent());
 }
 
-// The history is a record of progress, never a reason to lose a run's judgement or a lesson:
-// a history that cannot be written says so once, and the program goes on without it.
-void TForm1::HistoryFailed(const HistoryError& error) {
-    c_.history = nullptr;
-    c_.dialogs.ShowMessage(error.what());
-}
+// A question the history cannot answer now says why; the history stays, to be asked again and
+// to record the runs.
+void TForm1::HistoryFailed(const HistoryError& error) { c_.dialogs.ShowMessage(error.what()); }

@@ -3,17 +3,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "history/run_history.h"
 #include "history/sqlite_run_history.h"
 
 // The run history, opened when it is first needed rather than at the start: a learner who
 // only types files, or opens the program to look, never pays for it. What opening it had to
-// say (a damaged file moved aside) goes to `tell`; a history that cannot be opened throws
-// HistoryError with the reason from each call.
+// say (a damaged file moved aside) goes to `tell`. A call that fails throws HistoryError and
+// closes the file, so the next call opens it afresh: a folder made writable, space freed or
+// another copy's lock gone, the history works again. A file found damaged in use is moved
+// aside (`open` is given kDamaged) and the call made again on the new one.
 class LazyRunHistory : public RunHistory {
   public:
-    LazyRunHistory(std::function<OpenedHistory()> open,
+    LazyRunHistory(std::function<OpenedHistory(HistoryOpening)> open,
                    std::function<void(const std::string&)> tell);
 
     void RecordRun(const RunRecord& run, const std::vector<RunFigures>& figures) override;
@@ -37,15 +40,18 @@ class LazyRunHistory : public RunHistory {
                                        std::string_view course) const override;
     std::optional<Layout> LastLayout(std::string_view profileKey) const override;
 
-    // Whether it has been opened (for tests).
+    // Whether opening it has been tried (for tests).
     bool opened() const { return tried_; }
 
   private:
+    // The open history; throws HistoryError when it cannot be opened.
     RunHistory& Get() const;
+    void Open(HistoryOpening how) const;
+    template <typename Use>
+    auto With(Use use) const -> decltype(use(std::declval<RunHistory&>()));
 
-    std::function<OpenedHistory()> open_;
+    std::function<OpenedHistory(HistoryOpening)> open_;
     std::function<void(const std::string&)> tell_;
     mutable bool tried_ = false;
     mutable std::unique_ptr<RunHistory> history_;
-    mutable std::string failure_;
 };

@@ -2,11 +2,65 @@
 
 #include <sqlite3.h>
 
+#include "text/utf8_message.h"
+
 namespace {
 
+std::string Quoted(const std::string& path) { return "«" + FileNameUtf8(path) + "»"; }
+
+// What a failure means to the learner and what they can do about it; SQLite's own words follow
+// as a detail. `code` is an extended result code.
+std::string Explain(int code, const std::string& path, const std::string& detail) {
+    const std::string file = Quoted(path);
+    std::string what;
+    switch (code & 0xFF) {
+        case SQLITE_FULL:
+            what = "Диск заполнен: в историю занятий (файл " + file +
+                   ") ничего не записать. Освободите место на диске.";
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            what = "Файл истории " + file +
+                   " занят: в него долго пишет другая копия программы. Закройте её или "
+                   "подождите.";
+            break;
+        case SQLITE_READONLY:
+            what = code == SQLITE_READONLY_DIRECTORY
+                       ? "Папка файла истории " + file +
+                             " доступна только для чтения. Разрешите запись в неё."
+                       : "Файл истории " + file +
+                             " (или файл рядом с ним) доступен только для чтения. Разрешите "
+                             "запись в него.";
+            break;
+        case SQLITE_CANTOPEN:
+            what = "Не удалось открыть файл истории " + file +
+                   ". Проверьте, что его папка есть и в неё можно писать.";
+            break;
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            what = "Нет доступа к файлу истории " + file + ". Проверьте права на файл и его папку.";
+            break;
+        case SQLITE_IOERR:
+            what = "Файл истории " + file +
+                   " не удалось прочитать или записать: ошибка диска. Проверьте диск.";
+            break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            what = "Файл истории " + file + " повреждён.";
+            break;
+        default:
+            what = "Ошибка файла истории " + file + ".";
+            break;
+    }
+    return what + " Сообщение системы: " + detail + ".";
+}
+
 [[noreturn]] void Fail(sqlite3* db, int code) {
+    const char* file = db != nullptr ? sqlite3_db_filename(db, "main") : nullptr;
+    const std::string path = file != nullptr && *file != '\0' ? file : "(в памяти)";
+    const int extended = db != nullptr ? sqlite3_extended_errcode(db) : code;
     const char* detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw SqliteError(code & 0xFF, std::string("Ошибка файла истории: ") + detail);
+    throw SqliteError(code & 0xFF, Explain(extended, path, detail));
 }
 
 void Check(sqlite3* db, int code) {
@@ -87,8 +141,9 @@ SqliteDb::SqliteDb(const std::string& path) {
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         const std::string detail = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;
         sqlite3_close(db_);
-        throw SqliteError(code & 0xFF, "Не удалось открыть файл истории " + path + ": " + detail);
+        throw SqliteError(code & 0xFF, Explain(extended, path, detail));
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }

@@ -1,6 +1,7 @@
 #include "history/sqlite_run_history.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "history/utc_time.h"
 #include "profiles/private_files.h"
 #include "text/cp1251.h"
+#include "text/utf8_message.h"
 
 namespace {
 
@@ -251,23 +253,35 @@ std::string MoveFormerHistory(const std::string& from, const std::string& to) {
     return to;
 }
 
-OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now) {
-    // The first start: the folder does not exist yet. A new file is the learner's alone, and
-    // SQLite gives its log the same mode.
-    if (path != ":memory:" && MakePrivateFolders(ParentFolder(path))) MakePrivateFile(path);
-    try {
-        return {std::make_unique<SqliteRunHistory>(path), {}};
-    } catch (const SqliteError& e) {
-        if (!e.damaged()) return {nullptr, e.what()};
-    } catch (const HistoryError& e) {
-        return {nullptr, e.what()};
+namespace {
+
+// A file made read-only and then writable again leaves SQLite's log and its shared-memory index
+// with the mode they were made with, and every later write is refused. They get their owner's
+// write permission back when the file has it: that only adds a permission, so a copy that has
+// them open goes on as it was. Neither is opened here (that would drop SQLite's locks).
+void MendCompanionModes(const std::string& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0 || (file.st_mode & S_IWUSR) == 0) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = path + suffix;
+        struct stat st {};
+        if (::lstat(companion.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == file.st_uid && (st.st_mode & S_IWUSR) == 0) {
+            ::chmod(companion.c_str(), (st.st_mode | S_IWUSR) & 07777);
+        }
     }
+}
+
+// Moves the damaged file aside and begins a new history in its place.
+OpenedHistory StartAfresh(const std::string& path, std::int64_t now) {
     std::string aside;
     try {
         aside = MoveAside(path, now);
     } catch (const std::filesystem::filesystem_error& e) {
-        return {nullptr,
-                "Файл истории повреждён, и его не удалось переименовать: " + std::string(e.what())};
+        return {nullptr, "Файл истории «" + FileNameUtf8(path) +
+                             "» повреждён, а переименовать его не удалось: история не ведётся. "
+                             "Разрешите запись в его папку. Сообщение системы: " +
+                             SystemErrorUtf8(e.code().value()) + "."};
     }
     const std::string message =
         "Файл истории повреждён; он сохранён как " + aside + " и начат новый.";
@@ -277,4 +291,24 @@ OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now) {
     } catch (const HistoryError& e) {
         return {nullptr, message + " " + e.what()};
     }
+}
+
+}  // namespace
+
+OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now, HistoryOpening how) {
+    if (path != ":memory:") {
+        // The first start: the folder does not exist yet. A new file is the learner's alone, and
+        // SQLite gives its log the same mode.
+        if (MakePrivateFolders(ParentFolder(path))) MakePrivateFile(path);
+        MendCompanionModes(path);
+    }
+    if (how == HistoryOpening::kDamaged) return StartAfresh(path, now);
+    try {
+        return {std::make_unique<SqliteRunHistory>(path), {}};
+    } catch (const SqliteError& e) {
+        if (!e.damaged()) return {nullptr, e.what()};
+    } catch (const HistoryError& e) {
+        return {nullptr, e.what()};
+    }
+    return StartAfresh(path, now);
 }

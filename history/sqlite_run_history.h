@@ -57,10 +57,14 @@ struct OpenedHistory {
     std::string message;                  // for the user (UTF-8); empty when all went well
 };
 
+// How the history file is to be taken: as it is found, or as damaged (found so in use).
+enum class HistoryOpening { kAsFound, kDamaged };
+
 // Opens the history file at `path`. A damaged file is renamed to
 // "<path>.damaged-YYYYMMDD-HHMMSS" (`now`, UTC seconds, gives the time) and a new history is
 // started; the message then says so.
-OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now);
+OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now,
+                             HistoryOpening how = HistoryOpening::kAsFound);
 
 // Moves a history file from where an earlier version kept it (`from`) to `to`, when `to` does
 // not exist yet, and gives the path to open. A file another copy of the program still has open

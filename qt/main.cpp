@@ -60,10 +60,10 @@ int main(int argc, char* argv[]) {
         ProgramPath(argv[0]), xdg != nullptr ? xdg : "", home != nullptr ? home : "");
     // The history lies in a folder of its own beside the settings; a damaged one is put aside
     // and a new one begun.
-    const auto openHistory = [&settings] {
+    const auto openHistory = [&settings](HistoryOpening how = HistoryOpening::kAsFound) {
         return OpenRunHistory(
             MoveFormerHistory(HistoryPathBeside(settings.path), HistoryPathFor(settings.path)),
-            static_cast<std::int64_t>(::time(nullptr)));
+            static_cast<std::int64_t>(::time(nullptr)), how);
     };
 
     if (commandLine.exportHistory) {

@@ -12,8 +12,10 @@
 #include <QToolButton>
 
 #include "app/tform1.h"
+#include "history/waiting_runs.h"
 #include "keyboard/virtual_keys.h"
 #include "profiles/profile_store.h"
+#include "profiles/settings_path.h"
 #include "profiles/zoom_level.h"
 #include "qt/accessibility.h"
 #include "qt/adaptive_strip.h"
@@ -120,6 +122,9 @@ void MainWindow::BuildForm() {
     hints_->SetOnShown([this](const QString& hint) { announcer_->Announce(hint); });
     signIn_ = std::make_unique<QtSignInDialog>(this);
 
+    if (history_ != nullptr) {
+        waitingRuns_ = std::make_unique<WaitingRunsFile>(HistoryPathFor(settingsPath_));
+    }
     const QString point = QLocale::system().decimalPoint();
     form_ = std::make_unique<TForm1>(TForm1Controls{.Memo1 = *memo1_,
                                                     .ScrollBar1 = *sb1_,
@@ -141,6 +146,7 @@ void MainWindow::BuildForm() {
                                                     .settingsPath = settingsPath_,
                                                     .winMajorVersion = 6,
                                                     .history = history_,
+                                                    .waitingRuns = waitingRuns_.get(),
                                                     .hints = hints_,
                                                     .statistics = this,
                                                     .adaptive = strip});

@@ -24,6 +24,7 @@ class LayoutReader;
 class MenuKeyboard;
 class Announcer;
 class MenuBarStyle;
+class WaitingRunsFile;
 class WindowZoom;
 enum class KeyCommand;
 class WindowPlacement;
@@ -118,6 +119,8 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     std::unique_ptr<QtSignInDialog> signIn_;
     QtSound sound_;
     SystemClock clock_;
+    // Runs the history cannot take yet, kept beside it; outlives the form, whose end tries them.
+    std::unique_ptr<WaitingRunsFile> waitingRuns_;
     std::unique_ptr<TForm1> form_;
 
     RunHistory* history_ = nullptr;

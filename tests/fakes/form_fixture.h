@@ -30,6 +30,7 @@ struct FormFixture {
     char decimalSeparator = ',';
     int winMajorVersion = 6;
     RunHistory* history = nullptr;
+    WaitingRunsFile* waitingRuns = nullptr;
     FakeHints hints;
     FakeStatistics statistics;
     FakeAdaptive adaptive;
@@ -63,6 +64,7 @@ struct FormFixture {
                 .settingsPath = path,
                 .winMajorVersion = winMajorVersion,
                 .history = history,
+                .waitingRuns = waitingRuns,
                 .hints = &hints,
                 .statistics = &statistics,
                 .adaptive = &adaptive};

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "fakes/temp_dir.h"
@@ -99,7 +101,7 @@ TEST(HistoryFile, ALazyHistoryOpensAtItsFirstUse) {
     const std::string path = dir / "h.sqlite";
     WriteFile(path, std::string(4096, 'x'));  // damaged: moved aside when opened
     std::vector<std::string> told;
-    LazyRunHistory lazy([&] { return OpenRunHistory(path, kNow); },
+    LazyRunHistory lazy([&](HistoryOpening how) { return OpenRunHistory(path, kNow, how); },
                         [&](const std::string& message) { told.push_back(message); });
     EXPECT_FALSE(lazy.opened());
     EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
@@ -110,7 +112,7 @@ TEST(HistoryFile, ALazyHistoryOpensAtItsFirstUse) {
     EXPECT_EQ(lazy.Runs(kAnna, {}).size(), 1u);
     EXPECT_EQ(told.size(), 1u);
 
-    LazyRunHistory failing([] { return OpenedHistory{nullptr, "недоступна"}; }, {});
+    LazyRunHistory failing([](HistoryOpening) { return OpenedHistory{nullptr, "недоступна"}; }, {});
     EXPECT_THROW(failing.Runs(kAnna, {}), HistoryError);
     EXPECT_THROW(failing.LastLayout(kAnna), HistoryError);
 }
@@ -292,7 +294,7 @@ TEST(HistoryFile, AFileThatCannotBeMadeGivesAMessageAndNoHistory) {
     WriteFile(dir / "file", "x");  // a folder that is a file cannot be made, even by root
     const OpenedHistory opened = OpenRunHistory(dir / "file/history.sqlite", kNow);
     EXPECT_EQ(opened.history, nullptr);
-    EXPECT_EQ(opened.message.rfind("Не удалось открыть файл истории " + dir.path(), 0), 0u)
+    EXPECT_EQ(opened.message.rfind("Не удалось открыть файл истории «" + dir.path(), 0), 0u)
         << opened.message;
 }
 
@@ -301,6 +303,113 @@ TEST(HistoryFile, ItsFolderIsMadeOnTheFirstStart) {
     const OpenedHistory opened = OpenRunHistory(dir / "config/tappalundo/history.sqlite", kNow);
     EXPECT_NE(opened.history, nullptr) << opened.message;
     EXPECT_TRUE(std::filesystem::exists(dir / "config/tappalundo/history.sqlite"));
+}
+
+// Each failure says in Russian what happened and what the learner can do; SQLite's own words
+// follow as a detail.
+TEST(HistoryFile, FailuresSayWhatHappenedInRussianWithTheSystemsTextAsADetail) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    SqliteRunHistory(path).Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), {});
+    WriteFile(dir / "file", "x");
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string says;
+        const char* detail;
+    } cases[] = {
+        {"disk full",
+         [&] {
+             SqliteDb db(path);
+             db.Exec("PRAGMA max_page_count = 1");  // stands for a full disk
+             db.Exec("CREATE TABLE big(x); INSERT INTO big VALUES(zeroblob(100000));");
+         },
+         "Диск заполнен: в историю занятий (файл «" + path +
+             "») ничего не записать. "
+             "Освободите место на диске.",
+         "database or disk is full"},
+        {"locked by another copy",
+         [&] {
+             SqliteDb holder(path);
+             holder.Exec("BEGIN IMMEDIATE");
+             SqliteDb db(path);
+             sqlite3_busy_timeout(db.handle(), 0);
+             db.Exec("BEGIN IMMEDIATE");
+         },
+         "Файл истории «" + path +
+             "» занят: в него долго пишет другая копия программы. Закройте её или подождите.",
+         "database is locked"},
+        {"read-only",
+         [&] {
+             SqliteDb db(path);
+             db.Exec("PRAGMA query_only = 1; DELETE FROM runs;");
+         },
+         "Файл истории «" + path +
+             "» (или файл рядом с ним) доступен только для чтения. Разрешите запись в него.",
+         "attempt to write a readonly database"},
+        {"cannot be opened", [&] { SqliteDb db(dir / "file/history.sqlite"); },
+         "Не удалось открыть файл истории «" + (dir / "file/history.sqlite") +
+             "». Проверьте, что его папка есть и в неё можно писать.",
+         "unable to open database file"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.fail();
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const HistoryError& e) {
+            EXPECT_EQ(e.what(), c.says + " Сообщение системы: " + c.detail + ".") << c.name;
+        }
+    }
+}
+
+// A history that could not be opened (its folder was a file, or not writable) opens at a later
+// call, once it can be.
+TEST(HistoryFile, ALazyHistoryThatCouldNotOpenTriesAgainAtEachCall) {
+    TempDir dir;
+    WriteFile(dir / "place", "x");
+    const std::string path = dir / "place/history.sqlite";
+    LazyRunHistory lazy([&](HistoryOpening how) { return OpenRunHistory(path, kNow, how); }, {});
+    EXPECT_THROW(lazy.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), {}),
+                 HistoryError);
+    std::filesystem::remove(dir / "place");
+    lazy.Record(LessonRun(kAnna, 2, kT0, 100, 1, RunOutcome::kPassed), {});
+    EXPECT_EQ(lazy.Runs(kAnna, {}).size(), 1u);
+}
+
+// A file whose pages were zeroed (its header whole) reads as a database until a query reaches
+// them: found damaged then, it is moved aside and the call answered from a new history.
+TEST(HistoryFile, AFileFoundDamagedInUseIsMovedAsideAndANewHistoryStarted) {
+    TempDir made;
+    const std::string whole = ReadFile(MakeHistoryFile(made, 200));
+    const std::size_t page = 4096;
+    ASSERT_GT(whole.size(), 40 * page);
+    const struct {
+        const char* name;
+        std::size_t from, to;  // the pages zeroed, from the first page as 0
+    } cases[] = {
+        {"all but the first page", 1, whole.size() / page},
+        {"the second half", whole.size() / page / 2, whole.size() / page},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir / "history.sqlite";
+        std::string bytes = whole;
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(c.from * page),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(c.to * page), '\0');
+        WriteFile(path, bytes);
+        std::vector<std::string> told;
+        LazyRunHistory lazy([&](HistoryOpening how) { return OpenRunHistory(path, kNow, how); },
+                            [&](const std::string& message) { told.push_back(message); });
+        EXPECT_TRUE(lazy.Runs(kAnna, {}).empty()) << c.name;
+        const std::string aside = path + ".damaged-20261215-102030";
+        EXPECT_EQ(told, std::vector<std::string>{"Файл истории повреждён; он сохранён как " +
+                                                 aside + " и начат новый."})
+            << c.name;
+        EXPECT_TRUE(ReadFile(aside) == bytes) << c.name << ": kept as it was";
+        lazy.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), Typing("ab", 100));
+        EXPECT_EQ(lazy.Runs(kAnna, {}).size(), 1u) << c.name;
+        EXPECT_EQ(Pragma(path, "PRAGMA integrity_check"), "ok") << c.name;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Every run that ends goes into the history, as what was typed and how it ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "fakes/form_fixture.h"
 #include "history/sqlite_run_history.h"
+#include "history/waiting_runs.h"
 #include "lessons/lesson_texts.h"
 #include "text/number_format.h"
 
@@ -198,19 +201,32 @@ TEST(RunRecording, ResultsFromBeforeTheHistoryComeInOnceAtSignIn) {
     EXPECT_EQ(f.Runs().size(), 2u);
 }
 
-// A history whose disk is full.
+// A history whose disk can be full, and whose questions can fail.
 class FailingHistory : public SqliteRunHistory {
   public:
     FailingHistory() : SqliteRunHistory(":memory:") {}
-    void RecordRun(const RunRecord&, const std::vector<RunFigures>&) override {
+    void RecordRun(const RunRecord& run, const std::vector<RunFigures>& figures) override {
         ++tries;
-        throw HistoryError("Не удалось записать историю: диск заполнен.");
+        if (full) throw HistoryError("Диск заполнен: историю не записать.");
+        SqliteRunHistory::RecordRun(run, figures);
     }
+    std::vector<KeyStats> KeyStatistics(std::string_view profileKey, Layout layout,
+                                        std::optional<std::int64_t> since) const override {
+        ++asked;
+        if (unreadable) throw HistoryError("История не читается.");
+        return SqliteRunHistory::KeyStatistics(profileKey, layout, since);
+    }
+    bool full = false;
+    bool unreadable = false;
     int tries = 0;
+    mutable int asked = 0;
 };
 
-TEST(RunRecording, AHistoryThatCannotBeWrittenCostsNoJudgement) {
+// A run the history cannot take waits, and is recorded once it can: the learner hears once
+// that runs are waiting and once that they are saved, and no run is judged differently.
+TEST(RunRecording, RunsTheHistoryCannotTakeWaitAndAreRecordedWhenItCan) {
     FailingHistory failing;
+    failing.full = true;
     FormFixture f;
     f.history = &failing;
     WriteFile(f.settingsPath(),
@@ -220,9 +236,102 @@ TEST(RunRecording, AHistoryThatCannotBeWrittenCostsNoJudgement) {
     EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 2);
     EXPECT_EQ(f.memo.text, LessonText(2));
     EXPECT_EQ(failing.tries, 1);
-    EXPECT_EQ(f.dialogs.messages.front(), "Не удалось записать историю: диск заполнен.");
-    f.TypeText(std::string(f.memo.text), 10);
-    EXPECT_EQ(failing.tries, 1) << "said once, then the program goes on without it";
+    const auto told = [&f](const std::string& part) {
+        return std::count_if(f.dialogs.messages.begin(), f.dialogs.messages.end(),
+                             [&](const std::string& m) { return m.find(part) != m.npos; });
+    };
+    ASSERT_EQ(told("не потеряно"), 1);
+    EXPECT_EQ(f.dialogs.messages[0].rfind("Диск заполнен: историю не записать.", 0), 0u)
+        << "the reason first";
+
+    f.TypeText(std::string(f.memo.text), 10);  // lesson 2: tried again
+    EXPECT_EQ(failing.tries, 2) << "each run's end tries again";
+    EXPECT_EQ(told("не потеряно"), 1) << "told once";
+    EXPECT_EQ(told("История снова доступна"), 0);
+
+    failing.full = false;
+    f.Type(static_cast<unsigned char>(f.memo.text[0]));
+    f.form->StopClick();
+    const std::vector<RunRecord> runs = failing.Runs("Ivan.", {});
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].source.lesson, 1);
+    EXPECT_EQ(runs[0].outcome, RunOutcome::kPassed);
+    EXPECT_EQ(runs[1].source.lesson, 2);
+    EXPECT_EQ(runs[1].outcome, RunOutcome::kPassed);
+    EXPECT_EQ(runs[2].outcome, RunOutcome::kStopped);
+    ASSERT_FALSE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.dialogs.messages.back(),
+              "История снова доступна: все отложенные занятия (2) записаны в неё.");
+
+    // Once saved, nothing more is said, and nothing is recorded twice.
+    const std::size_t messages = f.dialogs.messages.size();
+    f.Type(static_cast<unsigned char>(f.memo.text[0]));
+    f.form->StopClick();
+    EXPECT_EQ(failing.Runs("Ivan.", {}).size(), 4u);
+    EXPECT_EQ(f.dialogs.messages.size(), messages);
+}
+
+// Runs still waiting when the program ends are tried once more, and what the history cannot
+// take even then is kept in a file beside it: the next start records it at its first run's end.
+TEST(RunRecording, RunsWaitingAtTheEndAreKeptForTheNextStart) {
+    TempDir dir;
+    const std::string historyPath = dir / "history.sqlite";
+    const std::string settings =
+        "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\nSpeedSetings=1\n";
+    FailingHistory failing;
+    for (const bool freedBeforeTheEnd : {true, false}) {
+        failing.full = true;
+        WaitingRunsFile kept(historyPath);
+        FormFixture f;
+        f.history = &failing;
+        f.waitingRuns = &kept;
+        WriteFile(f.settingsPath(), settings);
+        f.Start();
+        f.TypeText(std::string(f.memo.text));
+        failing.full = !freedBeforeTheEnd;
+        f.form.reset();
+        EXPECT_EQ(failing.Runs("Ivan.", {}).size(), 1u) << "recorded at the end when it could be";
+    }
+    failing.full = false;
+    WaitingRunsFile kept(historyPath);
+    FormFixture f;
+    f.history = &failing;
+    f.waitingRuns = &kept;
+    WriteFile(f.settingsPath(), settings);
+    f.Start();
+    f.Type(static_cast<unsigned char>(f.memo.text[0]));
+    f.form->StopClick();
+    std::multiset<RunOutcome> outcomes;
+    for (const RunRecord& run : failing.Runs("Ivan.", {})) outcomes.insert(run.outcome);
+    EXPECT_EQ(outcomes, (std::multiset<RunOutcome>{RunOutcome::kPassed, RunOutcome::kPassed,
+                                                   RunOutcome::kStopped}))
+        << "the run the last start left, once";
+    ASSERT_FALSE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.dialogs.messages.back(),
+              "Занятия, которые не удалось записать в прошлый раз (1), теперь записаны в историю.");
+}
+
+// A question the history cannot answer (a drill's figures) is told, and the runs are still
+// recorded, the questions still asked.
+TEST(RunRecording, AQuestionTheHistoryCannotAnswerStopsNoRecording) {
+    FailingHistory failing;
+    FormFixture f;
+    f.history = &failing;
+    WriteFile(f.settingsPath(),
+              "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\nSpeedSetings=1\n");
+    f.Start();
+    failing.unreadable = true;
+    f.form->TrainWeakKeys();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0], "История не читается.");
+    f.TypeText(std::string(f.memo.text));
+    EXPECT_EQ(failing.Runs("Ivan.", {}).size(), 1u);
+    failing.unreadable = false;
+    const int asked = failing.asked;
+    f.dialogs.messages.clear();
+    f.form->TrainWeakKeys();
+    EXPECT_GT(failing.asked, asked) << "asked again";
+    EXPECT_TRUE(f.dialogs.messages.empty() || f.dialogs.messages[0] != "История не читается.");
 }
 
 TEST(RunRecording, StatisticsAreTheSignedInProfilesOnly) {
