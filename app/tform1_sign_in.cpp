@@ -64,6 +64,11 @@ void TForm1::N1Click() {
 }
 
 void TForm1::N3Click() {
+    // A run still going (a file's, while N3 stays enabled) ends as СТОП ends it, unjudged: the
+    // next profile's lesson is timed from its own first key.
+    if (run_.running) {
+        StopClick();
+    }
     errors_.SetLevel(0);
     RefreshErrorIndicator();
     c_.Timer1.SetEnabled(false);
