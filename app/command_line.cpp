@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "app/profile_place.h"
 #include "history/adaptive_lesson.h"
 #include "history/drill.h"
 #include "history/history_csv.h"
@@ -172,16 +173,17 @@ PrintedDrill ForStartProfile(const std::string& settingsPath, const RunHistory* 
 }  // namespace
 
 PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
-                                  const Course& course) {
-    return ForStartProfile(settingsPath, history,
-                           [&](const ProfileStore& store, const std::string& profile,
-                               const RunHistory& runs) -> PrintedDrill {
-                               const DrillPlan plan =
-                                   PlanDrill(runs, profile, course, store.Lesson(profile, 1));
-                               if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-                               return {true, Cp1251ToUtf8(plan.text),
-                                       "Работа над ошибками: " + DrillKeysText(plan.keys)};
-                           });
+                                  const Course& defaultCourse) {
+    return ForStartProfile(
+        settingsPath, history,
+        [&](const ProfileStore& store, const std::string& profile,
+            const RunHistory& runs) -> PrintedDrill {
+            const ProfilePlace place = PlaceOfProfile(store, profile, defaultCourse);
+            const DrillPlan plan = PlanDrill(runs, profile, *place.course, place.lesson);
+            if (plan.text.empty()) return {false, DrillNotice(plan), {}};
+            return {true, Cp1251ToUtf8(plan.text),
+                    "Работа над ошибками: " + DrillKeysText(plan.keys)};
+        });
 }
 
 PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunHistory* history,
@@ -190,11 +192,11 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunH
         settingsPath, history,
         [&](const ProfileStore& store, const std::string& profile,
             const RunHistory& runs) -> PrintedDrill {
-            const Course* named = CourseById(store.Course(profile));
-            const Course& course = named != nullptr ? *named : defaultCourse;
+            const ProfilePlace place = PlaceOfProfile(store, profile, defaultCourse);
+            const Course& course = *place.course;
             const AdaptiveState state =
                 PlanAdaptive(runs, profile, course, store.AdaptiveUnlocked(profile, course.Id()),
-                             store.SpeedSetting(profile) + 50);
+                             place.minSpeed);
             if (state.text.empty()) {
                 return {false, "Из открытых букв не составить ни одного слова.", {}};
             }

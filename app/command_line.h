@@ -39,7 +39,8 @@ struct PrintedLesson {
 };
 PrintedLesson CourseLessonText(const std::string& course, int n);
 
-// The drill F3 would give the profile that loads at start, as UTF-8 text; `ok` false with a
+// The drill F3 would give the profile that loads at start, in the course it is on
+// (`defaultCourse` when it names none), as UTF-8 text; `ok` false with a
 // message for the user (UTF-8) when there is no such profile, too little history, no key
 // clearly weak or no words.
 struct PrintedDrill {
@@ -48,7 +49,7 @@ struct PrintedDrill {
     std::string notice;  // with a drill: the keys it works on, for stderr
 };
 PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
-                                  const Course& course);
+                                  const Course& defaultCourse);
 
 // The adaptive lesson F5 would give the profile that loads at start, in the course it is on
 // (`defaultCourse` when it names none), as UTF-8; the notice names the unlocked letters and the

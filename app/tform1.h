@@ -10,6 +10,7 @@
 #include "app/platform.h"
 #include "app/run_recorder.h"
 #include "history/run_history.h"
+#include "keyboard/command_key.h"
 #include "keyboard/key_marks.h"
 #include "keyboard/typing_hint.h"
 #include "lessons/course.h"
@@ -69,7 +70,8 @@ class TForm1 {
     // (UTF-8); the caller shows it and the program goes on.
     void FormCreate();
     void FormActivate();
-    void FormKeyDown(std::uint16_t key);
+    // `held`: the Ctrl and Alt keys down with it; a command's key starts no run.
+    void FormKeyDown(std::uint16_t key, HeldModifiers held = {});
     void FormKeyPress(unsigned char key);
     // A typed character that Windows-1251 cannot hold: a wrong key, whatever the text holds.
     void FormKeyPressForeign();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/profile_place.h"
 #include "app/tform1.h"
 #include "keyboard/stand_ins.h"
 #include "lessons/judgement.h"
@@ -105,16 +106,11 @@ void TForm1::SetProfileCaption() {
 }
 
 int TForm1::StoredLesson(int fallback) const {
-    return profiles_.Lesson(currentProfile_, fallback, course_->Id());
+    return PlaceOfProfile(profiles_, currentProfile_, defaultCourse_, fallback).lesson;
 }
 
 void TForm1::FollowCourseOf(const std::string& profile) {
-    const std::string id = profiles_.Course(profile);
-    const Course* named = CourseById(id);
-    // A profile that names no course, or one this program lacks, is on the default course.
-    course_ = named == nullptr || id == defaultCourse_.Id() || id == settings::kRussianCourse
-                  ? &defaultCourse_
-                  : named;
+    course_ = PlaceOfProfile(profiles_, profile, defaultCourse_).course;
 }
 
 void TForm1::NextCourseClick() {

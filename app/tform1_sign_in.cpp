@@ -1,6 +1,7 @@
 // Sign-in and registration, and the automatic load of the default profile at start.
 #include <string>
 
+#include "app/profile_place.h"
 #include "app/tform1.h"
 #include "profiles/profile_key.h"
 
@@ -54,8 +55,9 @@ void TForm1::N1Click() {
     }
     SignIn();
     SetProfileCaption();
-    c_.ScrollBar1.SetPosition(profiles_.SpeedSetting(currentProfile_));
-    c_.ScrollBar2.SetPosition(profiles_.ErrorSetting(currentProfile_));
+    const ProfilePlace place = PlaceOfProfile(profiles_, currentProfile_, defaultCourse_);
+    c_.ScrollBar1.SetPosition(place.speedSetting);
+    c_.ScrollBar2.SetPosition(place.errorPercent);
     c_.Timer1.SetInterval(Pacer::Interval(c_.ScrollBar1.Position()));
     c_.Memo1.SetFontSize(12);
     LoadLessonText(StoredLesson(0));
@@ -64,6 +66,11 @@ void TForm1::N1Click() {
 }
 
 void TForm1::N3Click() {
+    // A run still going (a file's, while N3 stays enabled) ends as СТОП ends it, unjudged: the
+    // next profile's lesson is timed from its own first key.
+    if (run_.running) {
+        StopClick();
+    }
     errors_.SetLevel(0);
     RefreshErrorIndicator();
     c_.Timer1.SetEnabled(false);
@@ -95,8 +102,9 @@ void TForm1::LoadDefaultProfile() {
     ImportOldResults();
     SetProfileCaption();
     run_.lessonMode = true;
-    c_.ScrollBar1.SetPosition(profiles_.SpeedSetting(defaultProfile_));
-    c_.ScrollBar2.SetPosition(profiles_.ErrorSetting(defaultProfile_));
+    const ProfilePlace place = PlaceOfProfile(profiles_, defaultProfile_, defaultCourse_);
+    c_.ScrollBar1.SetPosition(place.speedSetting);
+    c_.ScrollBar2.SetPosition(place.errorPercent);
     RecomputeAllowedErrors();
     c_.Timer1.SetInterval(Pacer::Interval(c_.ScrollBar1.Position()));
 }

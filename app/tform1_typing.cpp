@@ -3,20 +3,25 @@
 #include <string>
 
 #include "app/tform1.h"
+#include "keyboard/command_key.h"
 #include "keyboard/stand_ins.h"
 
 bool TForm1::CanType() const {
     return c_.Memo1.LineCount() != 0 && (userCount_ != 0 || run_.fileMode);
 }
 
-void TForm1::FormKeyDown(std::uint16_t key) {
+void TForm1::FormKeyDown(std::uint16_t key, HeldModifiers held) {
     if (!CanType()) {
         return;
     }
-    if (!run_.running) {
-        startClick();
+    // A command's key (Ctrl pressed on its way to Ctrl+U, a zoom step) is no keystroke: it
+    // neither starts a run nor its clock, and sign-in stays open.
+    if (!IsCommandKey(key, held)) {
+        if (!run_.running) {
+            startClick();
+        }
+        ApplyPacerStartRule();
     }
-    ApplyPacerStartRule();
     marks_.PressKeyPanel(key);
 }
 

@@ -78,7 +78,7 @@ void Keystroke(benchmark::State& state) {
         if (!form.run().running || form.run().cursor >= span) {
             state.PauseTiming();
             form.StopClick();
-            form.FormKeyDown('x');  // starts a new run at the first character
+            form.FormKeyDown('X');  // starts a new run at the first character
             QApplication::processEvents();
             state.ResumeTiming();
         }

@@ -159,7 +159,17 @@ std::uint16_t VirtualKeyFromX11Keycode(std::uint32_t keycode) {
             return vk::kSpace;
         case 66:
             return vk::kCapital;
+        case 95:  // F11
+        case 96:  // F12
+            return static_cast<std::uint16_t>(vk::kF1 + 10 + (keycode - 95));
+        case 133:
+            return vk::kLWin;
+        case 134:
+            return vk::kRWin;
         default:
-            return 0;  // function keys, the keypad, cursor keys, …
+            if (keycode >= 67 && keycode <= 76) {  // F1 to F10
+                return static_cast<std::uint16_t>(vk::kF1 + (keycode - 67));
+            }
+            return 0;  // the keypad, cursor keys, …
     }
 }

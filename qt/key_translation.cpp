@@ -16,6 +16,9 @@ std::uint16_t VirtualKeyFromQt(const QKeyEvent& event) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
         return static_cast<std::uint16_t>(key);
     }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return static_cast<std::uint16_t>(vk::kF1 + (key - Qt::Key_F1));
+    }
     switch (key) {
         case Qt::Key_Backspace:
             return vk::kBack;
@@ -33,6 +36,11 @@ std::uint16_t VirtualKeyFromQt(const QKeyEvent& event) {
             return vk::kMenu;
         case Qt::Key_CapsLock:
             return vk::kCapital;
+        case Qt::Key_Super_L:
+        case Qt::Key_Meta:
+            return vk::kLWin;
+        case Qt::Key_Super_R:
+            return vk::kRWin;
         case Qt::Key_Escape:
             return vk::kEscape;
         case Qt::Key_Space:

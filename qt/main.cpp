@@ -42,6 +42,28 @@ bool Tell(QWidget* window, const QString& text) {
     return true;
 }
 
+constexpr const char* kNoDisplay =
+    "Нет дисплея: окну программы нужен сеанс X11 или Wayland "
+    "(переменная DISPLAY или WAYLAND_DISPLAY).\n";
+
+QtMessageHandler qtMessages = nullptr;
+
+// While the application starts, Qt's one fatal message is that the window has nowhere to go
+// (no display at DISPLAY, no compositor at WAYLAND_DISPLAY, no such platform): it is told as
+// the missing display is, and the program ends with status 1 rather than an abort.
+void NoDisplayEndsCleanly(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::_Exit(1);
+    }
+    if (qtMessages != nullptr) {
+        qtMessages(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -112,17 +134,16 @@ int main(int argc, char* argv[]) {
     };
     if (!commandLine.platformGiven && unset("DISPLAY") && unset("WAYLAND_DISPLAY") &&
         unset("QT_QPA_PLATFORM")) {
-        std::fputs(
-            "Нет дисплея: окну программы нужен сеанс X11 или Wayland "
-            "(переменная DISPLAY или WAYLAND_DISPLAY).\n",
-            stderr);
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
 
     // The menu bar carries the error indicator, so it stays in the window on every desktop.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     FontConfigWarmUp fonts;
+    qtMessages = qInstallMessageHandler(NoDisplayEndsCleanly);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     QApplication::setStyle(new AppStyle());
     fonts.Join();
     QApplication::setApplicationName("tappalundo");

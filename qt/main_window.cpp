@@ -347,7 +347,8 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
             {vk, typed.empty() ? static_cast<unsigned char>(0) : typed.front().value_or(0),
              XkbGroupOf(*event), CapsLockOf(*event)});
         Guarded(this, [&] {
-            form_->FormKeyDown(vk);
+            form_->FormKeyDown(vk, {.ctrl = event->modifiers().testFlag(Qt::ControlModifier),
+                                    .alt = event->modifiers().testFlag(Qt::AltModifier)});
             TypeChars(typed);
         });
     } else if (!event->isAutoRepeat()) {

@@ -17,7 +17,10 @@ class Pacer {
         return elapsed > 5000 && cursor > 4 && lessonMode;
     }
 
-    void SetTargetSpeed(int position) { minSpeed_ = position + 50; }
+    // The speed a lesson must reach at a target-speed scroll bar position.
+    static int MinSpeedAt(int position) { return position + 50; }
+
+    void SetTargetSpeed(int position) { minSpeed_ = MinSpeedAt(position); }
     int minSpeed() const { return minSpeed_; }  // also the speed a lesson must reach
 
     int position() const { return pos_; }  // the next character it overwrites

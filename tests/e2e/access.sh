@@ -63,6 +63,50 @@ each_shortcut_opens_what_it_names() {
   wait_exit "$pid" || fail "Ctrl+Q did not end the program"
 }
 
+# A command's key starts no run: Ctrl+U opens the sign-in dialog while a lesson is up, though
+# its Ctrl went down first.
+ctrl_u_signs_in_while_a_lesson_is_shown() {
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\n' > "$ini"
+  start_app
+  local win before
+  win=$(wait_window "Vera------->урок:1") || fail "no window"
+  move_pointer_into "$win" 360 300 || fail "the pointer is not over the window"
+  before=$(focus_now)
+  ctrl_key u
+  wait_focus_change "$before" || fail "Ctrl+U opened no sign-in dialog"
+  xdotool type --delay 20 Anna
+  xdotool key Return
+  wait_box_named "Сообщение" || fail "no question about the new profile"
+  xdotool key Return
+  wait_window "Anna------->урок:1" >/dev/null || fail "Ctrl+U: no one signed in"
+}
+
+# A zoom step starts no run clock: the lesson typed seconds after it is judged by the time it
+# was typed in, which lies within the time from its first key to the judgement seen here.
+a_zoom_step_leaves_the_run_clock_alone() {
+  no_history
+  us_ru_keyboard
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\nSpeedSetings=1\nErrorSetings=30\n' > "$ini"
+  start_app
+  local win text t0 t1 speed
+  win=$(wait_window "Vera------->урок:1") || fail "no window"
+  move_pointer_into "$win" 360 300 || fail "the pointer is not over the window"
+  ctrl_key equal
+  eventually differs 729 window_width "$win" || fail "Ctrl+= did not zoom"
+  sleep 3  # the learner looks at the larger window before typing
+  text=$("$lesson_text" 1)
+  t0=$(date +%s%N)
+  xdotool type --delay 12 "$text"
+  wait_box_named "Хорошо" || fail "the lesson was not passed"
+  t1=$(date +%s%N)
+  xdotool key Return
+  wait_dialog_closed || fail "the congratulation did not close"
+  speed=$(ini_value Vera. SpeedLesson1 "$ini" | tr , .)
+  awk -v n="${#text}" -v s="$speed" -v ms=$(((t1 - t0) / 1000000)) \
+    'BEGIN { exit !(s > 0 && n * 60000 / s <= ms + 1) }' ||
+    fail "judged at $speed cpm: ${#text} characters in more than the $(((t1 - t0) / 1000000)) ms they took"
+}
+
 window_width() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$WIDTH"
@@ -162,6 +206,8 @@ a_screen_reader_reads_the_charts_as_a_table() {
 
 run each_shortcut_opens_what_it_names
 run zoom_scales_the_window_and_lasts
+run ctrl_u_signs_in_while_a_lesson_is_shown
+run a_zoom_step_leaves_the_run_clock_alone
 run a_screen_reader_follows_the_run
 run a_screen_reader_reads_the_charts_as_a_table
 finish_e2e

@@ -180,7 +180,8 @@ exported_runs() {
 }
 
 # The export and the drill need no display; an option the program does not know is refused
-# with the usage, and the window without a display says what is missing.
+# with the usage, and the window without a display, or with one that is not there, says what
+# is missing.
 the_command_line_needs_no_display() {
   no_history  # no weak keys: no drill to print
   printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s\n[%s]\nLesson=1\n' "$KEY" "$KEY" > "$ini"
@@ -197,6 +198,24 @@ the_command_line_needs_no_display() {
   code=0; env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/tappalundo" \
     2>"$work/err" || code=$?
   [ "$code" = 1 ] && grep -q DISPLAY "$work/err" || fail "the window without a display: $code"
+  # A display named but not there is told alike: an X server that does not run, a platform Qt
+  # does not have, a Wayland socket no compositor serves.
+  local where
+  for where in "DISPLAY=:99999" "DISPLAY=$DISPLAY -platform xyz" \
+    "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch XDG_RUNTIME_DIR=$work"; do
+    local vars=() args=() word
+    for word in $where; do
+      case "$word" in
+        *=*) vars+=("$word") ;;
+        *) args+=("$word") ;;
+      esac
+    done
+    code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${vars[@]}" "$work/tappalundo" \
+      "${args[@]}" 2>"$work/err" || code=$?
+    [ "$code" = 1 ] && grep -F "Нет дисплея" "$work/err" >/dev/null ||
+      fail "$where: status $code, $(cat "$work/err")"
+  done
 }
 
 run the_command_line_needs_no_display

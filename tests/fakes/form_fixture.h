@@ -87,10 +87,15 @@ struct FormFixture {
 
     // One key typed: key down, the character, key up.
     void Type(unsigned char c, std::uint32_t msAfter = 100) {
-        form->FormKeyDown(static_cast<std::uint16_t>(c));
+        form->FormKeyDown(KeyCodeOf(c));
         form->FormKeyPress(c);
-        form->FormKeyUp(static_cast<std::uint16_t>(c));
+        form->FormKeyUp(KeyCodeOf(c));
         clock.Advance(msAfter);
+    }
+    // The code a key-down of `c` stands for here: a Latin letter by its capital, as virtual
+    // keys name letters (the small ones are the keypad's and the function keys' codes).
+    static std::uint16_t KeyCodeOf(unsigned char c) {
+        return static_cast<std::uint16_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     }
     void TypeText(const std::string& cp1251, std::uint32_t msEach = 100) {
         for (const char c : cp1251) Type(static_cast<unsigned char>(c), msEach);

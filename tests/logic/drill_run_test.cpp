@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "fakes/form_fixture.h"
 #include "history/drill.h"
 #include "history/sqlite_run_history.h"
 #include "lessons/course.h"
 #include "lessons/lesson_texts.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -186,6 +188,40 @@ TEST(DrillRun, WithoutAProfileThereIsNoHistoryToDrillFrom) {
     f.form->TrainWeakKeys();
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_NE(f.dialogs.messages[0].find("зайдите под своим именем"), std::string::npos);
+}
+
+// F3 and --print-drill give one drill: from the course the profile is on (here the English
+// one, early on, with the Russian lesson elsewhere) and its lesson there.
+TEST(DrillRun, TheCommandLinePrintsTheDrillF3Gives) {
+    SqliteRunHistory store{":memory:"};
+    FormFixture f;
+    f.history = &store;
+    WriteFile(f.settingsPath(),
+              "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=2\nCourse=en\n"
+              "EnLesson=4\nSpeedSetings=1\nErrorSetings=30\n");
+    RunRecord run;
+    run.finishedAt = 1'765'000'000;
+    run.profileKey = "Ivan.";
+    run.source = {SourceKind::kLesson, EnglishCourse().Name(), 3, {}};
+    run.characters = 400;
+    run.durationMs = 120'000;
+    run.outcome = RunOutcome::kPassed;
+    run.layout = Layout::kEnglishUS;
+    RunFigures figures;
+    for (const unsigned char c : LettersMet(EnglishCourse(), 4)) {
+        CharFigures figure;
+        figure.expected = c;
+        figure.tally = {60, c == 'e' ? 30u : 1u, 60 * 250, 60};
+        figures.chars.push_back(figure);
+    }
+    store.Record(run, figures);
+    f.Start();
+    f.form->TrainWeakKeys();
+    ASSERT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
+    // As the program's command line asks, with the Russian course for a profile naming none.
+    const PrintedDrill printed = DrillForStartProfile(f.settingsPath(), &store, RussianCourse());
+    ASSERT_TRUE(printed.ok) << printed.text;
+    EXPECT_EQ(printed.text, Cp1251ToUtf8(f.memo.text));
 }
 
 }  // namespace

@@ -158,15 +158,15 @@ TEST(Pacer, StartsOnlyInLessonsAfterFiveSecondsAndFiveCharacters) {
     EXPECT_EQ(f.timer.interval, 1182) << "the profile's speed setting";
     f.TypeText(f.text.substr(0, 5), 1000);  // cursor 5 after 5 s
     f.clock.now = form.run().startTick + 5000;
-    form.FormKeyDown('x');
+    form.FormKeyDown('X');
     EXPECT_FALSE(f.timer.enabled) << "5000 ms is not more than 5000";
     f.clock.now = form.run().startTick + 5001;
-    form.FormKeyDown('x');
+    form.FormKeyDown('X');
     EXPECT_TRUE(f.timer.enabled);
 
     LessonRun g;
     g.TypeText(g.text.substr(0, 4), 2000);  // cursor 4 after 8 s
-    g.form->FormKeyDown('x');
+    g.form->FormKeyDown('X');
     EXPECT_FALSE(g.timer.enabled) << "cursor 4 is not more than 4";
 
     FileErrors file;

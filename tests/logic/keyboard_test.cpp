@@ -315,7 +315,10 @@ TEST(VirtualKeys, EveryPanelButTabHasItsKeyAndModifiersSinkBothCaps) {
                           {33, 'P'},
                           {52, 'Z'},
                           {58, 'M'},
-                          {67, 0},
+                          {67, vk::kF1},
+                          {76, vk::kF1 + 9},
+                          {96, vk::kF1 + 11},
+                          {133, vk::kLWin},
                           {104, 0},
                           {9, vk::kEscape}};
     for (const Case& c : cases) {

@@ -323,6 +323,23 @@ TEST(Evaluation, StopJudgesNothing) {
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
+// Signing in ends the run that was going, as СТОП would: a file typed to its end and begun
+// again, then a sign-in, and the lesson typed next is timed from its own first key.
+TEST(SignIn, SigningInEndsTheRunThatWasGoing) {
+    Judged f(2, 51);
+    f.OpenText("ab");
+    f.TypeText("ab");
+    f.Type('a', 30'000);  // begun again; the learner then signs in
+    f.SignInAs("Ivan");
+    EXPECT_FALSE(f.form->run().running);
+    ASSERT_EQ(f.memo.text, LessonText(2));
+    const double n = static_cast<double>(f.memo.text.size());
+    f.TypeAll(100);
+    EXPECT_NEAR(f.form->run().speedCpm, n * 600.0 / (n - 1), 0.5);
+    EXPECT_EQ(f.Ini().ReadString("Ivan.", "SpeedLesson2", ""), f.form->run().speedText);
+    EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
+}
+
 TEST(Evaluation, AStoredLessonEditedMeanwhileJudgesTheLessonTyped) {
     Judged f(3, 51);
     TIniFile(f.settingsPath()).WriteInteger("Ivan.", "Lesson", 60);  // edited meanwhile

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/form_fixture.h"
+#include "keyboard/virtual_keys.h"
 #include "lessons/lesson_texts.h"
 
 namespace {
@@ -213,6 +214,62 @@ TEST(RunEngine, KeysOutsideARunCountNothing) {
     f.form->FormKeyPress('x');
     EXPECT_EQ(f.sound.beeps, 0);
     EXPECT_EQ(f.form->run().errorCount, 0.0);
+}
+
+// A profile signed in at start, its lesson shown.
+struct LessonShown : FormFixture {
+    LessonShown() {
+        WriteFile(settingsPath(),
+                  "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\n");
+        Start();
+    }
+};
+
+// A command's key, or Ctrl or Alt on its way to one, starts no run: sign-in stays open and the
+// clock waits for the first keystroke. Shift alone is a keystroke.
+TEST(RunEngine, ACommandsKeyStartsNoRunButShiftDoes) {
+    struct Case {
+        const char* what;
+        std::uint16_t key;
+        HeldModifiers held;
+    };
+    const Case cases[] = {
+        {"Ctrl alone", vk::kControl, {}},
+        {"Ctrl+U", 'U', {.ctrl = true}},
+        {"Ctrl+=", vk::kOemPlus, {.ctrl = true}},
+        {"Ctrl+0", '0', {.ctrl = true}},
+        {"Shift on its way to Ctrl++", vk::kShift, {.ctrl = true}},
+        {"Alt alone", vk::kMenu, {}},
+        {"Alt+F", 'F', {.alt = true}},
+        {"F1", vk::kF1, {}},
+        {"F12", vk::kF1 + 11, {}},
+        {"a Windows key", vk::kLWin, {}},
+    };
+    for (const Case& c : cases) {
+        LessonShown f;
+        f.form->FormKeyDown(c.key, c.held);
+        EXPECT_FALSE(f.form->run().running) << c.what;
+        EXPECT_TRUE(f.n3.enabled) << c.what;
+        EXPECT_FALSE(f.timer.enabled) << c.what;
+    }
+    LessonShown f;
+    f.form->FormKeyDown(vk::kShift);
+    EXPECT_TRUE(f.form->run().running);
+    EXPECT_FALSE(f.n3.enabled);
+}
+
+// A zoom step, then the lesson typed five seconds later: judged by the time it was typed in.
+TEST(RunEngine, ALessonTypedAfterAZoomStepIsTimedFromItsFirstKey) {
+    LessonShown f;
+    f.form->FormKeyDown(vk::kControl);
+    f.form->FormKeyDown(vk::kOemPlus, {.ctrl = true});
+    f.form->FormKeyUp(vk::kOemPlus);
+    f.form->FormKeyUp(vk::kControl);
+    f.clock.Advance(5000);
+    const std::string text = f.memo.text;
+    const double n = static_cast<double>(text.size());
+    f.TypeText(text, 100);
+    EXPECT_NEAR(f.form->run().speedCpm, n * 600.0 / (n - 1), 0.5);
 }
 
 TEST(FreeTyping, CancelChangesNothingButThePacer) {

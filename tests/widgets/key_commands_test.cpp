@@ -81,6 +81,26 @@ TEST(KeyCommandOf, NamesEachCommandByItsPhysicalKeyAndNothingElse) {
     }
 }
 
+// The object name of the modal window that a key opens over `window`, answered at once.
+// QTest presses the modifiers first, each a key-down of its own, as a keyboard does.
+QString ModalOpenedBy(QWidget& window, int key, Qt::KeyboardModifiers mods,
+                      const std::function<void(QDialog*)>& answer) {
+    QString opened;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            closer.stop();
+            opened = modal->objectName();
+            answer(modal);
+        }
+    });
+    closer.start();
+    QTest::keyClick(&window, static_cast<Qt::Key>(key), mods);
+    static_cast<void>(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    return opened;
+}
+
 struct Commands : ::testing::Test {
     TempDir dir;
     MainWindow window{dir / "tappalundo.ini"};
@@ -93,22 +113,29 @@ struct Commands : ::testing::Test {
     // told otherwise).
     QString ModalOpenedBy(int key, Qt::KeyboardModifiers mods,
                           const std::function<void(QDialog*)>& answer = &QDialog::reject) {
-        QString opened;
-        QTimer closer;
-        closer.setInterval(10);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                closer.stop();
-                opened = modal->objectName();
-                answer(modal);
-            }
-        });
-        closer.start();
-        QTest::keyClick(&window, static_cast<Qt::Key>(key), mods);
-        static_cast<void>(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
-        return opened;
+        return ::ModalOpenedBy(window, key, mods, answer);
     }
 };
+
+// With a profile's lesson up, Ctrl+U signs in: its Ctrl, down first, starts no run, which
+// would close sign-in. A zoom step starts none either.
+TEST(CommandKeys, CtrlUSignsInWhileALessonIsShownAndAZoomStepStartsNoRun) {
+    TempDir dir;
+    WriteFile(dir / "tappalundo.ini",
+              "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\n");
+    MainWindow window{dir / "tappalundo.ini"};
+    window.show();
+    ASSERT_EQ(window.windowTitle(), QString::fromUtf8("Vera------->урок:1"));
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_FALSE(window.form().run().running);
+    EXPECT_EQ(ModalOpenedBy(window, Qt::Key_U, Qt::ControlModifier,
+                            [](QDialog* dialog) {
+                                dialog->findChild<QLineEdit*>("editName")->setText("Vera");
+                                dialog->accept();
+                            }),
+              "PasswordDlg");
+    EXPECT_FALSE(window.form().run().running);
+}
 
 TEST_F(Commands, CtrlSStopsTheRunWithoutCountingAKeystroke) {
     PutUp("abcdef");
