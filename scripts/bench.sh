@@ -430,7 +430,7 @@ fi
 row "statistics window offscreen, construction to first paint" "10,000 runs" \
   "${offscreen_open:-no figure}" "—" "—"
 
-cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+cpu_model=$(sed -n '/^model name/{s/^model name[[:space:]]*: //p;q}' /proc/cpuinfo)
 echo "TAPPALUNDO benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, ${cpu_model:-unknown CPU}, $(git rev-parse --short HEAD)"
 echo "Release build under Xvfb; QUICK=$quick, $keys keys a text shape; load average at the start"
 echo "$load_at_start, at the end $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine makes times noisy)."

@@ -268,7 +268,7 @@ the_speed_shown_on_a_long_paragraph_is_true() {
   wait_speed_caption "$win" "no speed after the stop"
   t3=$(date +%s%N)
   caption=$(xdotool getwindowname "$win")
-  shown=$(grep -o '[0-9][0-9]*\([.,][0-9]*\)\?' <<<"$caption" | head -n 1 | tr , .)
+  shown=$(grep -o '[0-9][0-9]*\([.,][0-9]*\)\?' <<<"$caption" | sed -n 1p | tr , .)
   awk -v s="$shown" -v a="$t0" -v b="$t1" -v c="$t2" -v d="$t3" 'BEGIN {
     low = 300 * 60000 / ((d - a) / 1e6); high = 300 * 60000 / ((c - b) / 1e6);
     exit !(s + 0 >= 0.9 * low && s + 0 <= 1.1 * high) }' ||
