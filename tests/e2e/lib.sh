@@ -11,7 +11,7 @@ EXIT_X=476
 # Sets up a test script: PROGRAM [LESSON_TEXT_TOOL [LOCK_GROUP_TOOL]]. Copies the program into a scratch folder
 # $work (its settings file is $ini), starts an X server, and cleans up at the end.
 setup_e2e() {
-  export LC_ALL=C.UTF-8  # character-wise substrings of the Russian texts
+  russian_desktop_locale
   program=$1
   lesson_text=${2:-}
   lock_group=${3:-}
@@ -22,6 +22,20 @@ setup_e2e() {
   start_x
   passed=0
   failed=0
+}
+
+# The locale of the learners' desktops, for the program and the script alike: numbers shown with
+# a decimal comma, and character-wise substrings of the Russian texts. Nothing overrides a part
+# of it.
+russian_desktop_locale() {
+  unset LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES LANGUAGE
+  export LANG=ru_RU.UTF-8
+}
+
+# The scripts' own arithmetic reads and writes numbers with a ".", whatever the locale: the
+# program's figures are turned into that form (tr , .) before awk sees them.
+awk() {
+  LC_NUMERIC=C command awk "$@"
 }
 
 # Processes a test started, killed when the test (its subshell) ends.
