@@ -247,7 +247,8 @@ TEST(NumberFormat, TheSameFiguresInEveryLocale) {
         {"inf", std::nullopt, std::nullopt},
         {"1E400", std::nullopt, std::nullopt},
     };
-    for (const char* locale : {"ru_RU.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "C"}) {
+    for (const char* locale :
+         {"ru_RU.UTF-8", "uk_UA.UTF-8", "ru_RU.CP1251", "de_DE.UTF-8", "en_US.UTF-8", "C"}) {
         const ScopedLocale scoped(locale);
         if (!scoped.active()) {
             ADD_FAILURE() << locale << " is not installed (locales-all)";
