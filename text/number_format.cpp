@@ -1,6 +1,5 @@
 #include "text/number_format.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -32,8 +31,8 @@ std::string FloatToStr(double value, char decimalSeparator) {
     for (char& c : text) {
         if (c == '.') {
             c = decimalSeparator;
-        } else {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));  // 1E+20
+        } else if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');  // 1E+20, as any locale writes it
         }
     }
     return text;
