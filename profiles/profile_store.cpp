@@ -7,21 +7,11 @@
 #include "profiles/settings_keys.h"
 #include "profiles/zoom_level.h"
 #include "text/cp1251.h"
+#include "text/number_format.h"
 
 using namespace settings;
 
 namespace {
-
-// A stored real, written with "," or "." as the decimal separator.
-std::optional<double> ParseStoredReal(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() ? std::optional(value) : std::nullopt;
-}
 
 // The lesson number of a key spelled "<word><digits>", or nothing.
 std::optional<int> LessonOf(const std::string& key, std::string_view word) {
@@ -157,7 +147,7 @@ std::vector<ProfileStore::LessonResult> ProfileStore::Results(const std::string&
     const std::string errorWord = CoursePrefix(course) + "ErrorLesson";
     std::map<int, LessonResult> byLesson;
     for (const auto& [name, value] : file_.ReadSection(Section(key))) {
-        const auto real = ParseStoredReal(value);
+        const auto real = ReadStoredReal(value);
         if (!real) {
             continue;
         }

@@ -10,7 +10,6 @@
 #   OFFSCREEN=1  also run the offscreen keystroke micro-benchmark (engine + text area + caps)
 # Progress goes to stderr, the table to stdout.
 set -euo pipefail
-export LC_ALL=C.UTF-8  # characters, not bytes, in the Russian lesson; "." in numbers
 cd "$(dirname "$0")/.."
 root=$(pwd)
 scripts/bootstrap.sh
@@ -39,6 +38,10 @@ nice -n 10 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 typist="$root/$build/bench/key_typist"
 
 source tests/e2e/lib.sh
+# Everything runs as on a learner's desktop (characters, not bytes, in the Russian lesson); the
+# bench's own figures are sorted, as lib.sh's awk reads them, with a "." whatever the locale.
+russian_desktop_locale
+sort() { LC_NUMERIC=C command sort "$@"; }
 work=$(mktemp -d)
 app_pid=""
 stop_app() {
@@ -285,8 +288,8 @@ done
 note "statistics: a history of 10,000 runs; the window opened offscreen, then $judges times by F2"
 STATISTICS_BENCH_HISTORY="$work/stats.sqlite" "$build/bench/statistics_bench" \
   >"$work/statistics.txt" 2>>"$work/stderr.log" || true
-offscreen_open=$(sed -n 's/^open to first paint.*: first \([0-9.]*\) ms.*median of the next [0-9]* \([0-9.]*\) ms.*/first \1 ms, then \2 ms/p' \
-  "$work/statistics.txt")
+offscreen_open=$(sed -n 's/^open to first paint.*: first \([0-9.,]*\) ms.*median of the next [0-9]* \([0-9.,]*\) ms.*/first \1 ms, then \2 ms/p' \
+  "$work/statistics.txt" | tr , .)
 stats_profile=$'\xC0\xED\xED\xE0.5e884898da'  # the profile the history belongs to
 make_app stats "[ROOT]"$'\nfirst=1\nintAllUser=1\nDefault='"$stats_profile"$'\n['"$stats_profile"$']\n'"$bench_profile"
 stats_maps="" stats_paints=""
@@ -430,7 +433,7 @@ fi
 row "statistics window offscreen, construction to first paint" "10,000 runs" \
   "${offscreen_open:-no figure}" "—" "—"
 
-cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+cpu_model=$(sed -n '/^model name/{s/^model name[[:space:]]*: //p;q}' /proc/cpuinfo)
 echo "TAPPALUNDO benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, ${cpu_model:-unknown CPU}, $(git rev-parse --short HEAD)"
 echo "Release build under Xvfb; QUICK=$quick, $keys keys a text shape; load average at the start"
 echo "$load_at_start, at the end $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine makes times noisy)."

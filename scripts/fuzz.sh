@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPPALUNDO_FUZZ=ON \
-  -DTAPPALUNDO_WITH_QT=OFF -DTAPPALUNDO_TESTS=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+  -DTAPPALUNDO_WITH_QT=OFF -DTAPPALUNDO_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target settings_fuzz text_file_fuzz
 rm -f build-fuzz/crash-* build-fuzz/timeout-* build-fuzz/leak-* build-fuzz/oom-*
 for target in settings text_file; do

@@ -22,5 +22,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_TESTS=OFF \
 nice -n 10 cmake --build "$build" -j"${JOBS:-2}" >&2
 (cd "$build" && cpack -G DEB >&2)
 
-deb=$(ls -t "$build"/tappalundo_*_*.deb | head -n 1)
+deb=$(ls -t "$build"/tappalundo_*_*.deb | sed -n 1p)
 echo "$deb"

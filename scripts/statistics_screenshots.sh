@@ -37,7 +37,7 @@ KDE
 wait_for() {
   local id i
   for i in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n 1p || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done

@@ -4,10 +4,11 @@
 #   logic, fault, widget, end-to-end and Wayland tests in a build under AddressSanitizer and
 #   UBSan;
 #   the fuzzers for a bounded time, beside the tests;
+#   every target (tests and benchmarks too) built in Debug and Release with g++ and with clang;
 #   the Debian package, built as Debian builds one, and checked;
 #   the program built without X11, proved to include and link none of it.
 # Compiles go through ccache, so a second run (another clone too) rebuilds little. Prints each
-# stage's time at the end.
+# stage's time at the end. Warnings fail every build here (CMAKE_COMPILE_WARNING_AS_ERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -17,6 +18,7 @@ scripts/bootstrap.sh
 # Paths inside the clone are hashed relative to it: a fresh clone elsewhere hits the cache.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
 times=()
 stage_name=""
@@ -42,7 +44,8 @@ clang-format --dry-run --Werror "${sources[@]}"
 tests/structure/check_structure.sh
 
 stage "build under AddressSanitizer and UBSan"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAPPALUNDO_SANITIZE=ON "${launcher[@]}" >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAPPALUNDO_SANITIZE=ON "${launcher[@]}" \
+  "${werror[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 
 stage "every test but the package's under the sanitizers, the fuzzers beside them"
@@ -59,6 +62,18 @@ cat build-asan/fuzz.log
 [ "$fuzz_ok" = 1 ] || { echo "the fuzzers failed" >&2; exit 1; }
 [ "$tests_ok" = 1 ] || exit 1
 
+# Every target, tests and benchmarks too, in Debug and Release with g++ and with clang: each
+# compiler warns of other things, and some warnings come only with optimisation.
+for compiler in gcc:g++ clang:clang++; do
+  for type in Debug Release; do
+    stage "every target, $type, ${compiler#*:}"
+    dir="build-${compiler%:*}-${type,,}"  # build-gcc-debug ... build-clang-release
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DCMAKE_CXX_COMPILER="${compiler#*:}" \
+      -DTAPPALUNDO_BENCH=ON "${launcher[@]}" "${werror[@]}" >/dev/null
+    cmake --build "$dir" -j"$jobs" >"$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
+  done
+done
+
 stage "the Debian package, built as Debian builds one, and checked"
 deb=$(JOBS=$jobs scripts/package.sh | tail -n 1)
 tests/package/check_package.sh "$deb"
@@ -68,7 +83,8 @@ stage "the program without X11: it builds, includes no X11 header, links no X11 
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now" \
   cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_X11=OFF \
-  -DTAPPALUNDO_TESTS=OFF -DTAPPALUNDO_MODULE_FROM_BUILD=OFF "${launcher[@]}" >/dev/null
+  -DTAPPALUNDO_TESTS=OFF -DTAPPALUNDO_MODULE_FROM_BUILD=OFF "${launcher[@]}" "${werror[@]}" \
+  >/dev/null
 cmake --build build-nox11 -j"$jobs" --target tappalundo
 if grep -rl --include='*.d' '/usr/include/X11/' build-nox11; then
   echo "the build without X11 includes an X11 header" >&2

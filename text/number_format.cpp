@@ -1,20 +1,38 @@
 #include "text/number_format.h"
 
-#include <cstdio>
-#include <locale>
-#include <sstream>
-#include <stdexcept>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 #include "text/cp1251.h"
 #include "text/utf8_message.h"
 
+namespace {
+
+// The whole of `text` as a finite number written with a "." point.
+std::optional<double> ParsePlain(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    // from_chars also takes "inf" and "nan", which no figure is written as.
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
 std::string FloatToStr(double value, char decimalSeparator) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string text(buffer);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
     for (char& c : text) {
         if (c == '.') {
             c = decimalSeparator;
+        } else if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');  // 1E+20, as any locale writes it
         }
     }
     return text;
@@ -40,15 +58,21 @@ double StrToFloat(const std::string& text, char decimalSeparator) {
             c = ',';  // a point is no separator where the comma is
         }
     }
-    // Parsed in the C locale whatever the process locale, with nothing left over.
-    std::istringstream in(plain);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> std::noskipws >> value;
-    if (plain.empty() || in.fail() || in.peek() != std::char_traits<char>::eof()) {
+    const auto value = ParsePlain(plain);
+    if (!value) {
         // The text comes from the settings file, in Windows-1251.
         throw UserMessage("'" + (IsValidUtf8(text) ? text : Cp1251ToUtf8(text)) +
                           "' is not a valid floating point value");
     }
-    return value;
+    return *value;
+}
+
+std::optional<double> ReadStoredReal(std::string_view text) {
+    std::string plain(text);
+    for (char& c : plain) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    return ParsePlain(plain);
 }

@@ -145,7 +145,7 @@ zoom_scales_the_window_and_lasts() {
 # starting one).
 a11y_bus_up() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep 'boolean true' >/dev/null
 }
 
 # A session bus of the test's own with the accessibility bus on it, as a desktop with a screen

@@ -253,7 +253,7 @@ every_dialog_gives_the_keyboard_back() {
     echo "  $WM: \"ошибка\": the sign-in dialog has the keyboard"
   else
     note_failure "\"ошибка\": the focus is on $(focus_now), not on the sign-in dialog"
-    DIALOG=$(xdotool search --onlyvisible --classname tappalundo | grep -v "^$win\$" | head -n 1)
+    DIALOG=$(xdotool search --onlyvisible --classname tappalundo | grep -v "^$win\$" | sed -n 1p)
     give_focus "$DIALOG" 4 4  # its frame
   fi
   # The sign-in dialog, closed with a known name.

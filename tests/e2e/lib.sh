@@ -11,7 +11,7 @@ EXIT_X=476
 # Sets up a test script: PROGRAM [LESSON_TEXT_TOOL [LOCK_GROUP_TOOL]]. Copies the program into a scratch folder
 # $work (its settings file is $ini), starts an X server, and cleans up at the end.
 setup_e2e() {
-  export LC_ALL=C.UTF-8  # character-wise substrings of the Russian texts
+  russian_desktop_locale
   program=$1
   lesson_text=${2:-}
   lock_group=${3:-}
@@ -22,6 +22,20 @@ setup_e2e() {
   start_x
   passed=0
   failed=0
+}
+
+# The locale of the learners' desktops, for the program and the script alike: numbers shown with
+# a decimal comma, and character-wise substrings of the Russian texts. Nothing overrides a part
+# of it.
+russian_desktop_locale() {
+  unset LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES LANGUAGE
+  export LANG=ru_RU.UTF-8
+}
+
+# The scripts' own arithmetic reads and writes numbers with a ".", whatever the locale: the
+# program's figures are turned into that form (tr , .) before awk sees them.
+awk() {
+  LC_NUMERIC=C command awk "$@"
 }
 
 # Processes a test started, killed when the test (its subshell) ends.
@@ -106,7 +120,7 @@ start_wm() {
         >/dev/null 2>&1 &
       WM_PID=$!
       for i in $(seq 1 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
         sleep 0.1
       done
       ;;
@@ -118,7 +132,7 @@ start_wm() {
 
 # The number of top-level windows.
 root_children() {
-  xwininfo -root -children | awk '/children[.:]/ {print $1; exit}'
+  xwininfo -root -children | awk '/children[.:]/ && !n++ {print $1}'  # reads to the end: no SIGPIPE
 }
 
 # Ends the child process whose pid the variable named $1 holds, if any, and empties it.
@@ -194,7 +208,7 @@ not() {
 
 # Whether window $1 is up on the screen.
 window_up() {
-  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+  xwininfo -id "$1" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null
 }
 
 # Moves the pointer to $1,$2 on the screen and waits until it is there.
@@ -283,7 +297,7 @@ text_area_settled() {
   text_area_shot "$1" "$new"
   [ -f "$2" ] && same_picture "$2" "$new" || same=0
   mv "$new" "$2"
-  [ "$same" = 1 ] && convert "$2" -format '%c' histogram:info:- | grep -q '#000000'
+  [ "$same" = 1 ] && convert "$2" -format '%c' histogram:info:- | grep '#000000' >/dev/null
 }
 
 # Whether the text area of window $1 is the picture in file $2.
@@ -320,7 +334,7 @@ wait_window() {
 
 # Whether a window whose name matches $1 is on the screen; sets FOUND to the first one.
 window_found() {
-  FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+  FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n 1p || true)
   [ -n "$FOUND" ]
 }
 

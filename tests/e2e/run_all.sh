@@ -143,7 +143,9 @@ a_profile_is_registered_and_passes_lesson_one() {
   wait_caption "$win" "Ivan------->урок:2" ||
     fail "caption after the lesson: $(xdotool getwindowname "$win")"
   wait_setting "$key" Lesson "$ini" 2 || fail "Lesson=2 not written"
-  [ -n "$(ini_value "$key" SpeedLesson1 "$ini")" ] || fail "SpeedLesson1 not written"
+  # Written as a Russian desktop writes a number: a comma, one decimal at most.
+  [[ $(ini_value "$key" SpeedLesson1 "$ini") =~ ^[1-9][0-9]*(,[0-9])?$ ]] ||
+    fail "SpeedLesson1: $(ini_value "$key" SpeedLesson1 "$ini")"
   [ "$(ini_value "$key" ErrorLesson1 "$ini")" = 0 ] || fail "ErrorLesson1 not 0"
   click_at "$win" "$EXIT_X" "$MENU_Y"
   wait_exit "$pid" || fail "no exit"
@@ -268,7 +270,9 @@ the_speed_shown_on_a_long_paragraph_is_true() {
   wait_speed_caption "$win" "no speed after the stop"
   t3=$(date +%s%N)
   caption=$(xdotool getwindowname "$win")
-  shown=$(grep -o '[0-9][0-9]*\([.,][0-9]*\)\?' <<<"$caption" | head -n 1 | tr , .)
+  [[ $caption =~ ^"Вы набирали текст со скоростью: "[1-9][0-9]*(,[0-9])?" симв/мин."$ ]] ||
+    fail "not a Russian desktop's number: $caption"
+  shown=$(grep -o '[0-9][0-9]*\([.,][0-9]*\)\?' <<<"$caption" | sed -n 1p | tr , .)
   awk -v s="$shown" -v a="$t0" -v b="$t1" -v c="$t2" -v d="$t3" 'BEGIN {
     low = 300 * 60000 / ((d - a) / 1e6); high = 300 * 60000 / ((c - b) / 1e6);
     exit !(s + 0 >= 0.9 * low && s + 0 <= 1.1 * high) }' ||

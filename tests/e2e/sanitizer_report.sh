@@ -10,7 +10,7 @@ log=$1
 
 if grep -qE 'ERROR: AddressSanitizer|runtime error:' "$log"; then
   echo "sanitizers: invalid access or undefined behaviour:"
-  grep -E -A30 'ERROR: AddressSanitizer|runtime error:' "$log" | head -80
+  grep -E -A30 'ERROR: AddressSanitizer|runtime error:' "$log" | sed -n '1,80p'
   exit 1
 fi
 

@@ -123,7 +123,7 @@ a_cyrillic_name_is_kept_in_windows_1251() {
 # Whether a window named "TAPPALUNDO 1.0" has the keyboard (with no window manager the main
 # window has it only once clicked: a message box has it).
 titled_window_has_keyboard() {
-  xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' 2>/dev/null | grep -qx "$(focus_now)"
+  xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' 2>/dev/null | grep -x "$(focus_now)" >/dev/null
 }
 
 # A program folder that cannot be written, holding a settings file: the settings move to the
@@ -150,7 +150,7 @@ a_read_only_program_folder_keeps_its_settings_elsewhere() {
       eventually titled_window_has_keyboard || fail "the message has not the keyboard"
       xdotool key Return
       eventually equals 1 windows_named '^TAPPALUNDO 1.0$' || fail "the message did not close"
-      win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | head -n 1)
+      win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | sed -n 1p)
     else
       # A message would come up before the window answers its menu: the about box opens, and
       # no message has.

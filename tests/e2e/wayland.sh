@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 
-export LC_ALL=C.UTF-8
+russian_desktop_locale
 work=$(mktemp -d)
 trap 'stop_child WESTON_PID; pkill -f "$work/tappalundo" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$1" "$work/tappalundo"

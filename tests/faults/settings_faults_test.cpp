@@ -18,6 +18,12 @@
 
 namespace {
 
+// `word` followed by `n`: appended to the word, since GCC 12 at -O2 takes "k" + std::to_string(n)
+// for an overlapping copy (a false -Wrestrict).
+std::string Numbered(const char* word, int n) {
+    return std::string(word).append(std::to_string(n));
+}
+
 constexpr int kKeys = 5;
 
 TEST(SettingsFaults, AWriterKilledAnywhereLeavesOldOrNewValuesNeverATornFile) {
@@ -30,7 +36,7 @@ TEST(SettingsFaults, AWriterKilledAnywhereLeavesOldOrNewValuesNeverATornFile) {
         if (child == 0) {
             TIniFile ini(path);
             for (int i = 1;; ++i) {
-                for (int k = 0; k < kKeys; ++k) ini.WriteInteger("S", "k" + std::to_string(k), i);
+                for (int k = 0; k < kKeys; ++k) ini.WriteInteger("S", Numbered("k", k), i);
             }
         }
         ::usleep(std::uniform_int_distribution<useconds_t>(2000, 60000)(random));
@@ -43,7 +49,7 @@ TEST(SettingsFaults, AWriterKilledAnywhereLeavesOldOrNewValuesNeverATornFile) {
         int previous = ini.ReadInteger("S", "k0", 0);
         const int first = previous;
         for (int k = 1; k < kKeys; ++k) {
-            const int value = ini.ReadInteger("S", "k" + std::to_string(k), 0);
+            const int value = ini.ReadInteger("S", Numbered("k", k), 0);
             EXPECT_TRUE(value == previous || value == previous - 1) << round << " k" << k;
             previous = value;
         }

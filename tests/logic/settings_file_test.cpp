@@ -18,6 +18,12 @@ using namespace std::string_literals;
 
 namespace {
 
+// `word` followed by `n`: appended to the word, since GCC 12 at -O2 takes "k" + std::to_string(n)
+// for an overlapping copy (a false -Wrestrict).
+std::string Numbered(const char* word, int n) {
+    return std::string(word).append(std::to_string(n));
+}
+
 TEST(SettingsFile, MissingFileSectionOrKeyGivesTheDefault) {
     TempDir dir;
     TIniFile ini(dir / "t.ini");
@@ -303,7 +309,7 @@ TEST(SettingsFile, TwoProcessesWritingAtOnceLoseNothing) {
         if (children[child] == 0) {
             TIniFile ini(path);
             for (int i = 0; i < kWrites; ++i) {
-                ini.WriteInteger("P" + std::to_string(child), "k" + std::to_string(i), i);
+                ini.WriteInteger(Numbered("P", child), Numbered("k", i), i);
             }
             ::_exit(0);
         }
@@ -316,7 +322,7 @@ TEST(SettingsFile, TwoProcessesWritingAtOnceLoseNothing) {
     TIniFile ini(path);
     for (int child = 0; child < 2; ++child) {
         for (int i = 0; i < kWrites; ++i) {
-            EXPECT_EQ(ini.ReadInteger("P" + std::to_string(child), "k" + std::to_string(i), -1), i);
+            EXPECT_EQ(ini.ReadInteger(Numbered("P", child), Numbered("k", i), -1), i);
         }
     }
 }

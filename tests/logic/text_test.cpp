@@ -210,4 +210,69 @@ TEST(CutText, OneDigitAfterTheLocalesSeparator) {
     }
 }
 
+// A lesson's figures are computed, cut, stored and read back alike whatever locale the program
+// runs in; only the separator asked for appears.
+TEST(NumberFormat, TheSameFiguresInEveryLocale) {
+    struct Shown {
+        double value;
+        char separator;
+        const char* full;
+        const char* cut;
+    };
+    const Shown shown[] = {
+        {993.377483443709, '.', "993.377483443709", "993.3"},
+        {993.377483443709, ',', "993,377483443709", "993,3"},
+        {113.86, ',', "113,86", "113,8"},
+        {120, ',', "120", "120"},
+        {-3.75, ',', "-3,75", "-3,7"},
+        {0.1 + 0.2, '.', "0.3", "0.3"},
+        {1e20, '.', "1E+20", "1E+20"},
+        {1.5e-5, ',', "1,5E-05", "1,5"},
+    };
+    struct Read {
+        const char* text;
+        std::optional<double> stored;  // as the settings file's reals are read
+        std::optional<double> comma;   // as StrToFloat reads it with ","
+    };
+    const Read reads[] = {
+        {"113,8", 113.8, 113.8},
+        {"113.8", 113.8, std::nullopt},
+        {"1,5E-05", 1.5e-5, 1.5e-5},
+        {"-0,5", -0.5, -0.5},
+        {"120", 120, 120},
+        {"", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+        {"1,2,3", std::nullopt, std::nullopt},
+        {"12 ", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"1E400", std::nullopt, std::nullopt},
+    };
+    for (const char* locale :
+         {"ru_RU.UTF-8", "uk_UA.UTF-8", "ru_RU.CP1251", "de_DE.UTF-8", "en_US.UTF-8", "C"}) {
+        const ScopedLocale scoped(locale);
+        if (!scoped.active()) {
+            ADD_FAILURE() << locale << " is not installed (locales-all)";
+            continue;
+        }
+        for (const auto& c : shown) {
+            EXPECT_EQ(FloatToStr(c.value, c.separator), c.full) << locale << ", " << c.value;
+            EXPECT_EQ(CutNumberText(c.value, c.separator), c.cut) << locale << ", " << c.value;
+        }
+        EXPECT_EQ(CutNumber(993.377483443709), 993.3) << locale;
+        EXPECT_EQ(CutNumber(55.375), 55.3) << locale;
+        for (const auto& r : reads) {
+            EXPECT_EQ(ReadStoredReal(r.text), r.stored) << locale << ", " << r.text;
+            std::optional<double> comma;
+            try {
+                comma = StrToFloat(r.text, ',');
+            } catch (const UserMessage& e) {
+                EXPECT_EQ(e.what(),
+                          "'" + std::string(r.text) + "' is not a valid floating point value");
+            }
+            EXPECT_EQ(comma, r.comma) << locale << ", " << r.text;
+        }
+        EXPECT_EQ(StrToFloat("113.8", '.'), 113.8) << locale;
+    }
+}
+
 }  // namespace

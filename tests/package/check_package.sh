@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 source "$here/../e2e/lib.sh"
-export LC_ALL=C.UTF-8
+russian_desktop_locale
 
 scratch=$(mktemp -d)
 trap 'stop_x; rm -rf "$scratch"' EXIT
@@ -56,9 +56,9 @@ Priority|optional
 Maintainer|TAPPALUNDO developers <tappalundo@example.org>
 EOF
   # The libraries come from dpkg-shlibdeps, with versions.
-  dpkg-deb -f "$deb" Depends | grep -Eq 'libqt6widgets6 \(>= [0-9]' || fail "no Qt in Depends"
+  dpkg-deb -f "$deb" Depends | grep -E 'libqt6widgets6 \(>= [0-9]' >/dev/null || fail "no Qt in Depends"
   # Qt Charts is needed by the statistics module alone.
-  dpkg-deb -f "$deb" Depends | grep -Eq 'libqt6charts6 \(>= [0-9]' || fail "no Qt Charts in Depends"
+  dpkg-deb -f "$deb" Depends | grep -E 'libqt6charts6 \(>= [0-9]' >/dev/null || fail "no Qt Charts in Depends"
 }
 
 the_package_holds_the_program_and_its_desktop_files() {
@@ -75,7 +75,7 @@ the_package_holds_the_program_and_its_desktop_files() {
     [ -f "$installed/$path" ] || fail "missing $path"
   done
   file "$installed/usr/share/icons/hicolor/256x256/apps/tappalundo.png" |
-    grep -q 'PNG image data, 256 x 256' || fail "the PNG icon is not 256 pixels"
+    grep 'PNG image data, 256 x 256' >/dev/null || fail "the PNG icon is not 256 pixels"
 }
 
 the_desktop_entry_and_the_metainfo_validate() {
@@ -92,7 +92,7 @@ the_manual_page_renders_cleanly() {
   [ -z "$warnings" ] || fail "man: $warnings"
   local option
   for option in --help --export-history --print-drill tappalundo.ini tappalundo.sqlite; do
-    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- "$option" || fail "no $option"
+    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -- "$option" >/dev/null || fail "no $option"
   done
 }
 

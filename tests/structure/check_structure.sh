@@ -3,7 +3,8 @@
 # folders its library links (USES in its CMakeLists.txt), none of which links it back; the Qt
 # layer may include any. The logic includes no Qt header, and no logic file reads the window
 # caption to learn what is loaded. The statistics window (qt/statistics/) is a module the
-# program loads when it is first opened: the rest of qt/ includes none of its files.
+# program loads when it is first opened: the rest of qt/ includes none of its files. No script
+# pipes into a reader that stops early.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -38,6 +39,19 @@ done
 
 if grep -nE '[^A-Za-z]Caption\(\)' app/*.cpp run/*.cpp lessons/*.cpp profiles/*.cpp keyboard/*.cpp; then
   echo "a logic file reads the window caption"
+  failed=1
+fi
+
+# grep -q, grep -m or head leave at their first lines, and a writer still writing dies of
+# SIGPIPE, which pipefail turns into a failure that comes and goes with the number of cores.
+early='(grep([[:space:]]+-[^[:space:]]+)*[[:space:]]+(-[A-Za-z]*[qm][A-Za-z]*|--quiet|--silent|--max-count[^[:space:]]*)|head)([[:space:]]|$)'
+if find tests scripts -name '*.sh' -exec awk -v early="$early" '
+    FNR == 1 { prev = "" }
+    { line = prev ~ /\|[[:space:]]*$/ ? "|" $0 : $0 }
+    line ~ ("\\|[[:space:]]*" early) { print FILENAME ":" FNR ": " $0; found = 1 }
+    { prev = $0 }
+    END { exit !found }' {} + | grep .; then
+  echo "a pipe ends in a reader that stops early: use grep ... >/dev/null, or capture first"
   failed=1
 fi
 
