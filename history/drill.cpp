@@ -82,7 +82,7 @@ std::vector<Candidate> Candidates(const std::set<unsigned char>& letters, const 
             const bool allowed = std::all_of(spelled.begin(), spelled.end(), [&](char c) {
                 return met.test(static_cast<unsigned char>(c));
             });
-            if (allowed && !IsUnfit(spelled) && taken.insert(folded).second) {
+            if (allowed && !IsKeptOut(spelled) && taken.insert(folded).second) {
                 candidates.push_back({spelled, source});
             }
         }

@@ -46,10 +46,10 @@ struct WeakKey {
 };
 
 // A drill of about `length` characters: words holding the weak keys, made only of the letters
-// given and never unfit, common words first, the denser in a key first; each key's share of
-// the weak letters in proportion to its weakness. A word is spelled as the course spells it,
-// with "е" for "ё" until "ё" is met, and never in both spellings. Laid out as the course lays
-// out its drills: two words alternating, A B A B A.
+// given and never one kept out (`IsKeptOut`), common words first, the denser in a key first;
+// each key's share of the weak letters in proportion to its weakness. A word is spelled as the
+// course spells it, with "е" for "ё" until "ё" is met, and never in both spellings. Laid out as
+// the course lays out its drills: two words alternating, A B A B A.
 std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
                       const DrillWords& words, std::size_t length = 450);
 

@@ -202,6 +202,7 @@ TEST(Drill, EveryDrillOfATableHoldsOnlyFitRealWords) {
             std::map<std::string, std::string> spelling;
             for (const std::string& w : WordsOf(drill)) {
                 EXPECT_FALSE(IsUnfit(w)) << what;
+                EXPECT_FALSE(IsUnsuitable(w)) << Cp1251ToUtf8(w) << " in " << what;
                 for (const char ch : w) {
                     ASSERT_TRUE(letters.count(static_cast<unsigned char>(ch))) << what;
                 }
@@ -346,6 +347,7 @@ TEST(WordLists, ListsOfCommonWordsThatHunspellKnowsAndNoneUnfit) {
         std::set<std::string> folded;
         for (const std::string& w : words) {
             EXPECT_FALSE(IsUnfit(w)) << Cp1251ToUtf8(w);
+            EXPECT_FALSE(IsUnsuitable(w)) << Cp1251ToUtf8(w);
             EXPECT_TRUE(folded.insert(FoldYo(w)).second) << "twice: " << Cp1251ToUtf8(w);
             for (const char ch : w) {
                 const auto b = static_cast<unsigned char>(ch);
@@ -381,6 +383,61 @@ TEST(WordLists, TheUnfitListBarsVulgarWordsInEveryFormAndSparesTheirNeighbours) 
           "shift",  "cocktail", "черта",   "чертёж", "задача",  "hello",  "shell"}) {
         EXPECT_FALSE(IsUnfit(Utf8ToCp1251(fit))) << fit;
     }
+}
+
+// Decent words a teacher would still not hand to a child of eight, and the everyday words that
+// begin or look like them.
+TEST(WordLists, TheUnsuitableListKeepsOutWordsForAdultsAndSparesTheirNeighbours) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> out;
+        std::vector<const char*> spared;
+    };
+    const Case cases[] = {
+        {"alcohol, tobacco, drugs",
+         {"beer",   "beers",    "rum",       "gin",      "wine",      "vodka",   "whiskey",
+          "drunk",  "drunken",  "drug",      "drugs",    "cigarette", "tobacco", "пиво",
+          "пива",   "водка",    "водки",     "пьют",     "пьёт",      "пьяный",  "пьяница",
+          "коньяк", "сигарета", "наркотики", "алкоголик"},
+         {"rumor", "rumble", "ginger", "engine", "drink", "drugstore", "window", "вода", "водитель",
+          "винт", "винегрет", "стакан", "пить", "кабачок", "героиня", "выпей"}},
+        {"violence, crime, weapons",
+         {"kill",    "killed",    "murder", "murderer",   "gun",      "guns",    "bomb",
+          "terror",  "terrorist", "horror", "theft",      "thief",    "thieves", "evil",
+          "illegal", "crime",     "prison", "jail",       "violence", "убить",   "убийца",
+          "убивает", "война",     "войны",  "оружие",     "кровь",    "драка",   "вор",
+          "воры",    "украл",     "тюрьма", "преступник", "бьют"},
+         {"skill", "gum", "gumbo", "terrace", "horse", "chime", "prism", "violet", "убирать",
+          "воин", "воина", "кровать", "дракон", "воробей", "ворота", "грабли"}},
+        {"death and disease",
+         {"die",      "died",   "dies",    "dying",   "dead",    "deadly",   "death",    "disease",
+          "diseases", "cancer", "toxic",   "poison",  "plague",  "suicide",  "умер",     "умерла",
+          "умирает",  "смерть", "мёртвый", "мертвый", "могила",  "кладбище", "похороны", "погиб",
+          "болезнь",  "чума",   "чумы",    "яд",      "отравить"},
+         {"diet", "diesel", "deaf", "read", "dear", "canceled", "poise", "plain", "умение",
+          "умеренный", "смело", "могучий", "болеть", "чумазый", "ядро", "ягода", "отправить"}},
+        {"insults",
+         {"fool",    "fools",  "stupid",  "dumb",   "loser",  "liar",   "coward", "дурак",
+          "дурака",  "дураку", "дураки",  "дура",   "глупец", "глупца", "глупцы", "глупцу",
+          "глупцов", "болван", "негодяй", "подлец", "тёща",   "теща",   "тёщу"},
+         {"food", "study", "dumbbell", "lose", "дурачиться", "глупый"}},
+        {"adults' themes and devils",
+         {"divorce", "divorced", "mistress", "lover", "pregnant", "naked", "gambling", "devil",
+          "devils", "любовник", "любовница", "измена", "развод", "беременная", "дьявол", "бес",
+          "демон", "грудь"},
+         {"love", "lovely", "marriage", "адрес", "бесплатно", "демонстрация", "изменить",
+          "разводить", "грудинка"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* word : c.out) {
+            EXPECT_TRUE(IsUnsuitable(Utf8ToCp1251(word))) << c.what << ": " << word;
+            EXPECT_TRUE(IsKeptOut(Utf8ToCp1251(word))) << c.what << ": " << word;
+        }
+        for (const char* word : c.spared) {
+            EXPECT_FALSE(IsUnsuitable(Utf8ToCp1251(word))) << c.what << ": " << word;
+        }
+    }
+    EXPECT_TRUE(IsKeptOut(Utf8ToCp1251("жопа"))) << "the unfit words are kept out too";
 }
 
 }  // namespace
