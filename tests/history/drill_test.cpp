@@ -440,4 +440,31 @@ TEST(WordLists, TheUnsuitableListKeepsOutWordsForAdultsAndSparesTheirNeighbours)
     EXPECT_TRUE(IsKeptOut(Utf8ToCp1251("жопа"))) << "the unfit words are kept out too";
 }
 
+// The lists are of everyday words: the words of computing and of books on philosophy that
+// program messages and manual pages brought in stay out, a child's words are in.
+TEST(WordLists, EverydayWordsAreInAndTheWordsOfComputingAndPhilosophyOut) {
+    struct Case {
+        Layout layout;
+        std::vector<const char*> in;
+        std::vector<const char*> out;
+    };
+    const Case cases[] = {
+        {Layout::kEnglishUS,
+         {"mother", "house", "tree", "water", "dog", "cat", "apple", "school", "friend", "rain"},
+         {"query", "array", "hash", "commit", "void", "database", "prompt", "session", "computer",
+          "software", "programmer", "directory", "philosophy"}},
+        {Layout::kRussian,
+         {"мама", "дом", "кошка", "собака", "школа", "вода", "лес", "река", "солнце", "друг"},
+         {"ввод", "вывод", "ввода", "вывода", "выводов", "доводов", "файл", "опции", "кнопки",
+          "цивилизации", "религии", "тирании", "позиции", "философ", "философа", "философы",
+          "философии"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string>& words = CommonWords(c.layout);
+        const std::set<std::string> listed(words.begin(), words.end());
+        for (const char* w : c.in) EXPECT_TRUE(listed.count(Utf8ToCp1251(w))) << "missing: " << w;
+        for (const char* w : c.out) EXPECT_FALSE(listed.count(Utf8ToCp1251(w))) << "listed: " << w;
+    }
+}
+
 }  // namespace
