@@ -6,7 +6,9 @@
 #include <map>
 #include <sstream>
 
+#include "history/sqlite_run_history.h"
 #include "history/weak_keys.h"
+#include "history_builders.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
 #include "support/hunspell.h"
@@ -464,6 +466,92 @@ TEST(WordLists, EverydayWordsAreInAndTheWordsOfComputingAndPhilosophyOut) {
         const std::set<std::string> listed(words.begin(), words.end());
         for (const char* w : c.in) EXPECT_TRUE(listed.count(Utf8ToCp1251(w))) << "missing: " << w;
         for (const char* w : c.out) EXPECT_FALSE(listed.count(Utf8ToCp1251(w))) << "listed: " << w;
+    }
+}
+
+// Drill after drill for one weak key brings other words, each as dense in the key and as fit.
+TEST(Drill, EachSeedGivesOtherWordsAsDenseInTheWeakKey) {
+    const Course& course = RussianCourse();
+    const int last = course.LessonCount();
+    const CourseVocabulary vocabulary = CourseWords(course, last);
+    const DrillWords russian{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+    const DrillWords english{CommonWords(Layout::kEnglishUS), {}, {}};
+    std::string russianText;
+    for (const std::string& w : russian.common) russianText += w + " ";
+    std::string englishText;
+    for (const std::string& w : english.common) englishText += w + " ";
+    for (const char* key : {"ц", "у", "в", "b", "g", "m"}) {
+        const bool inEnglish = key[0] >= 'a' && key[0] <= 'z';
+        const unsigned char ch = C(key);
+        const std::string& listText = inEnglish ? englishText : russianText;
+        std::vector<std::string> drills;
+        for (std::uint64_t seed = 0; seed < 6; ++seed) {
+            drills.push_back(MakeDrill({{ch, 2.0}}, inEnglish ? Latin() : LettersMet(course, last),
+                                       inEnglish ? english : russian, kDrillLength, seed));
+        }
+        for (std::size_t i = 0; i < drills.size(); ++i) {
+            const std::string what =
+                std::string(key) + " seed " + std::to_string(i) + ": " + Cp1251ToUtf8(drills[i]);
+            if (i > 0) {
+                EXPECT_NE(drills[i], drills[i - 1]) << what;
+            }
+            EXPECT_GE(drills[i].size(), 420u) << what;
+            EXPECT_GE(Share(drills[i], {ch}), 3 * Share(listText, {ch})) << what;
+            for (const std::string& w : WordsOf(drills[i])) EXPECT_FALSE(IsKeptOut(w)) << what;
+        }
+    }
+}
+
+// A run of every letter met, each 30 times; `weak` missed one time in three (misses) or typed
+// at 700 ms against 250 (slowness).
+RunFigures TypingWithOneWeakKey(const std::set<unsigned char>& letters, unsigned char weak,
+                                bool bySlowness) {
+    RunCollector collector;
+    for (int round = 0; round < 30; ++round) {
+        for (const unsigned char c : letters) {
+            if (c == weak && !bySlowness && round % 3 == 0) collector.Miss(c, '#');
+            collector.Hit(c, c == weak && bySlowness ? 700 : 250);
+        }
+    }
+    return collector.Figures();
+}
+
+// The drill a profile gets after each run it types: the same weak key, weak by misses or by
+// slowness, gets other words each time.
+TEST(Drill, TwoDrillsInARowForTheSameWeakKeyDiffer) {
+    struct Case {
+        const Course& course;
+        const char* key;
+    };
+    for (const Case& c :
+         {Case{RussianCourse(), "ц"}, Case{RussianCourse(), "у"}, Case{RussianCourse(), "в"},
+          Case{EnglishCourse(), "b"}, Case{EnglishCourse(), "g"}, Case{EnglishCourse(), "m"}}) {
+        for (const bool bySlowness : {false, true}) {
+            const std::string what =
+                std::string(c.key) + (bySlowness ? " slow" : " missed") + ", drill ";
+            SqliteRunHistory history(":memory:");
+            const int lesson = c.course.LessonCount();
+            const std::set<unsigned char> letters = LettersMet(c.course, lesson);
+            auto type = [&](std::int64_t at) {
+                RunRecord run = DrillRun("Ivan.", at);
+                run.layout = c.course.TypedOn();
+                history.Record(run, TypingWithOneWeakKey(letters, C(c.key), bySlowness));
+            };
+            type(1'765'000'000);
+            const DrillPlan first = PlanDrill(history, "Ivan.", c.course, lesson);
+            type(1'765'000'600);
+            const DrillPlan second = PlanDrill(history, "Ivan.", c.course, lesson);
+            ASSERT_EQ(first.keys, std::vector<unsigned char>{C(c.key)}) << what;
+            ASSERT_EQ(second.keys, first.keys) << what;
+            EXPECT_NE(first.text, second.text) << what << Cp1251ToUtf8(first.text);
+            for (const DrillPlan* plan : {&first, &second}) {
+                for (const std::string& w : WordsOf(plan->text)) {
+                    EXPECT_FALSE(IsKeptOut(w)) << what << Cp1251ToUtf8(plan->text);
+                }
+            }
+            EXPECT_EQ(PlanDrill(history, "Ivan.", c.course, lesson).text, second.text)
+                << "no new run, no new drill";
+        }
     }
 }
 
