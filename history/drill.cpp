@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <limits>
 #include <map>
 #include <unordered_set>
 
@@ -82,7 +83,7 @@ std::vector<Candidate> Candidates(const std::set<unsigned char>& letters, const 
             const bool allowed = std::all_of(spelled.begin(), spelled.end(), [&](char c) {
                 return met.test(static_cast<unsigned char>(c));
             });
-            if (allowed && !IsUnfit(spelled) && taken.insert(folded).second) {
+            if (allowed && !IsKeptOut(spelled) && taken.insert(folded).second) {
                 candidates.push_back({spelled, source});
             }
         }
@@ -97,11 +98,22 @@ std::size_t CountOf(const std::string& word, unsigned char ch) {
     return static_cast<std::size_t>(std::count(word.begin(), word.end(), static_cast<char>(ch)));
 }
 
+// A factor from 0.5 to 1 for candidate `i`, fixed by the seed (splitmix64: the same on every
+// platform, unlike the standard distributions).
+double Jitter(std::uint64_t seed, std::size_t i) {
+    std::uint64_t z = seed * 0x9E3779B97F4A7C15ULL + i + 1;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return 0.5 + 0.5 * static_cast<double>(z >> 11) / static_cast<double>(1ULL << 53);
+}
+
 // Picks the words of a drill one pair at a time: each next word for the key furthest below its
 // share, the best of that key's words not used yet.
 class WordPicker {
   public:
-    WordPicker(const std::vector<WeakKey>& weak, std::vector<Candidate> candidates)
+    WordPicker(const std::vector<WeakKey>& weak, std::vector<Candidate> candidates,
+               std::uint64_t seed)
         : candidates_(std::move(candidates)), used_(candidates_.size(), false) {
         for (const WeakKey& key : weak) {
             std::vector<std::size_t> list;
@@ -110,13 +122,20 @@ class WordPicker {
             }
             if (list.empty() || key.weakness <= 0) continue;
             // Common words before the course's, the denser in the key first, then the more
-            // common (the lists are in that order already).
+            // common (the lists are in that order already). The seed weighs each word's
+            // density by up to half, so that each drill brings other words of about the
+            // same density.
+            std::vector<double> density(candidates_.size());
+            for (const std::size_t i : list) {
+                const std::string& w = candidates_[i].word;
+                density[i] = static_cast<double>(CountOf(w, key.ch)) /
+                             static_cast<double>(w.size()) * Jitter(seed, i);
+            }
             std::stable_sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
-                const Candidate& ca = candidates_[a];
-                const Candidate& cb = candidates_[b];
-                if (ca.source != cb.source) return ca.source < cb.source;
-                return CountOf(ca.word, key.ch) * cb.word.size() >
-                       CountOf(cb.word, key.ch) * ca.word.size();
+                if (candidates_[a].source != candidates_[b].source) {
+                    return candidates_[a].source < candidates_[b].source;
+                }
+                return density[a] > density[b];
             });
             keys_.push_back({key, std::move(list), 0.0});
         }
@@ -233,8 +252,8 @@ CourseVocabulary CourseWords(const Course& course, int lesson) {
 }
 
 std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
-                      const DrillWords& words, std::size_t length) {
-    WordPicker picker(weak, Candidates(letters, words));
+                      const DrillWords& words, std::size_t length, std::uint64_t seed) {
+    WordPicker picker(weak, Candidates(letters, words), seed);
     std::string drill;
     if (picker.Empty()) {
         return drill;
@@ -282,7 +301,11 @@ DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, co
     for (std::size_t i = 0; i < choice.keys.size(); ++i) {
         weak.push_back({choice.keys[i], choice.weakness[i]});
     }
-    plan.text = MakeDrill(weak, letters, words);
+    // Each run recorded makes the next drill another one.
+    const RunTotals runs = history.Totals(profileKey, std::numeric_limits<std::int64_t>::min(),
+                                          std::numeric_limits<std::int64_t>::max(), 0);
+    plan.text =
+        MakeDrill(weak, letters, words, kDrillLength, static_cast<std::uint64_t>(runs.runs));
     if (!plan.text.empty()) {
         // Only the keys the text holds are the drill's (a key no word holds is left out).
         std::erase_if(plan.keys, [&](unsigned char ch) {

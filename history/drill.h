@@ -46,18 +46,21 @@ struct WeakKey {
 };
 
 // A drill of about `length` characters: words holding the weak keys, made only of the letters
-// given and never unfit, common words first, the denser in a key first; each key's share of
-// the weak letters in proportion to its weakness. A word is spelled as the course spells it,
-// with "е" for "ё" until "ё" is met, and never in both spellings. Laid out as the course lays
-// out its drills: two words alternating, A B A B A.
+// given and never one kept out (`IsKeptOut`), common words first, the denser in a key first;
+// each key's share of the weak letters in proportion to its weakness. A word is spelled as the
+// course spells it, with "е" for "ё" until "ё" is met, and never in both spellings. Laid out as
+// the course lays out its drills: two words alternating, A B A B A. Another `seed` gives other
+// words of about the same density.
+inline constexpr std::size_t kDrillLength = 450;
 std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
-                      const DrillWords& words, std::size_t length = 450);
+                      const DrillWords& words, std::size_t length = kDrillLength,
+                      std::uint64_t seed = 0);
 
 // The drill a profile gets now: on the weak keys of the layout it last typed in (the course's
 // when it has typed nothing yet), from the common words of that layout's language and the
-// course's words up to its `lesson`. Empty text when the history is too short to tell
-// (`moreTypingNeeded`), when no key is clearly weak (`noneWeak`), or with no words to make it
-// of. `keys` are the weak keys the text works on, the weakest first.
+// course's words up to its `lesson`, other words after every run recorded. Empty text when the
+// history is too short to tell (`moreTypingNeeded`), when no key is clearly weak (`noneWeak`),
+// or with no words to make it of. `keys` are the weak keys the text works on, the weakest first.
 struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;

@@ -7,3 +7,4 @@
 std::string_view RussianWordsFile();
 std::string_view EnglishWordsFile();
 std::string_view UnfitWordsFile();
+std::string_view UnsuitableWordsFile();

@@ -25,7 +25,8 @@ std::vector<std::string> Entries(std::string_view file) {
     return entries;
 }
 
-struct UnfitWords {
+// The words of a list of whole words and stems (an entry ending in "*").
+struct WordSet {
     std::unordered_set<std::string> words;  // folded
     // Folded, without the "*". A word is looked up by its prefixes of the lengths stems have,
     // a few hash lookups instead of a comparison with every stem.
@@ -34,23 +35,31 @@ struct UnfitWords {
     std::set<std::size_t> stemLengths;
 };
 
-const UnfitWords& Unfit() {
-    static const UnfitWords unfit = [] {
-        UnfitWords u;
-        for (std::string& entry : Entries(UnfitWordsFile())) {
-            entry = FoldYo(entry);
-            if (entry.back() == '*') {
-                entry.pop_back();
-                u.stemLengths.insert(entry.size());
-                u.stems.push_back(std::move(entry));
-            } else {
-                u.words.insert(std::move(entry));
-            }
+WordSet LoadWordSet(std::string_view file) {
+    WordSet set;
+    for (std::string& entry : Entries(file)) {
+        entry = FoldYo(entry);
+        if (entry.back() == '*') {
+            entry.pop_back();
+            set.stemLengths.insert(entry.size());
+            set.stems.push_back(std::move(entry));
+        } else {
+            set.words.insert(std::move(entry));
         }
-        u.stemSet.insert(u.stems.begin(), u.stems.end());
-        return u;
-    }();
-    return unfit;
+    }
+    set.stemSet.insert(set.stems.begin(), set.stems.end());
+    return set;
+}
+
+bool Holds(const WordSet& set, std::string_view word) {
+    const std::string folded = FoldYo(word);
+    if (set.words.count(folded) > 0) return true;
+    const std::string_view view(folded);
+    for (const std::size_t length : set.stemLengths) {
+        if (length > view.size()) break;
+        if (set.stemSet.count(view.substr(0, length)) > 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -62,24 +71,24 @@ std::string FoldYo(std::string_view word) {
 }
 
 bool IsUnfit(std::string_view word) {
-    const UnfitWords& unfit = Unfit();
-    const std::string folded = FoldYo(word);
-    if (unfit.words.count(folded) > 0) return true;
-    const std::string_view view(folded);
-    for (const std::size_t length : unfit.stemLengths) {
-        if (length > view.size()) break;
-        if (unfit.stemSet.count(view.substr(0, length)) > 0) return true;
-    }
-    return false;
+    static const WordSet unfit = LoadWordSet(UnfitWordsFile());
+    return Holds(unfit, word);
 }
 
+bool IsUnsuitable(std::string_view word) {
+    static const WordSet unsuitable = LoadWordSet(UnsuitableWordsFile());
+    return Holds(unsuitable, word);
+}
+
+bool IsKeptOut(std::string_view word) { return IsUnfit(word) || IsUnsuitable(word); }
+
 const std::vector<std::string>& CommonWords(Layout layout) {
-    // The lists hold no unfit word (a test checks it); a word is dropped here all the same,
-    // should an edit of either list let one in.
+    // The lists hold no word kept out (a test checks it); a word is dropped here all the
+    // same, should an edit of a list let one in.
     auto load = [](std::string_view file) {
         std::vector<std::string> words = Entries(file);
         words.erase(std::remove_if(words.begin(), words.end(),
-                                   [](const std::string& w) { return IsUnfit(w); }),
+                                   [](const std::string& w) { return IsKeptOut(w); }),
                     words.end());
         return words;
     };

@@ -6,7 +6,9 @@
 #include <map>
 #include <sstream>
 
+#include "history/sqlite_run_history.h"
 #include "history/weak_keys.h"
+#include "history_builders.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
 #include "support/hunspell.h"
@@ -202,6 +204,7 @@ TEST(Drill, EveryDrillOfATableHoldsOnlyFitRealWords) {
             std::map<std::string, std::string> spelling;
             for (const std::string& w : WordsOf(drill)) {
                 EXPECT_FALSE(IsUnfit(w)) << what;
+                EXPECT_FALSE(IsUnsuitable(w)) << Cp1251ToUtf8(w) << " in " << what;
                 for (const char ch : w) {
                     ASSERT_TRUE(letters.count(static_cast<unsigned char>(ch))) << what;
                 }
@@ -346,6 +349,7 @@ TEST(WordLists, ListsOfCommonWordsThatHunspellKnowsAndNoneUnfit) {
         std::set<std::string> folded;
         for (const std::string& w : words) {
             EXPECT_FALSE(IsUnfit(w)) << Cp1251ToUtf8(w);
+            EXPECT_FALSE(IsUnsuitable(w)) << Cp1251ToUtf8(w);
             EXPECT_TRUE(folded.insert(FoldYo(w)).second) << "twice: " << Cp1251ToUtf8(w);
             for (const char ch : w) {
                 const auto b = static_cast<unsigned char>(ch);
@@ -380,6 +384,174 @@ TEST(WordLists, TheUnfitListBarsVulgarWordsInEveryFormAndSparesTheirNeighbours) 
           "assist", "title",    "farther", "cocoon", "spice",   "pimple", "analysis",
           "shift",  "cocktail", "черта",   "чертёж", "задача",  "hello",  "shell"}) {
         EXPECT_FALSE(IsUnfit(Utf8ToCp1251(fit))) << fit;
+    }
+}
+
+// Decent words a teacher would still not hand to a child of eight, and the everyday words that
+// begin or look like them.
+TEST(WordLists, TheUnsuitableListKeepsOutWordsForAdultsAndSparesTheirNeighbours) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> out;
+        std::vector<const char*> spared;
+    };
+    const Case cases[] = {
+        {"alcohol, tobacco, drugs",
+         {"beer",   "beers",    "rum",       "gin",      "wine",      "vodka",   "whiskey",
+          "drunk",  "drunken",  "drug",      "drugs",    "cigarette", "tobacco", "пиво",
+          "пива",   "водка",    "водки",     "пьют",     "пьёт",      "пьяный",  "пьяница",
+          "коньяк", "сигарета", "наркотики", "алкоголик"},
+         {"rumor", "rumble", "ginger", "engine", "drink", "drugstore", "window", "вода", "водитель",
+          "винт", "винегрет", "стакан", "пить", "кабачок", "героиня", "выпей"}},
+        {"violence, crime, weapons",
+         {"kill",    "killed",    "murder", "murderer",   "gun",      "guns",    "bomb",
+          "terror",  "terrorist", "horror", "theft",      "thief",    "thieves", "evil",
+          "illegal", "crime",     "prison", "jail",       "violence", "убить",   "убийца",
+          "убивает", "война",     "войны",  "оружие",     "кровь",    "драка",   "вор",
+          "воры",    "украл",     "тюрьма", "преступник", "бьют"},
+         {"skill", "gum", "gumbo", "terrace", "horse", "chime", "prism", "violet", "убирать",
+          "воин", "воина", "кровать", "дракон", "воробей", "ворота", "грабли"}},
+        {"death and disease",
+         {"die",      "died",   "dies",    "dying",   "dead",    "deadly",   "death",    "disease",
+          "diseases", "cancer", "toxic",   "poison",  "plague",  "suicide",  "умер",     "умерла",
+          "умирает",  "смерть", "мёртвый", "мертвый", "могила",  "кладбище", "похороны", "погиб",
+          "болезнь",  "чума",   "чумы",    "яд",      "отравить"},
+         {"diet", "diesel", "deaf", "read", "dear", "canceled", "poise", "plain", "умение",
+          "умеренный", "смело", "могучий", "болеть", "чумазый", "ядро", "ягода", "отправить"}},
+        {"insults",
+         {"fool",    "fools",  "stupid",  "dumb",   "loser",  "liar",   "coward", "дурак",
+          "дурака",  "дураку", "дураки",  "дура",   "глупец", "глупца", "глупцы", "глупцу",
+          "глупцов", "болван", "негодяй", "подлец", "тёща",   "теща",   "тёщу"},
+         {"food", "study", "dumbbell", "lose", "дурачиться", "глупый"}},
+        {"adults' themes and devils",
+         {"divorce", "divorced", "mistress", "lover", "pregnant", "naked", "gambling", "devil",
+          "devils", "любовник", "любовница", "измена", "развод", "беременная", "дьявол", "бес",
+          "демон", "грудь"},
+         {"love", "lovely", "marriage", "адрес", "бесплатно", "демонстрация", "изменить",
+          "разводить", "грудинка"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* word : c.out) {
+            EXPECT_TRUE(IsUnsuitable(Utf8ToCp1251(word))) << c.what << ": " << word;
+            EXPECT_TRUE(IsKeptOut(Utf8ToCp1251(word))) << c.what << ": " << word;
+        }
+        for (const char* word : c.spared) {
+            EXPECT_FALSE(IsUnsuitable(Utf8ToCp1251(word))) << c.what << ": " << word;
+        }
+    }
+    EXPECT_TRUE(IsKeptOut(Utf8ToCp1251("жопа"))) << "the unfit words are kept out too";
+}
+
+// The lists are of everyday words: the words of computing and of books on philosophy that
+// program messages and manual pages brought in stay out, a child's words are in.
+TEST(WordLists, EverydayWordsAreInAndTheWordsOfComputingAndPhilosophyOut) {
+    struct Case {
+        Layout layout;
+        std::vector<const char*> in;
+        std::vector<const char*> out;
+    };
+    const Case cases[] = {
+        {Layout::kEnglishUS,
+         {"mother", "house", "tree", "water", "dog", "cat", "apple", "school", "friend", "rain"},
+         {"query", "array", "hash", "commit", "void", "database", "prompt", "session", "computer",
+          "software", "programmer", "directory", "philosophy"}},
+        {Layout::kRussian,
+         {"мама", "дом", "кошка", "собака", "школа", "вода", "лес", "река", "солнце", "друг"},
+         {"ввод", "вывод", "ввода", "вывода", "выводов", "доводов", "файл", "опции", "кнопки",
+          "цивилизации", "религии", "тирании", "позиции", "философ", "философа", "философы",
+          "философии"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string>& words = CommonWords(c.layout);
+        const std::set<std::string> listed(words.begin(), words.end());
+        for (const char* w : c.in) EXPECT_TRUE(listed.count(Utf8ToCp1251(w))) << "missing: " << w;
+        for (const char* w : c.out) EXPECT_FALSE(listed.count(Utf8ToCp1251(w))) << "listed: " << w;
+    }
+}
+
+// Drill after drill for one weak key brings other words, each as dense in the key and as fit.
+TEST(Drill, EachSeedGivesOtherWordsAsDenseInTheWeakKey) {
+    const Course& course = RussianCourse();
+    const int last = course.LessonCount();
+    const CourseVocabulary vocabulary = CourseWords(course, last);
+    const DrillWords russian{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+    const DrillWords english{CommonWords(Layout::kEnglishUS), {}, {}};
+    std::string russianText;
+    for (const std::string& w : russian.common) russianText += w + " ";
+    std::string englishText;
+    for (const std::string& w : english.common) englishText += w + " ";
+    for (const char* key : {"ц", "у", "в", "b", "g", "m"}) {
+        const bool inEnglish = key[0] >= 'a' && key[0] <= 'z';
+        const unsigned char ch = C(key);
+        const std::string& listText = inEnglish ? englishText : russianText;
+        std::vector<std::string> drills;
+        for (std::uint64_t seed = 0; seed < 6; ++seed) {
+            drills.push_back(MakeDrill({{ch, 2.0}}, inEnglish ? Latin() : LettersMet(course, last),
+                                       inEnglish ? english : russian, kDrillLength, seed));
+        }
+        for (std::size_t i = 0; i < drills.size(); ++i) {
+            const std::string what =
+                std::string(key) + " seed " + std::to_string(i) + ": " + Cp1251ToUtf8(drills[i]);
+            if (i > 0) {
+                EXPECT_NE(drills[i], drills[i - 1]) << what;
+            }
+            EXPECT_GE(drills[i].size(), 420u) << what;
+            EXPECT_GE(Share(drills[i], {ch}), 3 * Share(listText, {ch})) << what;
+            for (const std::string& w : WordsOf(drills[i])) EXPECT_FALSE(IsKeptOut(w)) << what;
+        }
+    }
+}
+
+// A run of every letter met, each 30 times; `weak` missed one time in three (misses) or typed
+// at 700 ms against 250 (slowness).
+RunFigures TypingWithOneWeakKey(const std::set<unsigned char>& letters, unsigned char weak,
+                                bool bySlowness) {
+    RunCollector collector;
+    for (int round = 0; round < 30; ++round) {
+        for (const unsigned char c : letters) {
+            if (c == weak && !bySlowness && round % 3 == 0) collector.Miss(c, '#');
+            collector.Hit(c, c == weak && bySlowness ? 700 : 250);
+        }
+    }
+    return collector.Figures();
+}
+
+// The drill a profile gets after each run it types: the same weak key, weak by misses or by
+// slowness, gets other words each time.
+TEST(Drill, TwoDrillsInARowForTheSameWeakKeyDiffer) {
+    struct Case {
+        const Course& course;
+        const char* key;
+    };
+    for (const Case& c :
+         {Case{RussianCourse(), "ц"}, Case{RussianCourse(), "у"}, Case{RussianCourse(), "в"},
+          Case{EnglishCourse(), "b"}, Case{EnglishCourse(), "g"}, Case{EnglishCourse(), "m"}}) {
+        for (const bool bySlowness : {false, true}) {
+            const std::string what =
+                std::string(c.key) + (bySlowness ? " slow" : " missed") + ", drill ";
+            SqliteRunHistory history(":memory:");
+            const int lesson = c.course.LessonCount();
+            const std::set<unsigned char> letters = LettersMet(c.course, lesson);
+            auto type = [&](std::int64_t at) {
+                RunRecord run = DrillRun("Ivan.", at);
+                run.layout = c.course.TypedOn();
+                history.Record(run, TypingWithOneWeakKey(letters, C(c.key), bySlowness));
+            };
+            type(1'765'000'000);
+            const DrillPlan first = PlanDrill(history, "Ivan.", c.course, lesson);
+            type(1'765'000'600);
+            const DrillPlan second = PlanDrill(history, "Ivan.", c.course, lesson);
+            ASSERT_EQ(first.keys, std::vector<unsigned char>{C(c.key)}) << what;
+            ASSERT_EQ(second.keys, first.keys) << what;
+            EXPECT_NE(first.text, second.text) << what << Cp1251ToUtf8(first.text);
+            for (const DrillPlan* plan : {&first, &second}) {
+                for (const std::string& w : WordsOf(plan->text)) {
+                    EXPECT_FALSE(IsKeptOut(w)) << what << Cp1251ToUtf8(plan->text);
+                }
+            }
+            EXPECT_EQ(PlanDrill(history, "Ivan.", c.course, lesson).text, second.text)
+                << "no new run, no new drill";
+        }
     }
 }
 

@@ -234,6 +234,7 @@ TEST_P(EnglishLessonTest, IntroducesEachNewLetterNoEarlierLessonShows) {
 TEST_P(EnglishLessonTest, HoldsNoUnfitWord) {
     for (const std::string& word : Words(text())) {
         EXPECT_FALSE(IsUnfit(Bare(word))) << word;
+        EXPECT_FALSE(IsUnsuitable(Bare(word))) << "unsuitable: " << word;
     }
 }
 

@@ -669,7 +669,8 @@ TEST(LessonTexts, Lesson53GoesFromTheDigitRowToFiveDigitNumbers) {
     EXPECT_EQ(lengths, (std::set<std::size_t>{3, 4, 5}));
 }
 
-// No lesson holds a word of the unfit list, in any case or form.
+// No lesson holds a word of the unfit list, in any case or form, nor one kept out of learners'
+// texts as unsuitable for children.
 TEST(LessonTexts, NoLessonHoldsAnUnfitWord) {
     // Windows-1251 letters in lower case; 0 for what is no letter.
     auto lower = [](unsigned char b) -> unsigned char {
@@ -687,6 +688,8 @@ TEST(LessonTexts, NoLessonHoldsAnUnfitWord) {
             }
             EXPECT_FALSE(!word.empty() && IsUnfit(word))
                 << "lesson " << n << ": " << Cp1251ToUtf8(word);
+            EXPECT_FALSE(!word.empty() && IsUnsuitable(word))
+                << "lesson " << n << ", unsuitable: " << Cp1251ToUtf8(word);
             word.clear();
         }
     }
