@@ -27,7 +27,8 @@ start_sound_server() {
   rm -rf "$dir"
   mkdir -p "$dir/home"
   export PULSE_SERVER="unix:$dir/socket"
-  env -u DISPLAY HOME="$dir/home" XDG_RUNTIME_DIR="$dir" PULSE_RUNTIME_PATH="$dir/runtime" \
+  env -u DISPLAY HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_RUNTIME_DIR="$dir" \
+    PULSE_RUNTIME_PATH="$dir/runtime" PULSE_STATE_PATH="$dir/state" \
     DBUS_SESSION_BUS_ADDRESS=disabled: \
     pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
     --disallow-module-loading --log-target=stderr \
