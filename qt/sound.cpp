@@ -58,6 +58,38 @@ void RingBell(QtSound::Kind kind) {
     }
 }
 
+// The bell is rung on the window's thread, where the X connection is used.
+void RingBellLater(QtSound::Kind kind) {
+    QMetaObject::invokeMethod(
+        qApp, [kind] { RingBell(kind); }, Qt::QueuedConnection);
+}
+
+std::uint32_t Bytes(QtSound::Kind kind) {
+    return static_cast<std::uint32_t>(QtSound::Samples(kind).size() * sizeof(std::int16_t));
+}
+
+// A playback stream that plays each sound as soon as it is written, also after a quiet in
+// which the stream ran dry. With the default buffer the server waits for about two seconds of
+// sound before it plays, and a lone beep is never heard. Here the stream starts once a beep's
+// worth is in (the shortest sound), and holds the longest sound whole, so that a sound never
+// waits on this thread to be written to its end.
+pa_simple* OpenStream(const PulseSimple& pulse) {
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, QtSound::kSampleRate, 1};
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = Bytes(QtSound::Kind::kQuestion);
+    buffer.prebuf = Bytes(QtSound::Kind::kError);
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    return pulse.open(nullptr, "TAPPALUNDO", PA_STREAM_PLAYBACK, nullptr, "beep", &spec, nullptr,
+                      &buffer, nullptr);
+}
+
+bool WriteSound(const PulseSimple& pulse, pa_simple* stream, QtSound::Kind kind) {
+    const std::vector<std::int16_t> samples = QtSound::Samples(kind);
+    return pulse.write(stream, samples.data(), samples.size() * sizeof(std::int16_t), nullptr) == 0;
+}
+
 }  // namespace
 
 std::vector<std::int16_t> QtSound::Samples(Kind kind) {
@@ -86,8 +118,9 @@ void QtSound::Play(Kind kind) {
     {
         std::lock_guard lock(mutex_);
         if (!noServer_) {
-            // A burst of wrong keys makes one beep, not a queue that rings on for seconds.
-            if (std::find(queue_.begin(), queue_.end(), kind) == queue_.end()) {
+            // Keys mashed faster than the beeps can sound make a few more, not a queue that
+            // rings on for seconds.
+            if (queue_.size() < kMostWaiting) {
                 queue_.push_back(kind);
             }
             if (!started_) {
@@ -104,34 +137,38 @@ void QtSound::Play(Kind kind) {
 void QtSound::Run() {
     const PulseSimple* pulse = PulseSimple::Load();
     pa_simple* stream = nullptr;
-    if (pulse != nullptr) {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, 1};
-        stream = pulse->open(nullptr, "TAPPALUNDO", PA_STREAM_PLAYBACK, nullptr, "beep", &spec,
-                             nullptr, nullptr, nullptr);
-    }
     std::unique_lock lock(mutex_);
-    if (stream == nullptr) {
-        // No sound server: the X bell, rung on the window's thread, does instead.
-        noServer_ = true;
-        for (const Kind kind : queue_) {
-            QMetaObject::invokeMethod(
-                qApp, [kind] { RingBell(kind); }, Qt::QueuedConnection);
-        }
-        queue_.clear();
-        return;
-    }
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) {
             break;
         }
         const Kind kind = queue_.front();
-        queue_.pop_front();
         lock.unlock();
-        const std::vector<std::int16_t> samples = Samples(kind);
-        pulse->write(stream, samples.data(), samples.size() * sizeof(std::int16_t), nullptr);
+        if (stream == nullptr && pulse != nullptr) {
+            stream = OpenStream(*pulse);
+        }
+        const bool opened = stream != nullptr;
+        if (opened && !WriteSound(*pulse, stream, kind)) {
+            // The server went away: this sound rings the bell, the next one connects again.
+            pulse->close(stream);
+            stream = nullptr;
+            RingBellLater(kind);
+        }
         lock.lock();
+        if (!opened) {
+            // No sound server: the X bell does instead, from now on.
+            noServer_ = true;
+            for (const Kind waiting : queue_) {
+                RingBellLater(waiting);
+            }
+            queue_.clear();
+            break;
+        }
+        queue_.pop_front();
     }
     lock.unlock();
-    pulse->close(stream);
+    if (stream != nullptr) {
+        pulse->close(stream);
+    }
 }

@@ -12,9 +12,9 @@
 // The two sounds: a short beep for a wrong key, and a rising two-note call when the pacer
 // catches up. They are played through the desktop's sound server (PulseAudio or PipeWire,
 // loaded only when the first sound is needed, so start-up pays nothing) on a thread of their
-// own; without a sound server the X bell rings, under a different name and volume for each,
-// where there is an X server and the program was built with X11; else Qt's own beep (silent
-// on Wayland with Qt 6.4).
+// own, each as soon as it is wanted; without a sound server the X bell rings, under a different
+// name and volume for each, where there is an X server and the program was built with X11; else
+// Qt's own beep (silent on Wayland with Qt 6.4).
 class QtSound : public ISound {
   public:
     enum class Kind { kError, kQuestion };
@@ -40,6 +40,7 @@ class QtSound : public ISound {
     std::deque<Kind> queue_;
     bool stopping_ = false;
     bool started_ = false;
-    bool noServer_ = false;  // guarded by mutex_
+    bool noServer_ = false;                         // guarded by mutex_
+    static constexpr std::size_t kMostWaiting = 4;  // the sound being written and those after it
     std::thread worker_;
 };

@@ -13,6 +13,8 @@ packages=(
   hunspell-en-us
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm openbox libxtst-dev libxdamage-dev
   weston qt6-wayland
+  # the beeps, heard: a sound server of the test's own, its recorder, and the tone counter
+  pulseaudio pulseaudio-utils python3
   # the screen reader's view of the program: an accessibility bus and a client to read it
   dbus at-spi2-core python3-pyatspi
   locales-all libc-l10n
