@@ -21,15 +21,15 @@ constexpr std::array<std::string_view, kEnglishLessonCount> kLessons = {
     "lad sad lad sad lad sad lad sad lad sad lad sad dad falls dad falls dad falls dad falls "
     "dad falls dad falls dad falls dad falls dad falls dad ask dad add all",
     // 3: new: e and i, the middle fingers on the top row
-    "if is if is if is if is if is if is if is if is if is if lie die lie die lie die lie die "
-    "lie die lie die lie die lie die lie die lie like life like life like life like life like "
+    "if is if is if is if is if is if is if is if is if is if lie lid lie lid lie lid lie lid "
+    "lie lid lie lid lie lid lie lid lie lid lie like life like life like life like life like "
     "life like life like life like side idea side idea side idea side idea side idea side idea "
     "side idea side file field file field file field file field file field file field file said "
     "skill said skill said skill said skill said skill said skill said",
     // 4: words with e and i
     "feel seek feel seek feel seek feel seek feel seek feel seek feel seek feel kids desk kids "
-    "desk kids desk kids desk kids desk kids desk kids desk kids jail ideal jail ideal jail "
-    "ideal jail ideal jail ideal jail fields flies fields flies fields flies fields flies "
+    "desk kids desk kids desk kids desk kids desk kids desk kids lake ideal lake ideal lake "
+    "ideal lake ideal lake ideal lake fields flies fields flies fields flies fields flies "
     "fields flies fields asked failed asked failed asked failed asked failed asked failed asked "
     "ladies skies ladies skies ladies skies ladies skies ladies skies ladies",
     // 5: new: r and u, the index fingers on the top row
@@ -139,13 +139,13 @@ constexpr std::array<std::string_view, kEnglishLessonCount> kLessons = {
     "being those going cannot after great really years three still these around again while "
     "change wrong night might found makes until light place doing knows course under error "
     "called small means words become today point times having friend power others reason write "
-    "least shall comes matter young value women large often heart answer whole death source",
+    "least shall comes matter young value women large often heart answer whole dream source",
     // 23: review: long words of nine and ten letters
-    "everything understand important difference different government programmer experience "
-    "difficult themselves sometimes beautiful knowledge directory available following computers "
-    "necessary everybody character beginning impossible wonderful scientists operating "
-    "especially supported scientific questions happiness completely therefore attention "
-    "certainly specified dangerous technology education interested president television "
+    "everything understand important difference different breakfast yesterday experience "
+    "difficult themselves sometimes beautiful knowledge adventure newspaper following mountains "
+    "necessary everybody character beginning impossible wonderful chocolate telephone "
+    "especially furniture restaurant questions happiness completely therefore attention "
+    "certainly carefully dangerous surprised education interested elephants television "
     "somewhere",
     // 24: sentences, lower case, without punctuation
     "the sun came up over the hills and the birds began to sing in the old trees a small boat "
@@ -164,7 +164,7 @@ constexpr std::array<std::string_view, kEnglishLessonCount> kLessons = {
     "find it. is it a well-known place or a half-forgotten one? nobody knows. what a long walk "
     "it was! she's a first-class cook and her soup is world-famous in our street. can you hear "
     "the rain? it's coming down hard now. let's stay in and read a good book. who'd want to go "
-    "out in this? not me! i'd rather stay by the fire and drink a hot cup of tea.",
+    "out in this? not us! we'd rather stay by the fire and drink a hot cup of tea.",
     // 27: capitals: cities, countries, writers, days and months
     "London, Paris, Berlin, Madrid, Rome. Oslo, Dublin, Vienna, Prague, Warsaw. Canada, Mexico, "
     "Brazil, Chile, Peru. Japan, China, India, Egypt, Kenya. Mark Twain, Jane Austen, Charles "

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstddef>
 #include <iterator>
@@ -326,6 +327,21 @@ TEST(EnglishLessonTexts, WordListsAreMostlyDifferentWordsOfTheirLength) {
             return static_cast<int>(w.size()) >= c.minWordLength && IsCommonWord(w);
         });
         EXPECT_EQ(static_cast<std::size_t>(inRange), words.size()) << "lesson " << c.number;
+    }
+}
+
+// English writes the pronoun "I" as a capital, also in "I'd", "I'm": a lesson of small letters
+// does without it.
+TEST(EnglishLessonTexts, ThePronounIIsNeverSmall) {
+    for (int n = 1; n <= kEnglishLessonCount; ++n) {
+        const std::string& text = EnglishLessonText(n);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool wordStart = i == 0 || !std::isalpha(static_cast<unsigned char>(text[i - 1]));
+            const bool alone =
+                i + 1 == text.size() || !std::isalpha(static_cast<unsigned char>(text[i + 1]));
+            EXPECT_FALSE(text[i] == 'i' && wordStart && alone)
+                << "lesson " << n << ": " << text.substr(i > 20 ? i - 20 : 0, 40);
+        }
     }
 }
 
