@@ -73,12 +73,16 @@ bool WriteAll(int fd, std::string_view data) {
 
 // Holds an exclusive lock on the settings file's folder for one read-modify-write. The folder
 // is locked rather than the file because the file is replaced by a rename at every write.
+// Another copy of the program holds it for a moment only; one that holds it longer (stopped,
+// or something else entirely) is waited for as long as `pause` allows, never for ever.
 class FolderLock {
   public:
-    explicit FolderLock(const std::string& folder)
+    FolderLock(const std::string& folder, const LockPause& pause)
         : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        for (int tries = 0; fd_ >= 0 && !locked_;) {
+            locked_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+            if (!locked_ && errno != EINTR && (errno != EWOULDBLOCK || !pause(++tries))) {
+                break;
             }
         }
     }
@@ -89,11 +93,12 @@ class FolderLock {
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return locked_; }
     int fd() const { return fd_; }
 
   private:
     int fd_;
+    bool locked_ = false;
 };
 
 // Temporary files are the settings file's name, this suffix and six random characters.
@@ -159,7 +164,16 @@ void IniEdit::WriteFloat(std::string_view section, std::string_view key, double 
     changed_ = true;
 }
 
-TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
+bool WaitForSettingsLock(int tries) {
+    if (tries > kLockTries) {
+        return false;
+    }
+    ::usleep(kLockPauseMs * 1000);
+    return true;
+}
+
+TIniFile::TIniFile(std::string path, LockPause pause)
+    : path_(std::move(path)), pause_(std::move(pause)) {}
 
 TIniFile::~TIniFile() = default;
 
@@ -246,7 +260,7 @@ void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
     if (!MakePrivateFolders(folder)) {
         throw SettingsWriteError(path_);
     }
-    FolderLock lock(folder);
+    FolderLock lock(folder, pause_);
     if (!lock.ok()) {
         throw SettingsWriteError(path_);
     }
