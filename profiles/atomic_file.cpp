@@ -1,10 +1,13 @@
 #include "profiles/atomic_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+
+#include "profiles/private_files.h"
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned mode) {
     std::string temp;
@@ -32,4 +35,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
         errno = saved;
     }
     return ok;
+}
+
+std::string FinalPath(const std::string& path) {
+    std::string at = path;
+    for (int links = 0; links < 40; ++links) {
+        char target[PATH_MAX];
+        const auto n = ::readlink(at.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) {
+            break;
+        }
+        const std::string to(target, static_cast<std::size_t>(n));
+        at = to.front() == '/' ? to : ParentFolder(at) + "/" + to;
+    }
+    return at;
 }

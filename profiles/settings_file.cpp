@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "profiles/atomic_file.h"
 #include "profiles/private_files.h"
 #include "text/number_format.h"
 
@@ -47,8 +48,24 @@ std::optional<std::string> ReadAll(int fd) {
     }
 }
 
+// Opens the settings file for reading without waiting: a FIFO or a device in its place would
+// otherwise hold the program up until something writes to it. -1 with nothing open when the
+// file is missing or is no regular file; `st` then describes what is there, if anything.
+int OpenRegular(const std::string& path, struct stat& st) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    const int fd = OpenRegular(path, st);
     if (fd < 0) {
         return std::nullopt;
     }
@@ -178,14 +195,10 @@ TIniFile::TIniFile(std::string path, LockPause pause)
 TIniFile::~TIniFile() = default;
 
 std::shared_ptr<const TIniFile::Snapshot> TIniFile::Current() const {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    const int fd = OpenRegular(path_, st);
     if (fd < 0) {
         snapshot_.reset();
-        return nullptr;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
         return nullptr;
     }
     if (snapshot_ && SameFile(snapshot_->identity, st)) {
@@ -256,7 +269,10 @@ int TIniFile::IncrementInteger(std::string_view section, std::string_view key, i
 }
 
 void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
-    const std::string folder = ParentFolder(path_);
+    // A link is followed: the file it names is replaced in its own folder, under that folder's
+    // lock, so that settings kept elsewhere (a synced folder) go on changing there.
+    const std::string target = FinalPath(path_);
+    const std::string folder = ParentFolder(target);
     if (!MakePrivateFolders(folder)) {
         throw SettingsWriteError(path_);
     }
@@ -264,16 +280,16 @@ void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
     if (!lock.ok()) {
         throw SettingsWriteError(path_);
     }
-    RemoveStaleTemporaries(path_);
+    RemoveStaleTemporaries(target);
     struct stat st {};
-    const bool exists = ::stat(path_.c_str(), &st) == 0;
+    const bool exists = ::lstat(target.c_str(), &st) == 0;
     // A file its owner has made read-only stays as it is: never replaced behind their back.
     if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0)) {
         throw SettingsWriteError(path_);
     }
     std::string content;
     if (exists) {
-        auto read = ReadWholeFile(path_);
+        auto read = ReadWholeFile(target);
         if (!read) {
             throw SettingsWriteError(path_);  // never replace a file we could not read
         }
@@ -285,7 +301,7 @@ void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
         return;
     }
 
-    std::string temp = path_ + kTemporarySuffix + "XXXXXX";
+    std::string temp = target + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         throw SettingsWriteError(path_);
@@ -296,10 +312,20 @@ void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
         [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
     }
     const bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, edit.content_) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         throw SettingsWriteError(path_);
     }
     ::fsync(lock.fd());  // the rename itself reaches the disk
     snapshot_.reset();
+}
+
+std::string SettingsFileRefusal(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) {
+        return {};
+    }
+    return "На месте файла настроек «" + FileNameUtf8(path) +
+           "» не обычный файл (папка, канал или устройство): настройки в нём храниться не "
+           "могут. Переименуйте или уберите его, и программа заведёт новый файл настроек.";
 }

@@ -92,3 +92,8 @@ class SettingsWriteError : public UserMessage {
     explicit SettingsWriteError(const std::string& path)
         : UserMessage("Unable to write to " + FileNameUtf8(path)) {}
 };
+
+// Why settings cannot be kept at `path`, for the user (UTF-8): something other than a regular
+// file is there (through any links), which is never read, replaced or waited on. "" when the
+// path is free or holds a regular file.
+std::string SettingsFileRefusal(const std::string& path);
