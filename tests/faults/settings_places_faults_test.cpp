@@ -2,6 +2,7 @@
 // folders shared with or owned by someone else. Real processes; the accounts' cases need root,
 // which drops to a throwaway uid in a child.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -9,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "fakes/temp_dir.h"
 #include "profiles/settings_file.h"
+#include "profiles/settings_path.h"
 
 namespace {
 
@@ -61,6 +64,110 @@ TEST(SettingsPlaces, ALockAnotherProcessKeepsHoldsAWriteUpOnlyAWhile) {
     holder.Stop();
     ini.WriteInteger("ROOT", "Zoom", 125);
     EXPECT_EQ(ini.ReadInteger("ROOT", "Zoom", 100), 125);
+}
+
+// Runs `body` in a child that has become the throwaway account `uid`; its exit code (0: all
+// held), or -1 when it could not become that account.
+int RunAs(uid_t uid, const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) {
+            ::_exit(100);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) return -1;
+    return WEXITSTATUS(status);
+}
+
+constexpr uid_t kOther = 65533;  // the account that was first
+constexpr uid_t kSecond = 65534;
+
+// A folder the accounts reach: the test's own is root's alone.
+void OpenToAll(const TempDir& dir) { ::chmod(dir.path().c_str(), 0755); }
+
+// A copy of the program in a folder every account may write (1777): the account that comes
+// second keeps its own settings in its config folder, is told so once, and may write them.
+TEST(SettingsPlaces, ASecondAccountInASharedProgramFolderKeepsItsOwnSettings) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as two accounts";
+    TempDir dir;
+    OpenToAll(dir);
+    const std::string shared = dir / "shared";
+    ::mkdir(shared.c_str(), 0777);
+    ::chmod(shared.c_str(), 01777);
+    const std::string theirs = shared + "/tappalundo.ini";
+    WriteFile(theirs, "[ROOT]\nfirst=1\nDefault=Them.\n");
+    ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
+    ::chmod(theirs.c_str(), 0600);
+    const std::string config = dir / "config";
+    ::mkdir(config.c_str(), 0700);
+    ASSERT_EQ(::chown(config.c_str(), kSecond, kSecond), 0);
+
+    const int code = RunAs(kSecond, [&] {
+        const SettingsPlace first = ChooseSettingsPlace(shared + "/tappalundo", config, "/none");
+        if (first.path != config + "/tappalundo/tappalundo.ini") return 1;
+        if (first.anothersFile != theirs || !first.copiedFrom.empty()) return 2;
+        try {
+            TIniFile(first.path).WriteInteger("ROOT", "first", 1);
+        } catch (const SettingsWriteError&) {
+            return 3;
+        }
+        const SettingsPlace next = ChooseSettingsPlace(shared + "/tappalundo", config, "/none");
+        if (next.path != first.path) return 4;
+        if (!next.anothersFile.empty()) return 5;  // told once
+        // Their profiles are not taken over.
+        return TIniFile(next.path).ReadString("ROOT", "Default", "") == "" ? 0 : 6;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadFile(theirs), "[ROOT]\nfirst=1\nDefault=Them.\n");
+    // The account whose file it is goes on keeping it beside the program.
+    EXPECT_EQ(RunAs(kOther,
+                    [&] {
+                        return ChooseSettingsPlace(shared + "/tappalundo", "/none", "/none").path ==
+                                       theirs
+                                   ? 0
+                                   : 1;
+                    }),
+              0);
+}
+
+// A settings file that links into a folder this account may not write is reported as not
+// written, never copied into the link's place.
+TEST(SettingsPlaces, ALinkIntoAFolderThatCannotBeWrittenIsReportedNeverCopied) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as another account";
+    TempDir dir;
+    OpenToAll(dir);
+    const std::string closed = dir / "closed";
+    ::mkdir(closed.c_str(), 0755);
+    WriteFile(closed + "/real.ini", "[ROOT]\nfirst=1\n");
+    ::chmod((closed + "/real.ini").c_str(), 0644);
+    const std::string mine = dir / "mine";
+    ::mkdir(mine.c_str(), 0700);
+    const std::string path = mine + "/tappalundo.ini";
+    ::symlink((closed + "/real.ini").c_str(), path.c_str());
+    ASSERT_EQ(::lchown(path.c_str(), kSecond, kSecond), 0);
+    ASSERT_EQ(::chown(mine.c_str(), kSecond, kSecond), 0);
+
+    EXPECT_EQ(RunAs(kSecond,
+                    [&] {
+                        TIniFile ini(path);
+                        try {
+                            ini.WriteInteger("ROOT", "Top", 7);
+                            return 1;
+                        } catch (const SettingsWriteError& e) {
+                            return std::string(e.what()) == "Unable to write to " + path ? 0 : 2;
+                        }
+                    }),
+              0);
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadFile(closed + "/real.ini"), "[ROOT]\nfirst=1\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(mine)) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 }  // namespace
