@@ -76,9 +76,26 @@ bool WriteExport(const std::string& path, std::string_view bytes) {
 
 bool WriteToStandardOutput(std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); }
 
+namespace {
+
+// Whether a link may be followed by name, as the kernel decides it for an open
+// (fs.protected_symlinks): in a sticky folder every account may write, only a link of this
+// account's or of the folder's owner. Another account's link there could point anywhere.
+bool MayFollow(const std::string& link) {
+    struct stat st {};
+    struct stat folder {};
+    if (::lstat(link.c_str(), &st) != 0 || ::stat(ParentFolder(link).c_str(), &folder) != 0) {
+        return false;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
+}
+
+}  // namespace
+
 std::string FinalPath(const std::string& path) {
     std::string at = path;
-    for (int links = 0; links < 40; ++links) {
+    for (int links = 0; links < 40 && MayFollow(at); ++links) {
         char target[PATH_MAX];
         const auto n = ::readlink(at.c_str(), target, sizeof target);
         if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) {

@@ -23,5 +23,7 @@ bool WriteToStandardOutput(std::string_view bytes);
 
 // The name a write through `path` lands on: symbolic links followed, each relative one from the
 // folder that holds it, to the name they end at (which may not exist yet). `path` itself when it
-// is no link; after 40 links, where they got to.
+// is no link; after 40 links, where they got to. Another account's link in a sticky folder
+// every account may write (/tmp) is not followed, as the kernel would not follow it either:
+// the link's own name is given, which no write replaces.
 std::string FinalPath(const std::string& path);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "fakes/temp_dir.h"
+#include "profiles/atomic_file.h"
 #include "profiles/settings_file.h"
 #include "profiles/settings_path.h"
 
@@ -168,6 +169,41 @@ TEST(SettingsPlaces, ALinkIntoAFolderThatCannotBeWrittenIsReportedNeverCopied) {
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(mine)) ++files;
     EXPECT_EQ(files, 1);
+}
+
+// Another account's link in a folder every account may write, pointing at this account's file:
+// never followed (the kernel would not follow it either), so that file is never overwritten.
+TEST(SettingsPlaces, AnotherAccountsLinkInASharedFolderIsNeverFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as two accounts";
+    TempDir dir;
+    OpenToAll(dir);
+    const std::string shared = dir / "shared";
+    ::mkdir(shared.c_str(), 0777);
+    ::chmod(shared.c_str(), 01777);
+    const std::string home = dir / "home";
+    ::mkdir(home.c_str(), 0700);
+    ASSERT_EQ(::chown(home.c_str(), kSecond, kSecond), 0);
+    const std::string mine = home + "/mine.txt";
+    WriteFile(mine, "my own\n");
+    ASSERT_EQ(::chown(mine.c_str(), kSecond, kSecond), 0);
+    const std::string path = shared + "/tappalundo.ini";
+    ::symlink(mine.c_str(), path.c_str());
+    ASSERT_EQ(::lchown(path.c_str(), kOther, kOther), 0);
+
+    EXPECT_EQ(RunAs(kSecond,
+                    [&] {
+                        try {
+                            TIniFile(path).WriteInteger("ROOT", "first", 1);
+                            return 1;
+                        } catch (const SettingsWriteError&) {
+                        }
+                        return WriteExport(path, "csv") ? 2 : 0;
+                    }),
+              0);
+    EXPECT_EQ(ReadFile(mine), "my own\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 }  // namespace
