@@ -1,11 +1,12 @@
 // The settings file among other processes and other accounts: a lock another process keeps,
-// folders shared with or owned by someone else. Real processes; the accounts' cases need root,
-// which drops to a throwaway uid in a child.
+// folders shared with or owned by someone else, a disk that is full. Real processes; the accounts'
+// cases need root, which drops to a throwaway uid in a child.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "fakes/temp_dir.h"
+#include "fakes/form_fixture.h"
+#include "history/sqlite_run_history.h"
 #include "profiles/atomic_file.h"
 #include "profiles/settings_file.h"
 #include "profiles/settings_path.h"
@@ -204,6 +206,68 @@ TEST(SettingsPlaces, AnotherAccountsLinkInASharedFolderIsNeverFollowed) {
     struct stat st {};
     ASSERT_EQ(::lstat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A small file system of its own, filled to the last byte; unmounted at the end.
+class FullDisk {
+  public:
+    FullDisk() : path_(dir_ / "disk") {
+        ::mkdir(path_.c_str(), 0700);
+        mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~FullDisk() {
+        if (mounted_) ::umount(path_.c_str());
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    void Fill() {
+        const int fd = ::open((*this / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    void Free() { ::unlink((*this / "filler").c_str()); }
+
+  private:
+    TempDir dir_;
+    std::string path_;
+    bool mounted_ = false;
+};
+
+// A lesson finished on a full disk is recorded, judged and shown; only its results in the
+// settings are not written, which is said; with space again the next write lands.
+TEST(SettingsPlaces, AFullDiskCostsAFinishedLessonOnlyItsStoredResults) {
+    FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "needs root, to mount a small file system";
+    const std::string path = disk / "tappalundo.ini";
+    const std::string before =
+        "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=3\nSpeedSetings=1\n";
+    WriteFile(path, before);
+    SqliteRunHistory runs(":memory:");
+    FormFixture f;
+    f.sharedSettings = path;
+    f.history = &runs;
+    f.Start();
+    disk.Fill();
+    const std::string text = f.memo.text;
+    std::string raised;
+    try {
+        for (const char c : text) f.Type(static_cast<unsigned char>(c), 100);
+    } catch (const SettingsWriteError& e) {
+        raised = e.what();
+    }
+    EXPECT_EQ(raised, "Unable to write to " + path);
+    ASSERT_EQ(runs.Runs("Ivan.", {}).size(), 1u);
+    EXPECT_EQ(runs.Runs("Ivan.", {})[0].outcome, RunOutcome::kPassed);
+    ASSERT_FALSE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.dialogs.messages.back().rfind("Хорошо: Поздравляю", 0), 0u);
+    EXPECT_EQ(ReadFile(path), before);
+    disk.Free();
+    f.form->SaveWindowPosition();
+    EXPECT_EQ(TIniFile(path).ReadInteger("ROOT", "Top", 0), f.window.top);
 }
 
 }  // namespace
