@@ -64,19 +64,21 @@ bool CopyFile(const std::string& from, const std::string& to) {
 }
 
 // A settings file another account keeps in a folder it shares with this one (a copy in a
-// folder of mode 1777): this account may neither read nor replace it.
+// folder of mode 1777): this account may neither read nor replace it, nor follow another's
+// link there.
 bool AnothersFile(const std::string& file) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid == ::geteuid()) {
+    if (::lstat(file.c_str(), &st) != 0 || st.st_uid == ::geteuid() || ::geteuid() == 0) {
         return false;
-    }
-    if (::access(file.c_str(), R_OK | W_OK) != 0) {
-        return true;
     }
     // In a sticky folder only a file's owner (or the folder's) may rename over it.
     struct stat folder {};
-    return ::geteuid() != 0 && ::stat(ParentFolder(file).c_str(), &folder) == 0 &&
-           (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid();
+    const bool sticky = ::stat(ParentFolder(file).c_str(), &folder) == 0 &&
+                        (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid();
+    if (S_ISLNK(st.st_mode)) {
+        return sticky;
+    }
+    return S_ISREG(st.st_mode) && (sticky || ::access(file.c_str(), R_OK | W_OK) != 0);
 }
 
 }  // namespace

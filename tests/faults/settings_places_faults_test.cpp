@@ -199,7 +199,11 @@ TEST(SettingsPlaces, AnotherAccountsLinkInASharedFolderIsNeverFollowed) {
                             return 1;
                         } catch (const SettingsWriteError&) {
                         }
-                        return WriteExport(path, "csv") ? 2 : 0;
+                        if (WriteExport(path, "csv")) return 2;
+                        // The copy beside such a link keeps this account's settings apart.
+                        const SettingsPlace place =
+                            ChooseSettingsPlace(shared + "/tappalundo", home, "/none");
+                        return place.path == home + "/tappalundo/tappalundo.ini" ? 0 : 3;
                     }),
               0);
     EXPECT_EQ(ReadFile(mine), "my own\n");
