@@ -117,8 +117,8 @@ std::string Usage(const std::string& programName) {
            "Клавиатурный тренажёр TAPPALUNDO. Без параметров открывает окно программы.\n"
            "\n"
            "  --export-history ФАЙЛ.csv  записать историю занятий профиля, который загружается\n"
-           "                             при запуске, в файл CSV (UTF-8) и выйти, не открывая "
-           "окна\n"
+           "                             при запуске, в файл CSV (UTF-8; «-» — стандартный\n"
+           "                             вывод) и выйти, не открывая окна\n"
            "  --print-drill              напечатать упражнение на слабые клавиши этого профиля\n"
            "                             (то, что даёт F3) и выйти\n"
            "  --print-lesson ru|en N     напечатать урок N курса (ru: русский, en: английский)\n"
@@ -130,10 +130,18 @@ std::string Usage(const std::string& programName) {
 
 std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
                           const Course& course, const std::string& csvPath) {
+    if (const std::string refusal = SettingsFileRefusal(settingsPath); !refusal.empty()) {
+        return refusal;
+    }
+    const bool toStandardOutput = csvPath == "-";
+    if (history == nullptr) {
+        // An empty table would pass for a history with no runs.
+        return "История занятий недоступна: CSV не записан.";
+    }
     const ProfileStore store(settingsPath);
     const std::string profile = store.DefaultProfile();
     std::vector<RunRecord> runs;
-    if (history != nullptr && !profile.empty()) {
+    if (!profile.empty()) {
         try {
             ImportOldResults(*history, store, profile, course);
             runs = history->Runs(profile, {});
@@ -141,9 +149,12 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
             return e.what();
         }
     }
-    if (!WriteFileAtomically(csvPath, HistoryCsv(std::move(runs)))) {
-        return "Не удалось записать файл «" + FileNameUtf8(csvPath) +
-               "»: " + SystemErrorUtf8(errno);
+    const std::string csv = HistoryCsv(std::move(runs));
+    if (!(toStandardOutput ? WriteToStandardOutput(csv) : WriteExport(csvPath, csv))) {
+        return "Не удалось записать " +
+               (toStandardOutput ? "историю в стандартный вывод"
+                                 : "файл «" + FileNameUtf8(csvPath) + "»") +
+               ": " + SystemErrorUtf8(errno);
     }
     return {};
 }

@@ -26,8 +26,10 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]);
 std::string Usage(const std::string& programName);
 
 // Writes the history of the profile that loads at start (ROOT/Default of the settings file;
-// none: the header alone) as CSV to `csvPath`, the results it stored before there was a history
-// brought in first. An error message for the user, or "".
+// none: the header alone) as CSV to `csvPath` ("-": standard output; see WriteExport for the
+// rest), the results it stored before there was a history brought in first. An error message
+// for the user, or "": no history (`history` null) or a settings path that holds no file is
+// an error, and nothing is written.
 std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
                           const Course& course, const std::string& csvPath);
 

@@ -10,6 +10,9 @@ TForm1::TForm1(TForm1Controls controls, const Course& course)
       profiles_(c_.settingsPath),
       marks_(c_.keys, c_.layout),
       sink_(c_.waitingRuns) {
+    if (const std::string refusal = SettingsFileRefusal(c_.settingsPath); !refusal.empty()) {
+        throw UserMessage(refusal);
+    }
     marks_.ResetKeyColors();
     c_.Memo1.Clear();
     if (profiles_.FirstStart()) {

@@ -59,7 +59,8 @@ struct Judgement;
 class TForm1 {
   public:
     // Runs the window's construction: defaults, settings file, welcome text, position. A refused
-    // first write throws (SettingsWriteError), and the program cannot start.
+    // first write throws (SettingsWriteError), and so does a settings path that holds no regular
+    // file (UserMessage, saying so): the program cannot start.
     // `course` is what a profile that names no course is on.
     explicit TForm1(TForm1Controls controls, const Course& course = RussianCourse());
     ~TForm1();

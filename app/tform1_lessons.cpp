@@ -1,5 +1,6 @@
 // The end of a lesson run: put the lesson back, or judge it and move on; and the sequences
 // every lesson load shares.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -59,12 +60,21 @@ void TForm1::EvaluateLesson(int lesson) {
     const double errorPercent = run_.errorPercent;
     const Judgement judgement =
         JudgeLesson(speed, errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
-    const int reached =
-        profiles_.RecordJudgedRun(currentProfile_,
-                                  {lesson, speed, errorPercent, c_.ScrollBar1.Position(),
-                                   c_.ScrollBar2.Position(), judgement.passed, course_->Id()},
-                                  sep);
+    // The history first: a settings file that cannot be written costs the lesson's progress,
+    // never the run itself nor its judgement.
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
+    std::optional<SettingsWriteError> unsaved;
+    int reached = lesson;
+    try {
+        reached =
+            profiles_.RecordJudgedRun(currentProfile_,
+                                      {lesson, speed, errorPercent, c_.ScrollBar1.Position(),
+                                       c_.ScrollBar2.Position(), judgement.passed, course_->Id()},
+                                      sep);
+    } catch (const SettingsWriteError& e) {
+        unsaved = e;
+        reached = StoredLesson(lesson);
+    }
 
     if (judgement.passed) {
         ShowPassed("Поздравляю вы продвинулись на следующий уровень.");
@@ -72,10 +82,11 @@ void TForm1::EvaluateLesson(int lesson) {
         // the program has passed this one already.
         LoadLessonText(reached);
         SetProfileCaption();
-        return;
+    } else {
+        ShowFailure(judgement);
+        LoadLessonText(lesson);
     }
-    ShowFailure(judgement);
-    LoadLessonText(lesson);
+    if (unsaved) throw *unsaved;
 }
 
 // "Хорошо" with the run's speed and error share after `firstLine`; the mark goes.

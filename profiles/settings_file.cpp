@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "profiles/atomic_file.h"
 #include "profiles/private_files.h"
 #include "text/number_format.h"
 
@@ -47,8 +48,24 @@ std::optional<std::string> ReadAll(int fd) {
     }
 }
 
+// Opens the settings file for reading without waiting: a FIFO or a device in its place would
+// otherwise hold the program up until something writes to it. -1 with nothing open when the
+// file is missing or is no regular file; `st` then describes what is there, if anything.
+int OpenRegular(const std::string& path, struct stat& st) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    const int fd = OpenRegular(path, st);
     if (fd < 0) {
         return std::nullopt;
     }
@@ -73,12 +90,16 @@ bool WriteAll(int fd, std::string_view data) {
 
 // Holds an exclusive lock on the settings file's folder for one read-modify-write. The folder
 // is locked rather than the file because the file is replaced by a rename at every write.
+// Another copy of the program holds it for a moment only; one that holds it longer (stopped,
+// or something else entirely) is waited for as long as `pause` allows, never for ever.
 class FolderLock {
   public:
-    explicit FolderLock(const std::string& folder)
+    FolderLock(const std::string& folder, const LockPause& pause)
         : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        for (int tries = 0; fd_ >= 0 && !locked_;) {
+            locked_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+            if (!locked_ && errno != EINTR && (errno != EWOULDBLOCK || !pause(++tries))) {
+                break;
             }
         }
     }
@@ -89,11 +110,12 @@ class FolderLock {
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return locked_; }
     int fd() const { return fd_; }
 
   private:
     int fd_;
+    bool locked_ = false;
 };
 
 // Temporary files are the settings file's name, this suffix and six random characters.
@@ -159,19 +181,24 @@ void IniEdit::WriteFloat(std::string_view section, std::string_view key, double 
     changed_ = true;
 }
 
-TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
+bool WaitForSettingsLock(int tries) {
+    if (tries > kLockTries) {
+        return false;
+    }
+    ::usleep(kLockPauseMs * 1000);
+    return true;
+}
+
+TIniFile::TIniFile(std::string path, LockPause pause)
+    : path_(std::move(path)), pause_(std::move(pause)) {}
 
 TIniFile::~TIniFile() = default;
 
 std::shared_ptr<const TIniFile::Snapshot> TIniFile::Current() const {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    const int fd = OpenRegular(path_, st);
     if (fd < 0) {
         snapshot_.reset();
-        return nullptr;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
         return nullptr;
     }
     if (snapshot_ && SameFile(snapshot_->identity, st)) {
@@ -242,24 +269,27 @@ int TIniFile::IncrementInteger(std::string_view section, std::string_view key, i
 }
 
 void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
-    const std::string folder = ParentFolder(path_);
+    // A link is followed: the file it names is replaced in its own folder, under that folder's
+    // lock, so that settings kept elsewhere (a synced folder) go on changing there.
+    const std::string target = FinalPath(path_);
+    const std::string folder = ParentFolder(target);
     if (!MakePrivateFolders(folder)) {
         throw SettingsWriteError(path_);
     }
-    FolderLock lock(folder);
+    FolderLock lock(folder, pause_);
     if (!lock.ok()) {
         throw SettingsWriteError(path_);
     }
-    RemoveStaleTemporaries(path_);
+    RemoveStaleTemporaries(target);
     struct stat st {};
-    const bool exists = ::stat(path_.c_str(), &st) == 0;
+    const bool exists = ::lstat(target.c_str(), &st) == 0;
     // A file its owner has made read-only stays as it is: never replaced behind their back.
     if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0)) {
         throw SettingsWriteError(path_);
     }
     std::string content;
     if (exists) {
-        auto read = ReadWholeFile(path_);
+        auto read = ReadWholeFile(target);
         if (!read) {
             throw SettingsWriteError(path_);  // never replace a file we could not read
         }
@@ -271,7 +301,7 @@ void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
         return;
     }
 
-    std::string temp = path_ + kTemporarySuffix + "XXXXXX";
+    std::string temp = target + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         throw SettingsWriteError(path_);
@@ -282,10 +312,20 @@ void TIniFile::Edit(const std::function<void(IniEdit&)>& change) {
         [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
     }
     const bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, edit.content_) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         throw SettingsWriteError(path_);
     }
     ::fsync(lock.fd());  // the rename itself reaches the disk
     snapshot_.reset();
+}
+
+std::string SettingsFileRefusal(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) {
+        return {};
+    }
+    return "На месте файла настроек «" + FileNameUtf8(path) +
+           "» не обычный файл (папка, канал или устройство): настройки в нём храниться не "
+           "могут. Переименуйте или уберите его, и программа заведёт новый файл настроек.";
 }

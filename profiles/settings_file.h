@@ -27,12 +27,23 @@ class IniEdit {
     bool changed_ = false;
 };
 
+// How a write waits for the settings lock while another process holds it: called after each
+// refused try (1, 2, ...), it pauses and returns true to try again, or gives up with false.
+using LockPause = std::function<bool(int tries)>;
+
+// The program's: tries every 20 ms for about a second and a half, then gives up, so that a
+// lock held by a stopped copy or another program never freezes the window.
+inline constexpr int kLockPauseMs = 20;
+inline constexpr int kLockTries = 75;
+bool WaitForSettingsLock(int tries);
+
 // The settings file: INI text, Windows-1251 bytes kept as they are. Every read sees the file as
 // it is on disk now (a large file is parsed once and read again only when it has changed);
 // every write replaces it at once through a temporary file and a rename, under an exclusive
 // lock on the folder, so a crash never leaves a torn file and two running copies never lose
 // each other's writes. A refused write throws SettingsWriteError; so does any write to a file
-// whose owner has made it read-only, which is never replaced.
+// whose owner has made it read-only, which is never replaced, and one that found the lock held
+// by another process for longer than `pause` waits.
 //
 // Section names, key names and text values are escaped only where a byte would break the
 // syntax: "%", "[", "]", "=", CR, LF, NUL, blanks at either end and a leading ";" or "#" become
@@ -41,7 +52,7 @@ class IniEdit {
 // name is its own profile); key names ignore ASCII case, as INI readers traditionally do.
 class TIniFile {
   public:
-    explicit TIniFile(std::string path);
+    explicit TIniFile(std::string path, LockPause pause = WaitForSettingsLock);
     ~TIniFile();
 
     const std::string& FileName() const { return path_; }
@@ -71,6 +82,7 @@ class TIniFile {
     std::shared_ptr<const Snapshot> Current() const;
 
     std::string path_;
+    LockPause pause_;
     mutable std::shared_ptr<const Snapshot> snapshot_;
 };
 
@@ -80,3 +92,8 @@ class SettingsWriteError : public UserMessage {
     explicit SettingsWriteError(const std::string& path)
         : UserMessage("Unable to write to " + FileNameUtf8(path)) {}
 };
+
+// Why settings cannot be kept at `path`, for the user (UTF-8): something other than a regular
+// file is there (through any links), which is never read, replaced or waited on. "" when the
+// path is free or holds a regular file.
+std::string SettingsFileRefusal(const std::string& path);

@@ -19,8 +19,14 @@ bool Exists(const std::string& path) {
 // Copies a file through a temporary file and a rename, so that a copy cut short is never
 // taken for the settings.
 bool CopyFile(const std::string& from, const std::string& to) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waits on a FIFO or a device in the settings file's place: only a file is copied.
+    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (in < 0) {
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
         return false;
     }
     std::string temp = to + ".tmp-XXXXXX";
@@ -57,6 +63,24 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return ok;
 }
 
+// A settings file another account keeps in a folder it shares with this one (a copy in a
+// folder of mode 1777): this account may neither read nor replace it, nor follow another's
+// link there.
+bool AnothersFile(const std::string& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || st.st_uid == ::geteuid() || ::geteuid() == 0) {
+        return false;
+    }
+    // In a sticky folder only a file's owner (or the folder's) may rename over it.
+    struct stat folder {};
+    const bool sticky = ::stat(ParentFolder(file).c_str(), &folder) == 0 &&
+                        (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid();
+    if (S_ISLNK(st.st_mode)) {
+        return sticky;
+    }
+    return S_ISREG(st.st_mode) && (sticky || ::access(file.c_str(), R_OK | W_OK) != 0);
+}
+
 }  // namespace
 
 std::string SettingsPathBeside(const std::string& programPath) {
@@ -91,18 +115,24 @@ SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::str
     // A copy installed with the system (under /usr) is shared by every user: each keeps their
     // own settings, also the administrator, who could write beside it.
     const bool installed = programPath.rfind("/usr/", 0) == 0;
-    if (!installed && ::access(ParentFolder(beside).c_str(), W_OK) == 0) {
-        return {beside, {}};
+    const bool writable = ::access(ParentFolder(beside).c_str(), W_OK) == 0;
+    const bool anothers = !installed && writable && AnothersFile(beside);
+    if (!installed && writable && !anothers) {
+        return {beside, {}, {}};
     }
     const auto slash = beside.rfind('/');
     const std::string fileName = slash == std::string::npos ? beside : beside.substr(slash + 1);
     const std::string configHome = !xdgConfigHome.empty() ? xdgConfigHome : home + "/.config";
     const std::string config = configHome + "/tappalundo/" + fileName;
+    if (anothers) {
+        // Another account's profiles are theirs: this account starts its own.
+        return {config, {}, Exists(config) ? std::string() : beside};
+    }
     if (installed || Exists(config) || !Exists(beside)) {
-        return {config, {}};
+        return {config, {}, {}};
     }
     if (MakePrivateFolders(ParentFolder(config)) && CopyFile(beside, config)) {
-        return {config, beside};
+        return {config, beside, {}};
     }
-    return {beside, {}};
+    return {beside, {}, {}};
 }

@@ -21,6 +21,9 @@ struct SettingsPlace {
     // Not empty when a settings file beside the program, in a folder that cannot be written,
     // was copied to `path` just now: the user is told once where the settings live.
     std::string copiedFrom;
+    // Not empty when the settings file beside the program belongs to another account sharing
+    // its folder, and `path` is yet to be made: the user is told once why theirs lives apart.
+    std::string anothersFile;
 };
 
 // Beside the program when its folder can be written and it is not installed with the system
@@ -29,6 +32,8 @@ struct SettingsPlace {
 // `configHome`/tappalundo, where configHome is $XDG_CONFIG_HOME or, when that is unset or
 // empty, `home`/.config; a settings file beside the program is copied there first, so that
 // nothing kept in it is lost. If the copy cannot be made, the file beside the program is read
-// as it is (and writes to it fail with their message).
+// as it is (and writes to it fail with their message). A settings file beside the program that
+// another account owns and this one may not replace (a copy in a folder shared by several
+// accounts) is left alone, never copied: this account keeps its own in the config folder.
 SettingsPlace ChooseSettingsPlace(const std::string& programPath, const std::string& xdgConfigHome,
                                   const std::string& home);

@@ -176,6 +176,14 @@ int main(int argc, char* argv[]) {
                                      QFile::decodeName(settings.path.c_str())))) {
         return 0;
     }
+    if (!settings.anothersFile.empty() &&
+        !Tell(window.get(), QString::fromUtf8("Файл настроек «%1» принадлежит другому "
+                                              "пользователю, поэтому ваши настройки хранятся "
+                                              "отдельно, в «%2».")
+                                .arg(QFile::decodeName(settings.anothersFile.c_str()),
+                                     QFile::decodeName(settings.path.c_str())))) {
+        return 0;
+    }
     const int code = QApplication::exec();
     window.reset();
     return code;

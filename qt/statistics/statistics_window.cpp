@@ -212,7 +212,7 @@ QString StatisticsWindow::SaveCsv(const QString& path) const {
     }
     // A spreadsheet takes UTF-8 for UTF-8 by its byte-order mark.
     csv.insert(0, "\xEF\xBB\xBF");
-    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), csv)) {
+    if (!WriteExport(QFile::encodeName(path).toStdString(), csv)) {
         return QString::fromUtf8("Не удалось сохранить файл «%1»: %2")
             .arg(QDir::toNativeSeparators(path), QString::fromStdString(SystemErrorUtf8(errno)));
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: texts put up after a run (never left bold), the open dialog's folder, a book's
-# typography typed with its stand-ins, profiles named in Cyrillic, and a program folder that
-# cannot be written.
+# typography typed with its stand-ins, profiles named in Cyrillic, a program folder that
+# cannot be written or is shared with another account, and a FIFO for the settings file.
 #   usage: texts_and_settings.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL PATH_TO_LOCK_GROUP_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -169,11 +169,84 @@ a_read_only_program_folder_keeps_its_settings_elsewhere() {
   chmod 755 "$app"
 }
 
+# A copy in a folder every account may write (mode 1777) whose settings file is another
+# account's: this account keeps its own settings in its config folder, is told so once, and
+# goes on; the other account's file stays as it was.
+a_shared_program_folder_keeps_each_accounts_settings_apart() {
+  local app="$work/shared" home="$work/home2"
+  chmod 755 "$work"
+  mkdir -p "$app" "$home"
+  cp "$work/tappalundo" "$app/"
+  chmod 1777 "$app"
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Them.\n[Them.]\nLesson=9\n' > "$app/tappalundo.ini"
+  chown 65533:65533 "$app/tappalundo.ini"
+  chmod 600 "$app/tappalundo.ini"
+  chown 65534:65534 "$home"
+  local config="$home/.config/tappalundo/tappalundo.ini" theirs round win before
+  theirs=$(cat "$app/tappalundo.ini")
+  for round in first second; do
+    setpriv --reuid=65534 --regid=65534 --clear-groups \
+      env HOME="$home" XDG_CONFIG_HOME= LC_ALL=ru_RU.UTF-8 "$app/tappalundo" \
+      2>>"$work/stderr.log" &
+    pid=$!
+    kill_at_exit "$pid"
+    win=$(wait_window "TAPPALUNDO 1.0") || fail "$round start: no window"
+    if [ "$round" = first ]; then
+      eventually equals 2 windows_named '^TAPPALUNDO 1.0$' ||
+        fail "no word of where the settings are kept"
+      eventually titled_window_has_keyboard || fail "the message has not the keyboard"
+      xdotool key Return
+      eventually equals 1 windows_named '^TAPPALUNDO 1.0$' || fail "the message did not close"
+      win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | head -n 1)
+    else
+      before=$(focus_now)
+      click_at "$win" "$ABOUT_X" "$MENU_Y"
+      wait_focus_change "$before" "$win" || fail "the about box did not open (a message is up?)"
+      [ "$(windows_named '^TAPPALUNDO 1.0$')" = 1 ] || fail "the second start spoke again"
+      xdotool key Return
+      wait_dialog_closed || fail "the about box did not close"
+    fi
+    kill -0 "$pid" || fail "$round start: the program ended"
+    [ "$(ini_value ROOT first "$config")" = 1 ] || fail "$round start: no settings of its own"
+    [ -z "$(ini_value ROOT Default "$config")" ] || fail "the other account's profiles were taken"
+    click_at "$win" "$EXIT_X" "$MENU_Y"
+    wait_exit "$pid" || fail "no exit"
+    [ "$(cat "$app/tappalundo.ini")" = "$theirs" ] || fail "the other account's file changed"
+  done
+}
+
+# A FIFO in the settings file's place is never waited on: the window says what is wrong and
+# the program ends, and the export says so too; the FIFO stays.
+a_settings_fifo_is_refused_with_a_message() {
+  local app="$work/fifo" code
+  mkdir -p "$app"
+  cp "$work/tappalundo" "$app/"
+  mkfifo "$app/tappalundo.ini"
+  LC_ALL=ru_RU.UTF-8 "$app/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  kill_at_exit "$pid"
+  wait_window '^TAPPALUNDO 1.0$' >/dev/null || fail "no message"
+  eventually titled_window_has_keyboard || fail "the message has not the keyboard"
+  xdotool key Return
+  wait_exit "$pid" || fail "no exit after the message"
+  code=0
+  wait "$pid" || code=$?
+  [ "$code" = 1 ] || fail "the window's start ended with $code"
+  code=0
+  LC_ALL=ru_RU.UTF-8 timeout 60 "$app/tappalundo" --export-history "$app/h.csv" \
+    2>"$work/err" || code=$?
+  [ "$code" = 1 ] || fail "the export ended with $code"
+  grep -F "не обычный файл" "$work/err" >/dev/null || fail "the export said: $(cat "$work/err")"
+  [ -p "$app/tappalundo.ini" ] && [ ! -e "$app/h.csv" ] || fail "the FIFO was replaced"
+}
+
 run a_lesson_put_back_is_plain
 run a_file_opened_again_is_plain
 run the_open_dialog_remembers_its_folder
 run typography_is_typed_with_its_stand_ins
 run a_cyrillic_name_is_kept_in_windows_1251
 run a_read_only_program_folder_keeps_its_settings_elsewhere
+run a_shared_program_folder_keeps_each_accounts_settings_apart
+run a_settings_fifo_is_refused_with_a_message
 
 finish_e2e

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBarSet>
 #include <QComboBox>
@@ -233,6 +235,27 @@ TEST_F(StatisticsWindowTest, CsvHasTheHeaderAndARowPerRunOfTheProfile) {
     const QString failure = window.SaveCsv(QString::fromStdString(dir / "no/such/folder.csv"));
     EXPECT_TRUE(failure.startsWith(QString::fromUtf8("Не удалось сохранить файл")))
         << failure.toStdString();
+}
+
+// The CSV is the learner's own whatever the umask, as every file the program makes; a link is
+// written through to the file it names.
+TEST_F(StatisticsWindowTest, TheCsvIsTheOwnersAloneAndALinkIsWrittenThrough) {
+    TempDir dir;
+    const mode_t umask = ::umask(0);
+    const QString saved = window.SaveCsv(QString::fromStdString(dir / "new.csv"));
+    ::umask(umask);
+    EXPECT_EQ(saved, QString());
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "new.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    std::filesystem::create_directory(dir / "elsewhere");
+    WriteFile(dir / "elsewhere/kept.csv", "old");
+    ::symlink("elsewhere/kept.csv", (dir / "link.csv").c_str());
+    EXPECT_EQ(window.SaveCsv(QString::fromStdString(dir / "link.csv")), QString());
+    ASSERT_EQ(::lstat((dir / "link.csv").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadFile(dir / "elsewhere/kept.csv").substr(3), HistoryCsv(history.Runs(kAnna, {})));
 }
 
 // A name with double quotes (Qt's dialog reads it as a list of quoted names) is written as the
