@@ -197,7 +197,7 @@ a_shared_program_folder_keeps_each_accounts_settings_apart() {
       eventually titled_window_has_keyboard || fail "the message has not the keyboard"
       xdotool key Return
       eventually equals 1 windows_named '^TAPPALUNDO 1.0$' || fail "the message did not close"
-      win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | head -n 1)
+      win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | sed -n 1p)
     else
       before=$(focus_now)
       click_at "$win" "$ABOUT_X" "$MENU_Y"
