@@ -302,7 +302,11 @@ bool WaitingRunsFile::Add(const FinishedRun& run) {
     const off_t before = ::lseek(fd_, 0, SEEK_END);
     if (!WriteAll(fd_, RunPayload(run))) {
         // A record cut short would end the file's reading: what came after it would be lost.
-        if (before >= 0) ::ftruncate(fd_, before);
+        // Cutting a file shorter needs no space; should it fail all the same, the runs still
+        // wait in memory, and only what follows the torn record is not read back at a start.
+        if (before >= 0) {
+            [[maybe_unused]] const int cut = ::ftruncate(fd_, before);
+        }
         return false;
     }
     ++kept_;
