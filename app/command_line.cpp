@@ -194,7 +194,7 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunH
             const Course& course = named != nullptr ? *named : defaultCourse;
             const AdaptiveState state =
                 PlanAdaptive(runs, profile, course, store.AdaptiveUnlocked(profile, course.Id()),
-                             store.SpeedSetting(profile) + 50);
+                             {store.SpeedSetting(profile) + 50, store.ErrorSetting(profile)});
             if (state.text.empty()) {
                 return {false, "Из открытых букв не составить ни одного слова.", {}};
             }

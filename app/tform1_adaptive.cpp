@@ -22,7 +22,8 @@ bool TForm1::PutUpAdaptiveLesson() {
     AdaptiveState state;
     try {
         const int stored = profiles_.AdaptiveUnlocked(currentProfile_, course_->Id());
-        state = PlanAdaptive(*c_.history, currentProfile_, *course_, stored, pacer_.minSpeed());
+        state = PlanAdaptive(*c_.history, currentProfile_, *course_, stored,
+                             {pacer_.minSpeed(), errors_.maxErrorPercent()});
         if (state.unlocked > stored) {
             profiles_.SetAdaptiveUnlocked(currentProfile_, course_->Id(), state.unlocked);
         }

@@ -9,21 +9,22 @@
 #include "lessons/word_lists.h"
 #include "text/cp1251.h"
 
-double LetterProgress::Closeness(int targetCpm) const {
+double LetterProgress::Closeness(const AdaptiveTarget& target) const {
+    const int targetCpm = target.cpm;
     const double typed = static_cast<double>(typings) / static_cast<double>(kAdaptiveTypings);
     const double speed = cpm && targetCpm > 0 ? *cpm / targetCpm : (cpm ? 1.0 : 0.0);
     const double right = accuracy / kAdaptiveAccuracy;
     return std::clamp(std::min({typed, speed, right}), 0.0, 1.0);
 }
 
-LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, int targetCpm) {
+LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, const AdaptiveTarget& target) {
     LetterProgress p;
     p.ch = ch;
     p.typings = tally.Typings();
     if (const std::optional<double> ms = tally.MeanHitMs(); ms && *ms > 0) p.cpm = 60000.0 / *ms;
     p.accuracy =
         p.typings == 0 ? 0.0 : static_cast<double>(tally.hits) / static_cast<double>(p.typings);
-    p.reached = p.typings >= kAdaptiveTypings && p.cpm && *p.cpm >= targetCpm &&
+    p.reached = p.typings >= kAdaptiveTypings && p.cpm && *p.cpm >= target.cpm &&
                 p.accuracy >= kAdaptiveAccuracy;
     return p;
 }
@@ -39,25 +40,26 @@ int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
     return unlocked;
 }
 
-std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters, int targetCpm,
-                               const DrillWords& words, std::size_t length) {
+std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
+                               const AdaptiveTarget& target, const DrillWords& words,
+                               std::size_t length) {
     std::vector<WeakKey> shares;
     std::set<unsigned char> allowed;
     for (const LetterProgress& p : letters) {
         allowed.insert(p.ch);
         // A letter at the target keeps a share; one behind gets three times as much and more
         // the further it is behind, so a letter that falls back is seen most.
-        const double behind = 1.0 - p.Closeness(targetCpm);
+        const double behind = 1.0 - p.Closeness(target);
         shares.push_back({p.ch, p.reached ? 1.0 : 3.0 + 4.0 * behind});
     }
     return MakeDrill(shares, allowed, words, length);
 }
 
 AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
-                           const Course& course, int stored, int targetCpm) {
+                           const Course& course, int stored, const AdaptiveTarget& target) {
     AdaptiveState state;
     state.layout = course.TypedOn();
-    state.targetCpm = targetCpm;
+    state.target = target;
     state.order = CourseLetterOrder(course);
     const int size = static_cast<int>(state.order.size());
     state.unlocked = std::clamp(std::max(stored, kAdaptiveFirstLetters), 0, size);
@@ -67,7 +69,7 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
     const std::vector<KeyStats> stats =
         history.RecentKeyStatistics(profileKey, state.layout, chars, kAdaptiveTypings);
     std::vector<LetterProgress> progress;
-    for (const KeyStats& s : stats) progress.push_back(JudgeLetter(s.ch, s.tally, targetCpm));
+    for (const KeyStats& s : stats) progress.push_back(JudgeLetter(s.ch, s.tally, target));
     std::optional<LetterProgress> nextOne;
     if (static_cast<int>(progress.size()) > state.unlocked) {
         nextOne = progress.back();
@@ -81,7 +83,7 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
     words.groups = std::move(vocabulary.groups);
     // The letters no lesson of these letters can hold are marked (they hold none back), and
     // the lesson is made again when a letter unlocks.
-    state.text = MakeAdaptiveLesson(progress, targetCpm, words);
+    state.text = MakeAdaptiveLesson(progress, target, words);
     auto markWordless = [&] {
         for (LetterProgress& p : progress) {
             p.wordless = state.text.find(static_cast<char>(p.ch)) == std::string::npos;
@@ -94,7 +96,7 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
             state.newlyUnlocked = nextOne->ch;
             state.unlocked = now;
             progress.push_back(*nextOne);
-            state.text = MakeAdaptiveLesson(progress, targetCpm, words);
+            state.text = MakeAdaptiveLesson(progress, target, words);
             markWordless();
         }
     }

@@ -21,6 +21,13 @@ inline constexpr double kAdaptiveAccuracy = 0.97;          // the share of them 
 inline constexpr int kAdaptiveFirstLetters = 6;            // unlocked from the start
 inline constexpr std::size_t kAdaptiveLessonLength = 400;  // characters of a lesson
 
+// What the letters are judged against: the profile's required speed and allowed error share
+// (the two scroll bars).
+struct AdaptiveTarget {
+    int cpm = 0;
+    int errorPercent = 0;
+};
+
 // How one letter stands against the target, over its last typings.
 struct LetterProgress {
     unsigned char ch = 0;
@@ -33,11 +40,11 @@ struct LetterProgress {
     bool wordless = false;
 
     // 0..1: the furthest-behind of typings, speed and accuracy, each against its target.
-    double Closeness(int targetCpm) const;
+    double Closeness(const AdaptiveTarget& target) const;
 };
 
 // How a letter stands, from its tally over its last typings.
-LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, int targetCpm);
+LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, const AdaptiveTarget& target);
 
 // How many letters are unlocked after these figures of the unlocked ones: one more when every
 // one of them that a word can hold has reached the target and the order holds another; never
@@ -56,7 +63,7 @@ struct AdaptiveState {
     unsigned char next = 0;
     // The letter unlocked by the figures read now, 0 for none.
     unsigned char newlyUnlocked = 0;
-    int targetCpm = 0;
+    AdaptiveTarget target;
     std::string text;  // the next lesson; empty when no word can be made of the letters
 
     std::string UnlockedLetters() const {
@@ -68,13 +75,14 @@ struct AdaptiveState {
 // unlocked so far (at least the first six), one more when the figures say so, and the next
 // lesson made for them. The caller stores `unlocked`.
 AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
-                           const Course& course, int stored, int targetCpm);
+                           const Course& course, int stored, const AdaptiveTarget& target);
 
 // A lesson of about `length` characters of the words given, only of the unlocked letters and
 // never unfit; letters short of the target get the larger shares, the further behind the
 // larger.
-std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters, int targetCpm,
-                               const DrillWords& words, std::size_t length = kAdaptiveLessonLength);
+std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
+                               const AdaptiveTarget& target, const DrillWords& words,
+                               std::size_t length = kAdaptiveLessonLength);
 
 // The caption's part after the arrow, UTF-8: "адаптивный урок: фываол, дальше: д".
 std::string AdaptiveCaption(const AdaptiveState& state);

@@ -57,7 +57,7 @@ void AdaptiveStrip::paintEvent(QPaintEvent*) {
     draw(QString::fromUtf8("открыты: "), text);
     for (const LetterProgress& p : state_.letters) {
         // Red to green by closeness, dark enough to read on a light window and light on a dark.
-        const double close = p.Closeness(state_.targetCpm);
+        const double close = p.Closeness(state_.target);
         const bool dark = palette().window().color().lightness() < 128;
         const QColor colour = QColor::fromHsv(static_cast<int>(120 * close), 230, dark ? 240 : 160);
         const QString letter = Letter(p.ch);

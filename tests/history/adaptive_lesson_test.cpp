@@ -12,6 +12,9 @@
 
 namespace {
 
+// 120 cpm (500 ms a hit), 3 % errors allowed.
+const AdaptiveTarget kTarget{120, 3};
+
 // A letter's last typings: `typings` of them, `misses` wrong, each hit after `ms`.
 KeyTally Tally(std::uint64_t typings, std::uint64_t misses, std::uint64_t ms) {
     return {typings - misses, misses, ms * (typings - misses), typings - misses};
@@ -40,21 +43,21 @@ TEST(AdaptiveUnlock, ANewLetterComesWhenEveryUnlockedLetterIsAtSpeedAndAccuracy)
     for (const Case& c : cases) {
         std::vector<LetterProgress> letters;
         unsigned char ch = 'a';
-        for (const KeyTally& t : c.letters) letters.push_back(JudgeLetter(ch++, t, 120));
+        for (const KeyTally& t : c.letters) letters.push_back(JudgeLetter(ch++, t, kTarget));
         EXPECT_EQ(NextUnlockedCount(6, letters, 26), c.expected) << c.what;
     }
     // A letter no word of the unlocked letters holds cannot be trained: it holds none back,
     // though letters that are all wordless unlock nothing.
-    std::vector<LetterProgress> letters(5, JudgeLetter('a', good, 120));
-    letters.push_back(JudgeLetter('j', {}, 120));
+    std::vector<LetterProgress> letters(5, JudgeLetter('a', good, kTarget));
+    letters.push_back(JudgeLetter('j', {}, kTarget));
     EXPECT_EQ(NextUnlockedCount(6, letters, 26), 6);
     letters.back().wordless = true;
     EXPECT_EQ(NextUnlockedCount(6, letters, 26), 7);
-    std::vector<LetterProgress> none(6, JudgeLetter('a', {}, 120));
+    std::vector<LetterProgress> none(6, JudgeLetter('a', {}, kTarget));
     for (LetterProgress& p : none) p.wordless = true;
     EXPECT_EQ(NextUnlockedCount(6, none, 26), 6);
     // The last letter of the order unlocks nothing more.
-    std::vector<LetterProgress> all(26, JudgeLetter('a', good, 120));
+    std::vector<LetterProgress> all(26, JudgeLetter('a', good, kTarget));
     EXPECT_EQ(NextUnlockedCount(26, all, 26), 26);
 }
 
@@ -94,11 +97,11 @@ TEST(AdaptiveLesson, CommonWordsOfTheUnlockedLettersOnlyMostOfTheLetterBehind) {
     for (const char c : unlocked) {
         const auto ch = static_cast<unsigned char>(c);
         letters.push_back(
-            JudgeLetter(ch, ch == behind ? Tally(30, 3, 900) : Tally(30, 0, 300), 120));
+            JudgeLetter(ch, ch == behind ? Tally(30, 3, 900) : Tally(30, 0, 300), kTarget));
     }
     DrillWords words;
     words.common = CommonWords(Layout::kEnglishUS);
-    const std::string text = MakeAdaptiveLesson(letters, 120, words);
+    const std::string text = MakeAdaptiveLesson(letters, kTarget, words);
     EXPECT_GE(text.size(), 300u);
     EXPECT_LE(text.size(), 460u);
     std::size_t behindCount = 0, most = 0;
@@ -123,7 +126,7 @@ TEST(AdaptiveLesson, TheStateUnlocksTheNextLetterOnceAndNeverLocksIt) {
     const std::string p = "Ivan.";
     const Course& course = EnglishCourse();
     const std::string order = CourseLetterOrder(course);
-    AdaptiveState start = PlanAdaptive(history, p, course, 0, 120);
+    AdaptiveState start = PlanAdaptive(history, p, course, 0, kTarget);
     EXPECT_EQ(start.unlocked, kAdaptiveFirstLetters);
     EXPECT_EQ(start.next, static_cast<unsigned char>(order[6]));
     EXPECT_EQ(start.newlyUnlocked, 0);
@@ -137,7 +140,7 @@ TEST(AdaptiveLesson, TheStateUnlocksTheNextLetterOnceAndNeverLocksIt) {
     std::string typed;
     for (int i = 0; i < 30; ++i) typed += order.substr(0, 6);
     history.Record(run, Typing(typed, 400));
-    const AdaptiveState after = PlanAdaptive(history, p, course, start.unlocked, 120);
+    const AdaptiveState after = PlanAdaptive(history, p, course, start.unlocked, kTarget);
     EXPECT_EQ(after.unlocked, 7);
     EXPECT_EQ(after.newlyUnlocked, static_cast<unsigned char>(order[6]));
     EXPECT_EQ(after.next, static_cast<unsigned char>(order[7]));
@@ -146,7 +149,7 @@ TEST(AdaptiveLesson, TheStateUnlocksTheNextLetterOnceAndNeverLocksIt) {
     // Then badly typed: the stored count holds, and nothing more unlocks.
     run.finishedAt = 6000;
     history.Record(run, Typing(typed, 2000, {0, 1, 2, 3, 4, 5}));
-    const AdaptiveState worse = PlanAdaptive(history, p, course, after.unlocked, 120);
+    const AdaptiveState worse = PlanAdaptive(history, p, course, after.unlocked, kTarget);
     EXPECT_EQ(worse.unlocked, 7);
     EXPECT_EQ(worse.newlyUnlocked, 0);
     EXPECT_FALSE(worse.letters.front().reached);
