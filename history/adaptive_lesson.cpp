@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "history/run_history.h"
@@ -9,34 +10,101 @@
 #include "lessons/word_lists.h"
 #include "text/cp1251.h"
 
+namespace {
+
+// A letter is behind only when its figures would seldom come from one at the target: a
+// one-sided bound at about 90 % confidence. Thirty typings tell little (one miss in 30 is
+// 3.3 %, and a learner at 1.5 % misses shows two in 30 on one letter of every dozen), so the
+// bound, not the bare share, decides.
+constexpr double kConfidenceZ = 1.28;
+// The tally keeps sums, not single keystrokes: the bound on a letter's mean time takes the
+// times of one key to spread about their mean by about half of it, as a learner's do.
+constexpr double kTimeSpread = 0.5;
+
+// The Wilson score bound below a share of `count` in `total`.
+double LowerShareBound(std::uint64_t count, std::uint64_t total) {
+    if (total == 0) return 0;
+    const double n = static_cast<double>(total);
+    const double p = static_cast<double>(count) / n;
+    const double z2 = kConfidenceZ * kConfidenceZ;
+    const double centre = p + z2 / (2 * n);
+    const double spread = kConfidenceZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+    return std::max(0.0, (centre - spread) / (1 + z2 / n));
+}
+
+// The speed a letter may well have, given its mean over `timed` hits: the bound above it.
+double UpperCpmBound(double cpm, std::uint64_t timed) {
+    const double slack = kConfidenceZ * kTimeSpread / std::sqrt(static_cast<double>(timed));
+    return slack >= 1 ? std::numeric_limits<double>::infinity() : cpm / (1 - slack);
+}
+
+// Why the letter holds the next one back, kNone when it does not.
+HoldReason Behind(const LetterProgress& p, const AdaptiveTarget& target) {
+    if (p.typings < kAdaptiveTypings) return HoldReason::kFewTypings;
+    // A single miss never decides, whatever the allowance.
+    if (p.misses >= 2 && LowerShareBound(p.misses, p.typings) > target.errorPercent / 100.0) {
+        return HoldReason::kMisses;
+    }
+    if (!p.cpm || UpperCpmBound(*p.cpm, p.tally.timedHits) < target.cpm) return HoldReason::kSlow;
+    return HoldReason::kNone;
+}
+
+}  // namespace
+
+std::uint64_t AdaptiveTarget::AllowedMisses(std::uint64_t typings) const {
+    const auto share = static_cast<std::uint64_t>(
+        std::floor(static_cast<double>(typings) * errorPercent / 100.0 + 1e-9));
+    return std::max<std::uint64_t>(1, share);
+}
+
 double LetterProgress::Closeness(const AdaptiveTarget& target) const {
-    const int targetCpm = target.cpm;
     const double typed = static_cast<double>(typings) / static_cast<double>(kAdaptiveTypings);
-    const double speed = cpm && targetCpm > 0 ? *cpm / targetCpm : (cpm ? 1.0 : 0.0);
-    const double right = accuracy / kAdaptiveAccuracy;
+    const double speed = cpm && target.cpm > 0 ? *cpm / target.cpm : (cpm ? 1.0 : 0.0);
+    const auto allowed = static_cast<double>(target.AllowedMisses(typings));
+    const double right = misses == 0 ? 1.0 : allowed / static_cast<double>(misses);
     return std::clamp(std::min({typed, speed, right}), 0.0, 1.0);
 }
 
 LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, const AdaptiveTarget& target) {
     LetterProgress p;
     p.ch = ch;
+    p.tally = tally;
     p.typings = tally.Typings();
+    p.misses = tally.misses;
     if (const std::optional<double> ms = tally.MeanHitMs(); ms && *ms > 0) p.cpm = 60000.0 / *ms;
     p.accuracy =
         p.typings == 0 ? 0.0 : static_cast<double>(tally.hits) / static_cast<double>(p.typings);
-    p.reached = p.typings >= kAdaptiveTypings && p.cpm && *p.cpm >= target.cpm &&
-                p.accuracy >= kAdaptiveAccuracy;
+    p.reason = Behind(p, target);
+    p.holds = p.reason != HoldReason::kNone;
+    p.reached = !p.holds && *p.cpm >= target.cpm && p.misses <= target.AllowedMisses(p.typings);
     return p;
 }
 
+KeyTally TrainedTally(const std::vector<LetterProgress>& letters) {
+    KeyTally all;
+    for (const LetterProgress& p : letters) {
+        if (!p.wordless) all += p.tally;
+    }
+    return all;
+}
+
+bool AtTarget(const KeyTally& all, const AdaptiveTarget& target) {
+    const std::optional<double> ms = all.MeanHitMs();
+    return ms && *ms > 0 && 60000.0 / *ms >= target.cpm &&
+           all.misses <= target.AllowedMisses(all.Typings());
+}
+
 int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
-                      std::size_t orderSize) {
-    const bool anyReached = std::any_of(letters.begin(), letters.end(),
-                                        [](const LetterProgress& p) { return p.reached; });
-    const bool allReached =
-        anyReached && std::all_of(letters.begin(), letters.end(),
-                                  [](const LetterProgress& p) { return p.reached || p.wordless; });
-    if (allReached && static_cast<std::size_t>(unlocked) < orderSize) return unlocked + 1;
+                      const AdaptiveTarget& target, std::size_t orderSize) {
+    const bool anyTrained = std::any_of(letters.begin(), letters.end(),
+                                        [](const LetterProgress& p) { return !p.wordless; });
+    const bool noneHolds =
+        std::none_of(letters.begin(), letters.end(),
+                     [](const LetterProgress& p) { return p.holds && !p.wordless; });
+    if (anyTrained && noneHolds && AtTarget(TrainedTally(letters), target) &&
+        static_cast<std::size_t>(unlocked) < orderSize) {
+        return unlocked + 1;
+    }
     return unlocked;
 }
 
@@ -47,10 +115,11 @@ std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
     std::set<unsigned char> allowed;
     for (const LetterProgress& p : letters) {
         allowed.insert(p.ch);
-        // A letter at the target keeps a share; one behind gets three times as much and more
-        // the further it is behind, so a letter that falls back is seen most.
+        // A letter at the target keeps a share, one on its way twice that; one holding the next
+        // back three times as much and more the further it is behind, so a letter that falls
+        // back is seen most.
         const double behind = 1.0 - p.Closeness(target);
-        shares.push_back({p.ch, p.reached ? 1.0 : 3.0 + 4.0 * behind});
+        shares.push_back({p.ch, p.reached ? 1.0 : p.holds ? 3.0 + 4.0 * behind : 2.0});
     }
     return MakeDrill(shares, allowed, words, length);
 }
@@ -91,7 +160,7 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
     };
     markWordless();
     if (nextOne) {
-        const int now = NextUnlockedCount(state.unlocked, progress, state.order.size());
+        const int now = NextUnlockedCount(state.unlocked, progress, target, state.order.size());
         if (now > state.unlocked) {
             state.newlyUnlocked = nextOne->ch;
             state.unlocked = now;

@@ -12,20 +12,24 @@
 
 namespace {
 
-// A profile on lesson 1 signed in at start, the target 100 cpm, 30 % errors allowed.
+// A profile on lesson 1 signed in at start, the target 100 cpm, 30 % errors allowed (or
+// `errorPercent`).
 struct AdaptiveRun : FormFixture {
     SqliteRunHistory store{":memory:"};
     std::string order = CourseLetterOrder(RussianCourse());
-    AdaptiveRun() {
+    explicit AdaptiveRun(int errorPercent = 30) {
         history = &store;
         WriteFile(settingsPath(),
                   "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\n"
-                  "SpeedSetings=50\nErrorSetings=30\n");
+                  "SpeedSetings=50\nErrorSetings=" +
+                      std::to_string(errorPercent) + "\n");
         Start();
     }
-    // Types the text up, 100 ms a key, but `slow` (when given) only 5 s after the key before.
-    void TypeUp(const std::string& text, char slow = 0) {
+    // Types the text up, 100 ms a key, but `slow` (when given) only 5 s after the key before,
+    // with a wrong key before every `missEvery`-th character (none for 0).
+    void TypeUp(const std::string& text, char slow = 0, std::size_t missEvery = 0) {
         for (std::size_t i = 0; i < text.size(); ++i) {
+            if (missEvery != 0 && i % missEvery == missEvery - 1 && text[i] != ' ') Type('#');
             const bool beforeSlow = i + 1 < text.size() && slow != 0 && text[i + 1] == slow;
             Type(static_cast<unsigned char>(text[i]), beforeSlow ? 5000 : 100);
         }
@@ -86,6 +90,17 @@ TEST(AdaptiveRun, ThreeLessonsUnlockLettersAndALetterThatFallsBackGetsMore) {
     f.form->StopClick();
     f.form->NextCourseClick();
     EXPECT_FALSE(f.adaptive.showing);
+}
+
+// 3 % errors allowed; a miss about every 70th key (1.4 %): a letter every lesson or two.
+TEST(AdaptiveRun, AnAccurateLearnerUnlocksALetterEveryLessonOrTwo) {
+    AdaptiveRun f(3);
+    f.form->AdaptiveLessonClick();
+    for (int lesson = 0; lesson < 6; ++lesson) {
+        f.TypeUp(f.memo.text, 0, 70);
+        EXPECT_EQ(f.dialogs.messages.back().rfind("Хорошо: Урок выполнен.", 0), 0u) << lesson;
+    }
+    EXPECT_GE(f.Stored(), 6 + 3);
 }
 
 TEST(AdaptiveRun, WithoutAProfileThereIsNoAdaptiveLesson) {
