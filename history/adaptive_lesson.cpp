@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "history/adaptive_text.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
@@ -110,8 +111,8 @@ int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
 
 std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
                                const AdaptiveTarget& target, const DrillWords& words,
-                               std::size_t length) {
-    std::vector<WeakKey> shares;
+                               std::uint64_t seed, std::size_t length) {
+    std::vector<LetterShare> shares;
     std::set<unsigned char> allowed;
     for (const LetterProgress& p : letters) {
         allowed.insert(p.ch);
@@ -119,9 +120,14 @@ std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
         // back three times as much and more the further it is behind, so a letter that falls
         // back is seen most.
         const double behind = 1.0 - p.Closeness(target);
-        shares.push_back({p.ch, p.reached ? 1.0 : p.holds ? 3.0 + 4.0 * behind : 2.0});
+        const double weight = p.reached ? 1.0 : p.holds ? 3.0 + 4.0 * behind : 2.0;
+        // A letter holding the next back comes often enough for one lesson to judge it
+        // afresh; another as often as it lacks typings to be judged.
+        const std::uint64_t wanted =
+            p.holds ? kAdaptiveTypings : kAdaptiveTypings - std::min(p.typings, kAdaptiveTypings);
+        shares.push_back({p.ch, weight, static_cast<std::size_t>(wanted)});
     }
-    return MakeDrill(shares, allowed, words, length);
+    return AdaptiveText(shares, Candidates(allowed, words), seed, length);
 }
 
 AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
@@ -152,7 +158,14 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
     words.groups = std::move(vocabulary.groups);
     // The letters no lesson of these letters can hold are marked (they hold none back), and
     // the lesson is made again when a letter unlocks.
-    state.text = MakeAdaptiveLesson(progress, target, words);
+    // Each run recorded gives the next lesson another draw of words, the same for the program
+    // and for --print-lesson.
+    const auto seed =
+        static_cast<std::uint64_t>(history
+                                       .Totals(profileKey, std::numeric_limits<std::int64_t>::min(),
+                                               std::numeric_limits<std::int64_t>::max(), 0)
+                                       .runs);
+    state.text = MakeAdaptiveLesson(progress, target, words, seed);
     auto markWordless = [&] {
         for (LetterProgress& p : progress) {
             p.wordless = state.text.find(static_cast<char>(p.ch)) == std::string::npos;
@@ -165,7 +178,7 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
             state.newlyUnlocked = nextOne->ch;
             state.unlocked = now;
             progress.push_back(*nextOne);
-            state.text = MakeAdaptiveLesson(progress, target, words);
+            state.text = MakeAdaptiveLesson(progress, target, words, seed);
             markWordless();
         }
     }

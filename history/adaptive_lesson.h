@@ -97,16 +97,18 @@ struct AdaptiveState {
 
 // The state of a profile's adaptive lessons in `course` from its history: `stored` letters
 // unlocked so far (at least the first six), one more when the figures say so, and the next
-// lesson made for them. The caller stores `unlocked`.
+// lesson made for them, drawn by the number of runs recorded (no two lessons in a row alike).
+// The caller stores `unlocked`.
 AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
                            const Course& course, int stored, const AdaptiveTarget& target);
 
 // A lesson of about `length` characters of the words given, only of the unlocked letters and
 // never unfit; letters short of the target get the larger shares, the further behind the
-// larger.
+// larger. As many different words as the letters make, none more than kAdaptiveMostRepeats
+// times unless there are too few; another `seed`, another lesson.
 std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
                                const AdaptiveTarget& target, const DrillWords& words,
-                               std::size_t length = kAdaptiveLessonLength);
+                               std::uint64_t seed, std::size_t length = kAdaptiveLessonLength);
 
 // The caption's part after the arrow, UTF-8: "адаптивный урок: фываол, дальше: д".
 std::string AdaptiveCaption(const AdaptiveState& state);

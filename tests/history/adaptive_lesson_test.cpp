@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 
+#include "history/adaptive_text.h"
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
 #include "history_builders.h"
@@ -216,7 +220,7 @@ TEST(AdaptiveLesson, CommonWordsOfTheUnlockedLettersOnlyMostOfTheLetterBehind) {
     }
     DrillWords words;
     words.common = CommonWords(Layout::kEnglishUS);
-    const std::string text = MakeAdaptiveLesson(letters, kTarget, words);
+    const std::string text = MakeAdaptiveLesson(letters, kTarget, words, 1);
     EXPECT_GE(text.size(), 300u);
     EXPECT_LE(text.size(), 460u);
     std::size_t behindCount = 0, most = 0;
@@ -233,6 +237,75 @@ TEST(AdaptiveLesson, CommonWordsOfTheUnlockedLettersOnlyMostOfTheLetterBehind) {
         EXPECT_EQ(w.find_first_not_of(unlocked), std::string::npos) << w;
         EXPECT_FALSE(IsUnfit(w)) << w;
         EXPECT_NE(std::find(words.common.begin(), words.common.end(), w), words.common.end()) << w;
+    }
+}
+
+// The words a lesson may be made of on a course: its common words and its own.
+DrillWords CourseDrillWords(const Course& course) {
+    DrillWords words;
+    words.common = CommonWords(course.TypedOn());
+    CourseVocabulary vocabulary = CourseWords(course, course.LessonCount());
+    words.course = std::move(vocabulary.words);
+    words.groups = std::move(vocabulary.groups);
+    return words;
+}
+
+// Lessons of every number of letters of both courses, all at the target but the newest, two
+// lessons in a row for each.
+TEST(AdaptiveLesson, ManyDifferentWordsNoneOftenGroupsOnlyWhileFewWordsNoTwoInARowAlike) {
+    for (const Course* course : {&RussianCourse(), &EnglishCourse()}) {
+        const std::string order = CourseLetterOrder(*course);
+        const DrillWords words = CourseDrillWords(*course);
+        for (std::size_t n = kAdaptiveFirstLetters; n <= order.size(); ++n) {
+            const std::string unlocked = order.substr(0, n);
+            std::vector<LetterProgress> letters;
+            for (const char c : unlocked) {
+                const bool newest = c == unlocked.back();
+                letters.push_back(JudgeLetter(static_cast<unsigned char>(c),
+                                              newest ? Tally(8, 1, 700) : Tally(30, 0, 400),
+                                              kTarget));
+            }
+            const std::vector<DrillCandidate> candidates =
+                Candidates(std::set<unsigned char>(unlocked.begin(), unlocked.end()), words);
+            std::map<std::string, int> source;
+            for (const DrillCandidate& c : candidates) source[c.word] = c.source;
+            const auto real = static_cast<std::size_t>(
+                std::count_if(candidates.begin(), candidates.end(),
+                              [](const DrillCandidate& c) { return c.source < 2; }));
+            const std::string what = course->Id() + " " + std::to_string(n) + " letters";
+            std::string before;
+            for (const std::uint64_t seed : {41u, 42u}) {
+                const std::string text = MakeAdaptiveLesson(letters, kTarget, words, seed);
+                const std::vector<std::string> typed = WordsOf(text);
+                std::map<std::string, int> times;
+                std::size_t groups = 0;
+                for (const std::string& w : typed) {
+                    ++times[w];
+                    EXPECT_FALSE(IsUnfit(w)) << what << ": " << w;
+                    ASSERT_EQ(source.count(w), 1u) << what << ": " << w;
+                    if (source[w] == 2) ++groups;
+                }
+                int most = 0;
+                for (const auto& [w, count] : times) most = std::max(most, count);
+                EXPECT_GE(text.size(), kAdaptiveLessonLength) << what;
+                EXPECT_LE(text.size(), kAdaptiveLessonLength + 20) << what;
+                if (real >= kEnoughRealWords) {
+                    // Half of the words or more are different though a letter behind wants
+                    // its few words.
+                    EXPECT_EQ(groups, 0u) << what << ": " << text;
+                    EXPECT_LE(most, kAdaptiveMostRepeats) << what << ": " << text;
+                    EXPECT_GE(times.size() * 2, std::min(real, typed.size())) << what;
+                } else {
+                    // Most real words, and letter groups for at most half of the words.
+                    std::size_t realTyped = 0;
+                    for (const auto& [w, count] : times) realTyped += source[w] < 2 ? 1 : 0;
+                    EXPECT_GE(realTyped * 4, real * 3) << what << ": " << text;
+                    EXPECT_LE(groups * 2, typed.size()) << what << ": " << text;
+                }
+                EXPECT_NE(text, before) << what;
+                before = text;
+            }
+        }
     }
 }
 
