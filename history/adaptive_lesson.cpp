@@ -10,6 +10,7 @@
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
 #include "text/cp1251.h"
+#include "text/russian_plural.h"
 
 namespace {
 
@@ -207,10 +208,82 @@ std::string AdaptiveFiguresText(const AdaptiveState& state) {
                 " %, нажатий " + std::to_string(p.typings) + note + "\n";
     };
     for (const LetterProgress& p : state.letters) {
-        line(p, p.reached ? " — освоена" : p.wordless ? " — пока нет слов с ней" : "");
+        line(p, p.wordless  ? " — пока нет слов с ней"
+                : p.reached ? " — освоена"
+                : p.holds   ? " — держит следующую"
+                            : "");
     }
     if (state.next != 0) {
         text += "дальше: " + Cp1251ToUtf8(std::string(1, static_cast<char>(state.next))) + "\n";
     }
     return text;
+}
+
+namespace {
+
+std::string Utf8Letter(unsigned char ch) {
+    return Cp1251ToUtf8(std::string(1, static_cast<char>(ch)));
+}
+
+std::string Whole(double value) { return std::to_string(static_cast<long>(std::floor(value))); }
+
+// Why the letter holds the next one back: "ж: 3 ошибки из 30".
+std::string HoldText(const LetterProgress& p, const AdaptiveTarget& target) {
+    std::string text = Utf8Letter(p.ch) + ": ";
+    switch (p.reason) {
+        case HoldReason::kFewTypings:
+            return text + "набрана " + std::to_string(p.typings) + " " +
+                   std::string(
+                       RussianPlural(static_cast<std::int64_t>(p.typings), "раз", "раза", "раз")) +
+                   " из " + std::to_string(kAdaptiveTypings);
+        case HoldReason::kMisses:
+            return text + std::to_string(p.misses) + " " +
+                   std::string(RussianPlural(static_cast<std::int64_t>(p.misses), "ошибка",
+                                             "ошибки", "ошибок")) +
+                   " из " + std::to_string(p.typings);
+        case HoldReason::kSlow:
+            if (!p.cpm) return text + "скорость ещё не измерена";
+            return text + Whole(*p.cpm) + " зн/мин при нужных " + std::to_string(target.cpm);
+        case HoldReason::kNone:
+            break;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string AdaptiveWaitText(const AdaptiveState& state) {
+    if (state.newlyUnlocked != 0)
+        return "Открыта новая буква: " + Utf8Letter(state.newlyUnlocked) + ".";
+    if (state.next == 0) return "Открыты все буквы курса.";
+    std::vector<std::string> reasons;
+    for (const LetterProgress& p : state.letters) {
+        if (p.holds && !p.wordless) reasons.push_back(HoldText(p, state.target));
+    }
+    const std::string next = "Следующую букву «" + Utf8Letter(state.next) + "» ";
+    auto joined = [&] {
+        std::string text;
+        for (const std::string& r : reasons) text += (text.empty() ? "" : "; ") + r;
+        return text;
+    };
+    if (!reasons.empty()) {
+        return next + (reasons.size() == 1 ? "держит: " : "держат: ") + joined() + ".";
+    }
+    // None behind alone: the learner over all the letters.
+    const KeyTally all = TrainedTally(state.letters);
+    const std::optional<double> ms = all.MeanHitMs();
+    const bool slow = ms && *ms > 0 && 60000.0 / *ms < state.target.cpm;
+    const std::uint64_t allowed = state.target.AllowedMisses(all.Typings());
+    const bool missed = all.misses > allowed;
+    const std::string speed = slow ? "скорость: " + Whole(60000.0 / *ms) + " зн/мин при нужных " +
+                                         std::to_string(state.target.cpm)
+                                   : "";
+    const std::string misses = missed ? "ошибки: " + std::to_string(all.misses) + " из " +
+                                            std::to_string(all.Typings()) + " при допустимых " +
+                                            std::to_string(allowed)
+                                      : "";
+    if (slow && missed) return next + "держат " + speed + " и " + misses + ".";
+    if (slow) return next + "держит " + speed + ".";
+    if (missed) return next + "держат " + misses + ".";
+    return {};
 }

@@ -116,3 +116,9 @@ std::string AdaptiveCaption(const AdaptiveState& state);
 // One line for each unlocked letter and the next one, UTF-8: "ф 187 зн/мин, 98 %, нажатий 30
 // — освоена".
 std::string AdaptiveFiguresText(const AdaptiveState& state);
+
+// Why the next letter does not come yet, one line, UTF-8: the letters that hold it back and
+// why ("Следующую букву «л» держит: ж: 3 ошибки из 30."), or the learner's speed or misses
+// over all the letters; or that a letter has just opened, or that all have; empty when
+// nothing holds it.
+std::string AdaptiveWaitText(const AdaptiveState& state);

@@ -180,6 +180,71 @@ TEST(AdaptiveUnlock, AnAccurateLearnerMovesOnAndALetterClearlyBehindHoldsTheNext
     }
 }
 
+// The state of six letters a..f (f the newest) with these tallies, "g" to come.
+AdaptiveState StateOf(const std::vector<KeyTally>& tallies, const AdaptiveTarget& target) {
+    AdaptiveState state;
+    state.order = "abcdefgh";
+    state.unlocked = 6;
+    state.next = 'g';
+    state.target = target;
+    unsigned char ch = 'a';
+    for (const KeyTally& t : tallies) state.letters.push_back(JudgeLetter(ch++, t, target));
+    return state;
+}
+
+TEST(AdaptiveUnlock, TheLineSaysWhichLetterHoldsTheNextBackAndWhy) {
+    const KeyTally good = Tally(30, 0, 500);
+    struct Case {
+        const char* what;
+        std::vector<KeyTally> letters;
+        AdaptiveTarget target;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"by misses",
+         {good, Tally(30, 3, 300), good, good, good, good},
+         kTarget,
+         "Следующую букву «g» держит: b: 3 ошибки из 30."},
+        {"two misses where 1 % is allowed",
+         {good, good, good, good, Tally(30, 2, 300), good},
+         {120, 1},
+         "Следующую букву «g» держит: e: 2 ошибки из 30."},
+        {"by time",
+         {good, good, Tally(30, 0, 750), good, good, good},
+         kTarget,
+         "Следующую букву «g» держит: c: 80 зн/мин при нужных 120."},
+        {"two of them",
+         {Tally(30, 5, 500), good, good, good, good, Tally(12, 0, 500)},
+         kTarget,
+         "Следующую букву «g» держат: a: 5 ошибок из 30; f: набрана 12 раз из 30."},
+        {"never timed",
+         {good, good, good, {30, 0, 0, 0}, good, good},
+         kTarget,
+         "Следующую букву «g» держит: d: скорость ещё не измерена."},
+        {"a hair slow over all", std::vector<KeyTally>(6, Tally(30, 0, 505)), kTarget,
+         "Следующую букву «g» держит скорость: 118 зн/мин при нужных 120."},
+        {"a miss too many over all", std::vector<KeyTally>(6, Tally(30, 1, 500)), kTarget,
+         "Следующую букву «g» держат ошибки: 6 из 180 при допустимых 5."},
+        {"both over all", std::vector<KeyTally>(6, Tally(30, 1, 505)), kTarget,
+         "Следующую букву «g» держат скорость: 118 зн/мин при нужных 120 и ошибки: 6 из 180 "
+         "при допустимых 5."},
+        {"nothing holds it", std::vector<KeyTally>(6, good), kTarget, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AdaptiveWaitText(StateOf(c.letters, c.target)), c.line) << c.what;
+    }
+    AdaptiveState opened = StateOf(std::vector<KeyTally>(6, good), kTarget);
+    opened.newlyUnlocked = 'f';
+    EXPECT_EQ(AdaptiveWaitText(opened), "Открыта новая буква: f.");
+    opened.newlyUnlocked = 0;
+    opened.next = 0;
+    EXPECT_EQ(AdaptiveWaitText(opened), "Открыты все буквы курса.");
+    // The figures name the letter that holds the next back.
+    EXPECT_NE(AdaptiveFiguresText(StateOf(cases[0].letters, kTarget))
+                  .find("b 200 зн/мин, 90 %, нажатий 30 — держит следующую\n"),
+              std::string::npos);
+}
+
 TEST(AdaptiveUnlock, CountsTheFiguresOfTheNewestTypingsOnly) {
     SqliteRunHistory history{":memory:"};
     const std::string p = "Ivan.";

@@ -41,6 +41,12 @@ struct AdaptiveRun : FormFixture {
     }
 };
 
+// The last line of the latest message box.
+std::string LastLine(const FormFixture& f) {
+    const std::string& m = f.dialogs.messages.back();
+    return m.substr(m.rfind('\n') + 1);
+}
+
 std::size_t CountOf(const std::string& text, char c) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
 }
@@ -64,6 +70,7 @@ TEST(AdaptiveRun, ThreeLessonsUnlockLettersAndALetterThatFallsBackGetsMore) {
     // Typed well: passed, and the seventh letter unlocks and is stored.
     f.TypeUp(first);
     EXPECT_EQ(f.dialogs.messages.back().rfind("Хорошо: Урок выполнен.", 0), 0u);
+    EXPECT_EQ(LastLine(f), "Открыта новая буква: " + Cp1251ToUtf8(f.order.substr(6, 1)) + ".");
     EXPECT_EQ(f.Stored(), 7);
     EXPECT_EQ(f.adaptive.shown.back().newlyUnlocked, static_cast<unsigned char>(f.order[6]));
     EXPECT_EQ(f.window.caption, f.Caption(7));
@@ -72,6 +79,9 @@ TEST(AdaptiveRun, ThreeLessonsUnlockLettersAndALetterThatFallsBackGetsMore) {
 
     // Slow on the first letter: nothing unlocks, and that letter gets more of the next lesson.
     f.TypeUp(second, f.order[0]);
+    // The result box says which letter holds the next one back, and why.
+    EXPECT_EQ(LastLine(f), "Следующую букву «" + Cp1251ToUtf8(f.order.substr(7, 1)) + "» держит: " +
+                               Cp1251ToUtf8(f.order.substr(0, 1)) + ": 13 зн/мин при нужных 100.");
     EXPECT_EQ(f.Stored(), 7);
     EXPECT_EQ(f.adaptive.shown.back().newlyUnlocked, 0);
     EXPECT_FALSE(f.adaptive.shown.back().letters.front().reached);
