@@ -26,7 +26,9 @@ std::optional<AdaptiveState> TForm1::PlanAdaptiveLesson() {
         AdaptiveState state = PlanAdaptive(*c_.history, currentProfile_, *course_, stored,
                                            {pacer_.minSpeed(), errors_.maxErrorPercent()});
         if (state.unlocked > stored) {
-            profiles_.SetAdaptiveUnlocked(currentProfile_, course_->Id(), state.unlocked);
+            profiles_.SetAdaptiveUnlocked(
+                currentProfile_, course_->Id(), state.unlocked,
+                state.newlyUnlocked != 0 ? std::optional(c_.clock.UtcSeconds()) : std::nullopt);
         }
         return state;
     } catch (const HistoryError& e) {

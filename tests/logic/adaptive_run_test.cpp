@@ -92,6 +92,13 @@ TEST(AdaptiveRun, ThreeLessonsUnlockLettersAndALetterThatFallsBackGetsMore) {
     f.TypeUp(third);
     EXPECT_EQ(f.Stored(), 8);
     EXPECT_EQ(f.window.caption, f.Caption(8));
+    // Each letter unlocked is kept with its time.
+    const auto openings = ProfileStore(f.settingsPath()).AdaptiveOpenings("Ivan.", "ru");
+    ASSERT_EQ(openings.size(), 2u);
+    EXPECT_EQ(openings[0].count, 7);
+    EXPECT_EQ(openings[1].count, 8);
+    EXPECT_GT(openings[1].at, openings[0].at);
+    EXPECT_EQ(openings[1].at, f.clock.UtcSeconds());
 
     // Recorded as practice; the course lesson never moved.
     EXPECT_EQ(f.store.Runs("Ivan.", {RunFilter::Kind::kDrills, 0}).size(), 4u);
