@@ -119,15 +119,18 @@ class LessonPicker {
         return nullptr;
     }
 
-    // The least used of the key's words under the cap (none while the key is not yet there as
-    // often as wanted), the best drawn among equals.
+    // The least used of the key's words under the cap, the best drawn among equals. While the
+    // key is not yet there as often as wanted, its real words may come twice as often: a
+    // letter with few words is judged over two lessons rather than one word many times over.
     std::size_t Best(const Key& key, std::size_t avoid) const {
-        const bool capped = key.typed >= static_cast<double>(key.share.wanted);
+        const bool wanted = key.typed < static_cast<double>(key.share.wanted);
         std::size_t best = kNone;
         double bestDraw = 0;
         for (const Weighed& w : key.words) {
             const std::size_t i = w.candidate;
-            if ((capped && uses_[i] >= cap_) || Recent(i, avoid)) continue;
+            const bool real = candidates_[i].source < 2;
+            const int cap = wanted && real ? std::max(cap_, 2 * kAdaptiveMostRepeats) : cap_;
+            if (uses_[i] >= cap || Recent(i, avoid)) continue;
             if (best != kNone && Uses(i) > Uses(best)) continue;
             const double draw = Draw(i) * w.welcome;
             if (best == kNone || Uses(i) < Uses(best) || draw > bestDraw) {

@@ -23,9 +23,10 @@ struct LetterShare {
 // each letter's share of the letters in proportion to its weight; for the letter furthest
 // below its share the least used of its words, the real words before the letter groups, the
 // more common and the denser in the letter the sooner, with a draw from `seed` among them, so
-// that another seed gives another lesson. A word comes at most kAdaptiveMostRepeats times
-// unless a letter has too few words to come as often as it is wanted, and never again among
-// the last few words while there is another.
+// that another seed gives another lesson. A word comes at most kAdaptiveMostRepeats times (a
+// real word twice that while a letter it holds has too few words to come as often as it is
+// wanted; any word more only when the words are too few to fill the lesson), and never again
+// among the last few words while there is another.
 std::string AdaptiveText(const std::vector<LetterShare>& shares,
                          const std::vector<DrillCandidate>& candidates, std::uint64_t seed,
                          std::size_t length);

@@ -67,8 +67,17 @@ TEST(AdaptiveRun, ThreeLessonsUnlockLettersAndALetterThatFallsBackGetsMore) {
     EXPECT_EQ(f.memo.text, first);
     EXPECT_EQ(f.window.caption, f.Caption(6));
 
-    // Typed well: passed, and the seventh letter unlocks and is stored.
+    // Typed well: passed, but "ж" comes in two words only, six times each: the seventh
+    // letter waits for it, and the next lesson differs.
     f.TypeUp(first);
+    EXPECT_EQ(f.dialogs.messages.back().rfind("Хорошо: Урок выполнен.", 0), 0u);
+    EXPECT_EQ(LastLine(f), "Следующую букву «" + Cp1251ToUtf8(f.order.substr(6, 1)) + "» держит: " +
+                               Cp1251ToUtf8(f.order.substr(4, 1)) + ": набрана 18 раз из 30.");
+    EXPECT_EQ(f.Stored(), 6);
+    EXPECT_NE(f.memo.text, first);
+
+    // Typed well again: the seventh letter unlocks and is stored.
+    f.TypeUp(f.memo.text);
     EXPECT_EQ(f.dialogs.messages.back().rfind("Хорошо: Урок выполнен.", 0), 0u);
     EXPECT_EQ(LastLine(f), "Открыта новая буква: " + Cp1251ToUtf8(f.order.substr(6, 1)) + ".");
     EXPECT_EQ(f.Stored(), 7);
@@ -101,7 +110,7 @@ TEST(AdaptiveRun, ThreeLessonsUnlockLettersAndALetterThatFallsBackGetsMore) {
     EXPECT_EQ(openings[1].at, f.clock.UtcSeconds());
 
     // Recorded as practice; the course lesson never moved.
-    EXPECT_EQ(f.store.Runs("Ivan.", {RunFilter::Kind::kDrills, 0}).size(), 4u);
+    EXPECT_EQ(f.store.Runs("Ivan.", {RunFilter::Kind::kDrills, 0}).size(), 5u);
     EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 1);
     // Another text hides the strip.
     f.form->StopClick();
