@@ -157,8 +157,6 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
     CourseVocabulary vocabulary = CourseWords(course, course.LessonCount());
     words.course = std::move(vocabulary.words);
     words.groups = std::move(vocabulary.groups);
-    // The letters no lesson of these letters can hold are marked (they hold none back), and
-    // the lesson is made again when a letter unlocks.
     // Each run recorded gives the next lesson another draw of words, the same for the program
     // and for --print-lesson.
     const auto seed =
@@ -167,6 +165,8 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
                                                std::numeric_limits<std::int64_t>::max(), 0)
                                        .runs);
     state.text = MakeAdaptiveLesson(progress, target, words, seed);
+    // The letters no lesson of these letters can hold are marked (they hold none back), and
+    // the lesson is made again when a letter unlocks.
     auto markWordless = [&] {
         for (LetterProgress& p : progress) {
             p.wordless = state.text.find(static_cast<char>(p.ch)) == std::string::npos;
@@ -253,8 +253,9 @@ std::string HoldText(const LetterProgress& p, const AdaptiveTarget& target) {
 }  // namespace
 
 std::string AdaptiveWaitText(const AdaptiveState& state) {
-    if (state.newlyUnlocked != 0)
+    if (state.newlyUnlocked != 0) {
         return "Открыта новая буква: " + Utf8Letter(state.newlyUnlocked) + ".";
+    }
     if (state.next == 0) return "Открыты все буквы курса.";
     std::vector<std::string> reasons;
     for (const LetterProgress& p : state.letters) {

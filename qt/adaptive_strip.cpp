@@ -45,11 +45,11 @@ void AdaptiveStrip::HideAdaptive() { hide(); }
 QColor AdaptiveStrip::LetterColour(const LetterProgress& letter, const AdaptiveTarget& target,
                                    bool darkWindow) {
     // Green is kept for a letter at the target: one that holds the next back runs from red
-    // (far) to orange (near), one on its way is amber.
+    // (far) to orange (near); one on its way, or no word can hold yet, is amber.
     int hue = 45;
     if (letter.reached) {
         hue = 120;
-    } else if (letter.holds) {
+    } else if (letter.holds && !letter.wordless) {
         hue = static_cast<int>(30 * letter.Closeness(target));
     }
     return QColor::fromHsv(hue, 230, darkWindow ? 240 : 160);
