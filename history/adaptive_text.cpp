@@ -4,6 +4,8 @@
 #include <deque>
 #include <limits>
 
+#include "history/adaptive_lesson.h"
+
 namespace {
 
 // How far down the lists, common words first, a word is still about as welcome as the first:
@@ -39,14 +41,27 @@ class LessonPicker {
         for (const DrillCandidate& c : candidates) hashes_.push_back(HashOf(c.word));
         for (const LetterShare& share : shares) {
             if (share.weight <= 0) continue;
-            Key key{share, {}, 0.0};
+            Key key{share, {}, 0.0, kAdaptiveMostRepeats, true};
+            std::size_t inReal = 0, inGroups = 0;  // the letter's count over its words
             for (std::size_t i = 0; i < candidates.size(); ++i) {
                 const std::string& w = candidates[i].word;
                 const std::size_t n = CountOf(w, share.ch);
                 if (n == 0) continue;
+                (candidates[i].source < 2 ? inReal : inGroups) += n;
                 const double commonness = 1.0 / (1.0 + static_cast<double>(i) / kCommonRank);
                 const double density = static_cast<double>(n) / static_cast<double>(w.size());
                 key.words.push_back({i, commonness * (0.5 + density)});
+            }
+            // A letter with few words is judged over two lessons: its real words (its letter
+            // groups when it has none) come as often as that takes, within
+            // kAdaptiveMostWantedRepeats.
+            key.wantedReal = inReal > 0;
+            const std::size_t perRound = inReal > 0 ? inReal : inGroups;
+            if (perRound > 0) {
+                const auto twoLessons =
+                    static_cast<int>((kAdaptiveTypings + 2 * perRound - 1) / (2 * perRound));
+                key.wantedCap =
+                    std::clamp(twoLessons, kAdaptiveMostRepeats, kAdaptiveMostWantedRepeats);
             }
             if (!key.words.empty()) keys_.push_back(std::move(key));
         }
@@ -78,6 +93,8 @@ class LessonPicker {
         LetterShare share;
         std::vector<Weighed> words;  // the candidates holding it
         double typed;                // its letters in the lesson so far
+        int wantedCap;               // how often its words may come while it is wanted
+        bool wantedReal;             // those words are its real words, else its letter groups
     };
 
     // A real word counts as used once more than it was, a letter group twice: groups come
@@ -119,9 +136,8 @@ class LessonPicker {
         return nullptr;
     }
 
-    // The least used of the key's words under the cap, the best drawn among equals. While the
-    // key is not yet there as often as wanted, its real words may come twice as often: a
-    // letter with few words is judged over two lessons rather than one word many times over.
+    // The least used of the key's words under the cap, the best drawn among equals; while the
+    // key is not yet there as often as wanted, under its own cap for its wanted words.
     std::size_t Best(const Key& key, std::size_t avoid) const {
         const bool wanted = key.typed < static_cast<double>(key.share.wanted);
         std::size_t best = kNone;
@@ -129,7 +145,7 @@ class LessonPicker {
         for (const Weighed& w : key.words) {
             const std::size_t i = w.candidate;
             const bool real = candidates_[i].source < 2;
-            const int cap = wanted && real ? std::max(cap_, 2 * kAdaptiveMostRepeats) : cap_;
+            const int cap = wanted && real == key.wantedReal ? std::max(cap_, key.wantedCap) : cap_;
             if (uses_[i] >= cap || Recent(i, avoid)) continue;
             if (best != kNone && Uses(i) > Uses(best)) continue;
             const double draw = Draw(i) * w.welcome;
