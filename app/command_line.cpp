@@ -207,7 +207,7 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunH
             const Course& course = *place.course;
             const AdaptiveState state =
                 PlanAdaptive(runs, profile, course, store.AdaptiveUnlocked(profile, course.Id()),
-                             place.minSpeed);
+                             {place.minSpeed, place.errorPercent});
             if (state.text.empty()) {
                 return {false, "Из открытых букв не составить ни одного слова.", {}};
             }

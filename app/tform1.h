@@ -144,8 +144,9 @@ class TForm1 {
     // Puts a lesson or drill text up for typing, from its start, with no errors counted.
     void PutUpText(const std::string& text, const LoadedText& loaded);
     void LoadLessonText(int lesson);
-    void ShowFailure(const Judgement& judgement);
-    void ShowPassed(const std::string& firstLine);
+    // The result box; `lastLine`, when given, ends it.
+    void ShowFailure(const Judgement& judgement, const std::string& lastLine = {});
+    void ShowPassed(const std::string& firstLine, const std::string& lastLine = {});
     void AbandonRun();
     void SetProfileCaption();
     // Takes the course the profile names, or the default one.
@@ -154,9 +155,11 @@ class TForm1 {
     int StoredLesson(int fallback) const;
     void LoadDrillText(const std::string& text, const std::string& keys);
     void EvaluateDrill(const std::string& text, const std::string& keys);
-    // Reads the profile's adaptive state (storing a letter it unlocks) and puts its lesson up;
-    // false, with a message, when there is none to make.
-    bool PutUpAdaptiveLesson();
+    // Reads the profile's adaptive state, storing a letter it unlocks; none when the history
+    // cannot be read.
+    std::optional<AdaptiveState> PlanAdaptiveLesson();
+    // Puts the planned lesson up; false, with a message, when there is none.
+    bool PutUpAdaptiveLesson(const std::optional<AdaptiveState>& state);
     void LoadAdaptiveText(const std::string& text, const std::string& caption);
     void EvaluateAdaptive();
     // Any other text up: the strip goes.

@@ -1,5 +1,6 @@
 // Adaptive lessons: common words of the letters the profile has unlocked, one lesson after
 // another, each judged like a drill.
+#include <optional>
 #include <string>
 
 #include "app/tform1.h"
@@ -15,27 +16,35 @@ void TForm1::AdaptiveLessonClick() {
         return;
     }
     AbandonRun();
-    PutUpAdaptiveLesson();
+    PutUpAdaptiveLesson(PlanAdaptiveLesson());
 }
 
-bool TForm1::PutUpAdaptiveLesson() {
-    AdaptiveState state;
+std::optional<AdaptiveState> TForm1::PlanAdaptiveLesson() {
+    if (c_.history == nullptr) return std::nullopt;  // it failed while the lesson was typed
     try {
         const int stored = profiles_.AdaptiveUnlocked(currentProfile_, course_->Id());
-        state = PlanAdaptive(*c_.history, currentProfile_, *course_, stored, pacer_.minSpeed());
+        AdaptiveState state = PlanAdaptive(*c_.history, currentProfile_, *course_, stored,
+                                           {pacer_.minSpeed(), errors_.maxErrorPercent()});
         if (state.unlocked > stored) {
-            profiles_.SetAdaptiveUnlocked(currentProfile_, course_->Id(), state.unlocked);
+            profiles_.SetAdaptiveUnlocked(
+                currentProfile_, course_->Id(), state.unlocked,
+                state.newlyUnlocked != 0 ? std::optional(c_.clock.UtcSeconds()) : std::nullopt);
         }
+        return state;
     } catch (const HistoryError& e) {
         HistoryFailed(e);
-        return false;
+        return std::nullopt;
     }
-    if (state.text.empty()) {
+}
+
+bool TForm1::PutUpAdaptiveLesson(const std::optional<AdaptiveState>& state) {
+    if (!state) return false;
+    if (state->text.empty()) {
         c_.dialogs.ShowMessage("Из открытых букв не составить ни одного слова: урок не получился.");
         return false;
     }
-    LoadAdaptiveText(state.text, AdaptiveCaption(state));
-    if (c_.adaptive != nullptr) c_.adaptive->ShowAdaptive(state);
+    LoadAdaptiveText(state->text, AdaptiveCaption(*state));
+    if (c_.adaptive != nullptr) c_.adaptive->ShowAdaptive(*state);
     return true;
 }
 
@@ -46,17 +55,20 @@ void TForm1::LoadAdaptiveText(const std::string& text, const std::string& captio
 }
 
 // Judged against the lesson's speed and error share, stored in the history only; passed or
-// failed, the next adaptive lesson follows, made from the figures that include this one.
+// failed, the next adaptive lesson follows, made from the figures that include this one. The
+// result box ends with what the next lesson waits for.
 void TForm1::EvaluateAdaptive() {
     const Judgement judgement =
         JudgeLesson(run_.speedCpm, run_.errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
+    const std::optional<AdaptiveState> next = PlanAdaptiveLesson();
+    const std::string waits = next ? AdaptiveWaitText(*next) : std::string();
     if (judgement.passed) {
-        ShowPassed("Урок выполнен.");
+        ShowPassed("Урок выполнен.", waits);
     } else {
-        ShowFailure(judgement);
+        ShowFailure(judgement, waits);
     }
-    if (!PutUpAdaptiveLesson()) {
+    if (!PutUpAdaptiveLesson(next)) {
         LoadLessonText(StoredLesson(1));
         SetProfileCaption();
     }

@@ -90,9 +90,10 @@ void TForm1::EvaluateLesson(int lesson) {
 }
 
 // "Хорошо" with the run's speed and error share after `firstLine`; the mark goes.
-void TForm1::ShowPassed(const std::string& firstLine) {
+void TForm1::ShowPassed(const std::string& firstLine, const std::string& lastLine) {
     c_.dialogs.MessageBox(firstLine + "\nВаша скорость печати составила: " + run_.speedText +
-                              " симв/мин.\nПроцент ошибок составил: " + run_.errorPercentText + "%",
+                              " симв/мин.\nПроцент ошибок составил: " + run_.errorPercentText +
+                              "%" + (lastLine.empty() ? "" : "\n" + lastLine),
                           "Хорошо", IDialogs::Buttons::kOk);
     marks_.ClearNextKey();
     marks_.RaiseNextKey();
@@ -150,14 +151,15 @@ void TForm1::ChooseCourse(const Course& course) {
     run_.lessonMode = true;
 }
 
-void TForm1::ShowFailure(const Judgement& judgement) {
+void TForm1::ShowFailure(const Judgement& judgement, const std::string& lastLine) {
+    const std::string end = lastLine.empty() ? "" : "\n" + lastLine;
     if (judgement.tooSlow) {
         c_.dialogs.ShowMessage("Очень жаль, но ваша скорость печати меньше " +
-                               std::to_string(pacer_.minSpeed()) + " зн. Попробуйте еще раз");
+                               std::to_string(pacer_.minSpeed()) + " зн. Попробуйте еще раз" + end);
     } else {
         c_.dialogs.ShowMessage("Очень жаль, но у вас больше " +
                                std::to_string(errors_.maxErrorPercent()) +
-                               "% ошибок. Попробуйте еще раз");
+                               "% ошибок. Попробуйте еще раз" + end);
     }
 }
 

@@ -2,62 +2,140 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
+#include "history/adaptive_text.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
 #include "text/cp1251.h"
+#include "text/russian_plural.h"
 
-double LetterProgress::Closeness(int targetCpm) const {
+namespace {
+
+// A letter is behind only when its figures would seldom come from one at the target: a
+// one-sided bound at about 90 % confidence. Thirty typings tell little (one miss in 30 is
+// 3.3 %, and a learner at 1.5 % misses shows two in 30 on one letter of every dozen), so the
+// bound, not the bare share, decides.
+constexpr double kConfidenceZ = 1.28;
+// The tally keeps sums, not single keystrokes: the bound on a letter's mean time takes the
+// times of one key to spread about their mean by about half of it, as a learner's do.
+constexpr double kTimeSpread = 0.5;
+
+// The Wilson score bound below a share of `count` in `total`.
+double LowerShareBound(std::uint64_t count, std::uint64_t total) {
+    if (total == 0) return 0;
+    const double n = static_cast<double>(total);
+    const double p = static_cast<double>(count) / n;
+    const double z2 = kConfidenceZ * kConfidenceZ;
+    const double centre = p + z2 / (2 * n);
+    const double spread = kConfidenceZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+    return std::max(0.0, (centre - spread) / (1 + z2 / n));
+}
+
+// The speed a letter may well have, given its mean over `timed` hits: the bound above it.
+double UpperCpmBound(double cpm, std::uint64_t timed) {
+    const double slack = kConfidenceZ * kTimeSpread / std::sqrt(static_cast<double>(timed));
+    return slack >= 1 ? std::numeric_limits<double>::infinity() : cpm / (1 - slack);
+}
+
+// Why the letter holds the next one back, kNone when it does not.
+HoldReason Behind(const LetterProgress& p, const AdaptiveTarget& target) {
+    if (p.typings < kAdaptiveTypings) return HoldReason::kFewTypings;
+    // A single miss never decides, whatever the allowance.
+    if (p.misses >= 2 && LowerShareBound(p.misses, p.typings) > target.errorPercent / 100.0) {
+        return HoldReason::kMisses;
+    }
+    if (!p.cpm || UpperCpmBound(*p.cpm, p.tally.timedHits) < target.cpm) return HoldReason::kSlow;
+    return HoldReason::kNone;
+}
+
+}  // namespace
+
+std::uint64_t AdaptiveTarget::AllowedMisses(std::uint64_t typings) const {
+    const auto share = static_cast<std::uint64_t>(
+        std::floor(static_cast<double>(typings) * errorPercent / 100.0 + 1e-9));
+    return std::max<std::uint64_t>(1, share);
+}
+
+double LetterProgress::Closeness(const AdaptiveTarget& target) const {
     const double typed = static_cast<double>(typings) / static_cast<double>(kAdaptiveTypings);
-    const double speed = cpm && targetCpm > 0 ? *cpm / targetCpm : (cpm ? 1.0 : 0.0);
-    const double right = accuracy / kAdaptiveAccuracy;
+    const double speed = cpm && target.cpm > 0 ? *cpm / target.cpm : (cpm ? 1.0 : 0.0);
+    const auto allowed = static_cast<double>(target.AllowedMisses(typings));
+    const double right = misses == 0 ? 1.0 : allowed / static_cast<double>(misses);
     return std::clamp(std::min({typed, speed, right}), 0.0, 1.0);
 }
 
-LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, int targetCpm) {
+LetterProgress JudgeLetter(unsigned char ch, const KeyTally& tally, const AdaptiveTarget& target) {
     LetterProgress p;
     p.ch = ch;
+    p.tally = tally;
     p.typings = tally.Typings();
+    p.misses = tally.misses;
     if (const std::optional<double> ms = tally.MeanHitMs(); ms && *ms > 0) p.cpm = 60000.0 / *ms;
     p.accuracy =
         p.typings == 0 ? 0.0 : static_cast<double>(tally.hits) / static_cast<double>(p.typings);
-    p.reached = p.typings >= kAdaptiveTypings && p.cpm && *p.cpm >= targetCpm &&
-                p.accuracy >= kAdaptiveAccuracy;
+    p.reason = Behind(p, target);
+    p.holds = p.reason != HoldReason::kNone;
+    p.reached = !p.holds && *p.cpm >= target.cpm && p.misses <= target.AllowedMisses(p.typings);
     return p;
 }
 
+KeyTally TrainedTally(const std::vector<LetterProgress>& letters) {
+    KeyTally all;
+    for (const LetterProgress& p : letters) {
+        if (!p.wordless) all += p.tally;
+    }
+    return all;
+}
+
+bool AtTarget(const KeyTally& all, const AdaptiveTarget& target) {
+    const std::optional<double> ms = all.MeanHitMs();
+    return ms && *ms > 0 && 60000.0 / *ms >= target.cpm &&
+           all.misses <= target.AllowedMisses(all.Typings());
+}
+
 int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
-                      std::size_t orderSize) {
-    const bool anyReached = std::any_of(letters.begin(), letters.end(),
-                                        [](const LetterProgress& p) { return p.reached; });
-    const bool allReached =
-        anyReached && std::all_of(letters.begin(), letters.end(),
-                                  [](const LetterProgress& p) { return p.reached || p.wordless; });
-    if (allReached && static_cast<std::size_t>(unlocked) < orderSize) return unlocked + 1;
+                      const AdaptiveTarget& target, std::size_t orderSize) {
+    const bool anyTrained = std::any_of(letters.begin(), letters.end(),
+                                        [](const LetterProgress& p) { return !p.wordless; });
+    const bool noneHolds =
+        std::none_of(letters.begin(), letters.end(),
+                     [](const LetterProgress& p) { return p.holds && !p.wordless; });
+    if (anyTrained && noneHolds && AtTarget(TrainedTally(letters), target) &&
+        static_cast<std::size_t>(unlocked) < orderSize) {
+        return unlocked + 1;
+    }
     return unlocked;
 }
 
-std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters, int targetCpm,
-                               const DrillWords& words, std::size_t length) {
-    std::vector<WeakKey> shares;
+std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
+                               const AdaptiveTarget& target, const DrillWords& words,
+                               std::uint64_t seed, std::size_t length) {
+    std::vector<LetterShare> shares;
     std::set<unsigned char> allowed;
     for (const LetterProgress& p : letters) {
         allowed.insert(p.ch);
-        // A letter at the target keeps a share; one behind gets three times as much and more
-        // the further it is behind, so a letter that falls back is seen most.
-        const double behind = 1.0 - p.Closeness(targetCpm);
-        shares.push_back({p.ch, p.reached ? 1.0 : 3.0 + 4.0 * behind});
+        // A letter at the target keeps a share, one on its way twice that; one holding the next
+        // back three times as much and more the further it is behind, so a letter that falls
+        // back is seen most.
+        const double behind = 1.0 - p.Closeness(target);
+        const double weight = p.reached ? 1.0 : p.holds ? 3.0 + 4.0 * behind : 2.0;
+        // A letter holding the next back comes often enough for one lesson to judge it
+        // afresh; another as often as it lacks typings to be judged.
+        const std::uint64_t wanted =
+            p.holds ? kAdaptiveTypings : kAdaptiveTypings - std::min(p.typings, kAdaptiveTypings);
+        shares.push_back({p.ch, weight, static_cast<std::size_t>(wanted)});
     }
-    return MakeDrill(shares, allowed, words, length);
+    return AdaptiveText(shares, Candidates(allowed, words), seed, length);
 }
 
 AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
-                           const Course& course, int stored, int targetCpm) {
+                           const Course& course, int stored, const AdaptiveTarget& target) {
     AdaptiveState state;
     state.layout = course.TypedOn();
-    state.targetCpm = targetCpm;
+    state.target = target;
     state.order = CourseLetterOrder(course);
     const int size = static_cast<int>(state.order.size());
     state.unlocked = std::clamp(std::max(stored, kAdaptiveFirstLetters), 0, size);
@@ -67,7 +145,7 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
     const std::vector<KeyStats> stats =
         history.RecentKeyStatistics(profileKey, state.layout, chars, kAdaptiveTypings);
     std::vector<LetterProgress> progress;
-    for (const KeyStats& s : stats) progress.push_back(JudgeLetter(s.ch, s.tally, targetCpm));
+    for (const KeyStats& s : stats) progress.push_back(JudgeLetter(s.ch, s.tally, target));
     std::optional<LetterProgress> nextOne;
     if (static_cast<int>(progress.size()) > state.unlocked) {
         nextOne = progress.back();
@@ -79,9 +157,16 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
     CourseVocabulary vocabulary = CourseWords(course, course.LessonCount());
     words.course = std::move(vocabulary.words);
     words.groups = std::move(vocabulary.groups);
+    // Each run recorded gives the next lesson another draw of words, the same for the program
+    // and for --print-lesson.
+    const auto seed =
+        static_cast<std::uint64_t>(history
+                                       .Totals(profileKey, std::numeric_limits<std::int64_t>::min(),
+                                               std::numeric_limits<std::int64_t>::max(), 0)
+                                       .runs);
+    state.text = MakeAdaptiveLesson(progress, target, words, seed);
     // The letters no lesson of these letters can hold are marked (they hold none back), and
     // the lesson is made again when a letter unlocks.
-    state.text = MakeAdaptiveLesson(progress, targetCpm, words);
     auto markWordless = [&] {
         for (LetterProgress& p : progress) {
             p.wordless = state.text.find(static_cast<char>(p.ch)) == std::string::npos;
@@ -89,12 +174,12 @@ AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profile
     };
     markWordless();
     if (nextOne) {
-        const int now = NextUnlockedCount(state.unlocked, progress, state.order.size());
+        const int now = NextUnlockedCount(state.unlocked, progress, target, state.order.size());
         if (now > state.unlocked) {
             state.newlyUnlocked = nextOne->ch;
             state.unlocked = now;
             progress.push_back(*nextOne);
-            state.text = MakeAdaptiveLesson(progress, targetCpm, words);
+            state.text = MakeAdaptiveLesson(progress, target, words, seed);
             markWordless();
         }
     }
@@ -123,10 +208,83 @@ std::string AdaptiveFiguresText(const AdaptiveState& state) {
                 " %, нажатий " + std::to_string(p.typings) + note + "\n";
     };
     for (const LetterProgress& p : state.letters) {
-        line(p, p.reached ? " — освоена" : p.wordless ? " — пока нет слов с ней" : "");
+        line(p, p.wordless  ? " — пока нет слов с ней"
+                : p.reached ? " — освоена"
+                : p.holds   ? " — держит следующую"
+                            : "");
     }
     if (state.next != 0) {
         text += "дальше: " + Cp1251ToUtf8(std::string(1, static_cast<char>(state.next))) + "\n";
     }
     return text;
+}
+
+namespace {
+
+std::string Utf8Letter(unsigned char ch) {
+    return Cp1251ToUtf8(std::string(1, static_cast<char>(ch)));
+}
+
+std::string Whole(double value) { return std::to_string(static_cast<long>(std::floor(value))); }
+
+// Why the letter holds the next one back: "ж: 3 ошибки из 30".
+std::string HoldText(const LetterProgress& p, const AdaptiveTarget& target) {
+    std::string text = Utf8Letter(p.ch) + ": ";
+    switch (p.reason) {
+        case HoldReason::kFewTypings:
+            return text + "набрана " + std::to_string(p.typings) + " " +
+                   std::string(
+                       RussianPlural(static_cast<std::int64_t>(p.typings), "раз", "раза", "раз")) +
+                   " из " + std::to_string(kAdaptiveTypings);
+        case HoldReason::kMisses:
+            return text + std::to_string(p.misses) + " " +
+                   std::string(RussianPlural(static_cast<std::int64_t>(p.misses), "ошибка",
+                                             "ошибки", "ошибок")) +
+                   " из " + std::to_string(p.typings);
+        case HoldReason::kSlow:
+            if (!p.cpm) return text + "скорость ещё не измерена";
+            return text + Whole(*p.cpm) + " зн/мин при нужных " + std::to_string(target.cpm);
+        case HoldReason::kNone:
+            break;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string AdaptiveWaitText(const AdaptiveState& state) {
+    if (state.newlyUnlocked != 0) {
+        return "Открыта новая буква: " + Utf8Letter(state.newlyUnlocked) + ".";
+    }
+    if (state.next == 0) return "Открыты все буквы курса.";
+    std::vector<std::string> reasons;
+    for (const LetterProgress& p : state.letters) {
+        if (p.holds && !p.wordless) reasons.push_back(HoldText(p, state.target));
+    }
+    const std::string next = "Следующую букву «" + Utf8Letter(state.next) + "» ";
+    auto joined = [&] {
+        std::string text;
+        for (const std::string& r : reasons) text += (text.empty() ? "" : "; ") + r;
+        return text;
+    };
+    if (!reasons.empty()) {
+        return next + (reasons.size() == 1 ? "держит: " : "держат: ") + joined() + ".";
+    }
+    // None behind alone: the learner over all the letters.
+    const KeyTally all = TrainedTally(state.letters);
+    const std::optional<double> ms = all.MeanHitMs();
+    const bool slow = ms && *ms > 0 && 60000.0 / *ms < state.target.cpm;
+    const std::uint64_t allowed = state.target.AllowedMisses(all.Typings());
+    const bool missed = all.misses > allowed;
+    const std::string speed = slow ? "скорость: " + Whole(60000.0 / *ms) + " зн/мин при нужных " +
+                                         std::to_string(state.target.cpm)
+                                   : "";
+    const std::string misses = missed ? "ошибки: " + std::to_string(all.misses) + " из " +
+                                            std::to_string(all.Typings()) + " при допустимых " +
+                                            std::to_string(allowed)
+                                      : "";
+    if (slow && missed) return next + "держат " + speed + " и " + misses + ".";
+    if (slow) return next + "держит " + speed + ".";
+    if (missed) return next + "держат " + misses + ".";
+    return {};
 }

@@ -57,12 +57,9 @@ std::vector<std::string> LessonWords(const std::string& text) {
     return words;
 }
 
-// A word a drill may hold, as it will be spelled, and where it comes from (the lower the
-// source, the sooner it is taken).
-struct Candidate {
-    std::string word;
-    int source;
-};
+}  // namespace
+
+using Candidate = DrillCandidate;
 
 // The candidates of a drill: every word made of the letters met, fit, spelled as the course
 // spells it ("е" for "ё" until "ё" is met), each once whatever its spelling.
@@ -93,6 +90,8 @@ std::vector<Candidate> Candidates(const std::set<unsigned char>& letters, const 
     if (candidates.size() < kEnoughRealWords) consider(words.groups, 2);
     return candidates;
 }
+
+namespace {
 
 std::size_t CountOf(const std::string& word, unsigned char ch) {
     return static_cast<std::size_t>(std::count(word.begin(), word.end(), static_cast<char>(ch)));

@@ -39,6 +39,19 @@ struct DrillWords {
 // met.
 inline constexpr std::size_t kEnoughRealWords = 30;
 
+// A word a drill or lesson may hold, as it will be spelled, and where it comes from: 0 the
+// common words, 1 the course's, 2 its letter groups (the lower, the sooner it is taken).
+struct DrillCandidate {
+    std::string word;
+    int source;
+};
+
+// Every word made of `letters` that a drill may hold, fit, spelled as the course spells it
+// ("е" for "ё" until "ё" is met), each once whatever its spelling, in the order of `words`;
+// the letter groups only while fewer than kEnoughRealWords real words can be made.
+std::vector<DrillCandidate> Candidates(const std::set<unsigned char>& letters,
+                                       const DrillWords& words);
+
 // A weak key and how weak it is: its share of the drill's weak letters follows `weakness`.
 struct WeakKey {
     unsigned char ch;

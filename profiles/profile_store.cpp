@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <map>
+#include <sstream>
 
 #include "profiles/settings_keys.h"
 #include "profiles/zoom_level.h"
@@ -93,14 +95,38 @@ int ProfileStore::AdaptiveUnlocked(const std::string& key, std::string_view cour
     return std::max(0, file_.ReadInteger(Section(key), AdaptiveKey(course), 0));
 }
 
-void ProfileStore::SetAdaptiveUnlocked(const std::string& key, std::string_view course, int count) {
+void ProfileStore::SetAdaptiveUnlocked(const std::string& key, std::string_view course, int count,
+                                       std::optional<std::int64_t> at) {
     const std::string section = Section(key);
     file_.Edit([&](IniEdit& profile) {
         // Read again under the lock: another copy may have unlocked more meanwhile.
         if (count > profile.ReadInteger(section, AdaptiveKey(course), 0)) {
             profile.WriteInteger(section, AdaptiveKey(course), count);
+            if (at) {
+                std::string opened = profile.ReadString(section, AdaptiveOpenedKey(course), "");
+                opened +=
+                    (opened.empty() ? "" : " ") + std::to_string(count) + ":" + std::to_string(*at);
+                profile.WriteString(section, AdaptiveOpenedKey(course), opened);
+            }
         }
     });
+}
+
+std::vector<ProfileStore::AdaptiveOpening> ProfileStore::AdaptiveOpenings(
+    const std::string& key, std::string_view course) const {
+    std::vector<AdaptiveOpening> openings;
+    std::istringstream in(file_.ReadString(Section(key), AdaptiveOpenedKey(course), ""));
+    // An entry an edit has spoilt is passed over.
+    for (std::string entry; in >> entry;) {
+        const auto colon = entry.find(':');
+        if (colon == std::string::npos) continue;
+        try {
+            openings.push_back(
+                {std::stoi(entry.substr(0, colon)), std::stoll(entry.substr(colon + 1))});
+        } catch (const std::exception&) {
+        }
+    }
+    return openings;
 }
 
 void ProfileStore::SetCourse(const std::string& key, std::string_view course) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,18 @@ class ProfileStore {
     // none is stored. Storing a smaller count than the stored one keeps the stored one: a
     // letter once unlocked stays unlocked.
     int AdaptiveUnlocked(const std::string& key, std::string_view course) const;
-    void SetAdaptiveUnlocked(const std::string& key, std::string_view course, int count);
+    // `at` (UTC seconds), when given, is kept as the time the count was reached.
+    void SetAdaptiveUnlocked(const std::string& key, std::string_view course, int count,
+                             std::optional<std::int64_t> at = std::nullopt);
+    // When each count of unlocked letters was reached, in the order they were: only those
+    // reached since the times are kept.
+    struct AdaptiveOpening {
+        int count;
+        std::int64_t at;  // UTC seconds
+        bool operator==(const AdaptiveOpening&) const = default;
+    };
+    std::vector<AdaptiveOpening> AdaptiveOpenings(const std::string& key,
+                                                  std::string_view course) const;
     int SpeedSetting(const std::string& key) const;  // target-speed scroll bar, 1 when unset
     int ErrorSetting(const std::string& key) const;  // allowed-error scroll bar, 20 when unset
 

@@ -47,5 +47,10 @@ inline std::string AdaptiveKey(std::string_view course) {
     const std::string prefix = CoursePrefix(course);
     return std::string("Adaptive") + (prefix.empty() ? "Ru" : prefix);
 }
+// When the letters were unlocked ("AdaptiveRuOpened=7:1798000000 8:1798086400": the count each
+// made and UTC seconds); missing: none since the times are kept.
+inline std::string AdaptiveOpenedKey(std::string_view course) {
+    return AdaptiveKey(course) + "Opened";
+}
 
 }  // namespace settings

@@ -29,7 +29,10 @@ void AdaptiveStrip::ShowAdaptive(const AdaptiveState& state) {
     if (state.newlyUnlocked != 0) {
         summary += QString::fromUtf8(", новая буква: ") + Letter(state.newlyUnlocked);
     }
-    const QString figures = QString::fromUtf8(AdaptiveFiguresText(state)).trimmed();
+    QString figures = QString::fromUtf8(AdaptiveFiguresText(state)).trimmed();
+    if (const std::string waits = AdaptiveWaitText(state); !waits.empty()) {
+        figures += "\n" + QString::fromUtf8(waits);
+    }
     setAccessibleName(summary);
     setAccessibleDescription(figures);
     setToolTip(summary + "\n" + figures);
@@ -38,6 +41,19 @@ void AdaptiveStrip::ShowAdaptive(const AdaptiveState& state) {
 }
 
 void AdaptiveStrip::HideAdaptive() { hide(); }
+
+QColor AdaptiveStrip::LetterColour(const LetterProgress& letter, const AdaptiveTarget& target,
+                                   bool darkWindow) {
+    // Green is kept for a letter at the target: one that holds the next back runs from red
+    // (far) to orange (near); one on its way, or no word can hold yet, is amber.
+    int hue = 45;
+    if (letter.reached) {
+        hue = 120;
+    } else if (letter.holds && !letter.wordless) {
+        hue = static_cast<int>(30 * letter.Closeness(target));
+    }
+    return QColor::fromHsv(hue, 230, darkWindow ? 240 : 160);
+}
 
 void AdaptiveStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -56,10 +72,8 @@ void AdaptiveStrip::paintEvent(QPaintEvent*) {
     const QColor text = palette().windowText().color();
     draw(QString::fromUtf8("открыты: "), text);
     for (const LetterProgress& p : state_.letters) {
-        // Red to green by closeness, dark enough to read on a light window and light on a dark.
-        const double close = p.Closeness(state_.targetCpm);
         const bool dark = palette().window().color().lightness() < 128;
-        const QColor colour = QColor::fromHsv(static_cast<int>(120 * close), 230, dark ? 240 : 160);
+        const QColor colour = LetterColour(p, state_.target, dark);
         const QString letter = Letter(p.ch);
         const int start = x;
         draw(letter, colour);

@@ -496,7 +496,12 @@ void MainWindow::ShowStatistics(const std::string& profileKey, int minSpeed, int
                  Guarded(this, [this] { form_->TrainWeakKeys(); });
                  activateWindow();
              },
-             zoom_->NormalFont(), Zoom()},
+             zoom_->NormalFont(), Zoom(),
+             [path = settingsPath_, profileKey, course = form_->course().Id()] {
+                 const ProfileStore store(path);
+                 return AdaptiveLetters{store.AdaptiveUnlocked(profileKey, course),
+                                        store.AdaptiveOpenings(profileKey, course)};
+             }},
             &error));
         if (!statistics_) {
             ReportError(this, error.toUtf8().constData());

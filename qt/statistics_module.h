@@ -5,9 +5,20 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "profiles/profile_store.h"
 
 class Course;
 class RunHistory;
+
+// The letters the profile's adaptive lessons have unlocked in the course and when, read each
+// time the course page is filled.
+struct AdaptiveLetters {
+    int unlocked = 0;  // 0: no adaptive lesson yet
+    std::vector<ProfileStore::AdaptiveOpening> openings;
+};
+using AdaptiveLettersSource = std::function<AdaptiveLetters()>;
 
 // The statistics window lives in a module of its own, loaded when it is first opened: the
 // charts library it needs would otherwise cost every start a good part of its time and memory.
@@ -22,6 +33,7 @@ struct StatisticsArgs {
     std::function<void()> onTrainWeakKeys;
     QFont font;  // the main window's at 100 %
     int zoom;    // the main window's, in percent
+    AdaptiveLettersSource adaptive;
 };
 
 // The window follows a change of the main window's zoom through this property (an int, in

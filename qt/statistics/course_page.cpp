@@ -4,10 +4,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 #include <utility>
 
+#include "history/adaptive_lesson.h"
+#include "history/drill.h"
 #include "qt/statistics/figure_text.h"
 #include "qt/statistics/figures_table.h"
+#include "qt/text_convert.h"
 
 namespace {
 
@@ -36,8 +40,12 @@ QString CpmText(double cpm) { return Decimal(cpm, 0); }
 }  // namespace
 
 CoursePage::CoursePage(const RunHistory& history, std::string profileKey, const Course& course,
-                       QWidget* parent)
-    : LazyPage(parent), history_(history), profileKey_(std::move(profileKey)), course_(course) {
+                       QWidget* parent, AdaptiveLettersSource adaptive)
+    : LazyPage(parent),
+      history_(history),
+      profileKey_(std::move(profileKey)),
+      course_(course),
+      adaptive_(std::move(adaptive)) {
     table_ = new QTableWidget(0, kColumnCount, this);
     table_->setHorizontalHeaderLabels({
         QString::fromUtf8("Урок"),
@@ -56,14 +64,66 @@ CoursePage::CoursePage(const RunHistory& history, std::string profileKey, const 
     table_->horizontalHeader()->setSectionResizeMode(kFirstPassed, QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MakeKeyboardTable(table_, QString::fromUtf8("Уроки курса"));
+    adaptiveLine_ = new QLabel(this);
+    adaptiveLine_->setWordWrap(true);
+    adaptiveTable_ = new QTableWidget(0, 2, this);
+    adaptiveTable_->setHorizontalHeaderLabels(
+        {QString::fromUtf8("Буква"), QString::fromUtf8("Открыта")});
+    adaptiveTable_->verticalHeader()->hide();
+    adaptiveTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    adaptiveTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    adaptiveTable_->setMaximumHeight(160);
+    MakeKeyboardTable(adaptiveTable_, QString::fromUtf8("Буквы адаптивных уроков"));
+    adaptiveLine_->setVisible(static_cast<bool>(adaptive_));
+    adaptiveTable_->setVisible(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromUtf8("Курс «%1»; скорость в симв/мин.")
                                      .arg(QString::fromStdString(course.Name())),
                                  this));
-    layout->addWidget(table_);
+    layout->addWidget(adaptiveLine_);
+    layout->addWidget(adaptiveTable_);
+    layout->addWidget(table_, 1);
+}
+
+void CoursePage::RefreshAdaptive() {
+    if (!adaptive_) return;
+    const AdaptiveLetters letters = adaptive_();
+    const std::string order = CourseLetterOrder(course_);
+    const int count = std::min(letters.unlocked, static_cast<int>(order.size()));
+    adaptiveTable_->setVisible(count > 0);
+    if (count <= 0) {
+        adaptiveLine_->setText(QString::fromUtf8("Адаптивные уроки (F5) ещё не начаты."));
+        adaptiveTable_->setRowCount(0);
+        return;
+    }
+    const std::string open = order.substr(0, static_cast<std::size_t>(count));
+    QString line = QString::fromUtf8("Адаптивные уроки (F5): открыты буквы %1 (%2 из %3)")
+                       .arg(FromCp1251(open))
+                       .arg(count)
+                       .arg(order.size());
+    if (static_cast<std::size_t>(count) < order.size()) {
+        line += QString::fromUtf8(", дальше: ") +
+                FromCp1251(order.substr(static_cast<std::size_t>(count), 1));
+    }
+    adaptiveLine_->setText(line + ".");
+    adaptiveTable_->setRowCount(count);
+    const QString none = QString::fromUtf8("—");
+    for (int i = 0; i < count; ++i) {
+        QString when = i < kAdaptiveFirstLetters ? QString::fromUtf8("с начала") : none;
+        for (const ProfileStore::AdaptiveOpening& o : letters.openings) {
+            if (o.count == i + 1) when = LocalDate(o.at);
+        }
+        const QString cells[] = {FromCp1251(open.substr(static_cast<std::size_t>(i), 1)), when};
+        for (int c = 0; c < 2; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignCenter);
+            adaptiveTable_->setItem(i, c, item);
+        }
+    }
 }
 
 void CoursePage::Refresh() {
+    RefreshAdaptive();
     const std::vector<CourseRow> rows = history_.CourseTable(profileKey_, course_.Name());
     const int count = course_.LessonCount();
     table_->setRowCount(count);

@@ -5,7 +5,7 @@
 extern "C" __attribute__((visibility("default"))) QWidget* tappalundo_create_statistics_window(
     const StatisticsArgs& args) {
     auto* window = new StatisticsWindow(*args.history, args.profileKey, *args.course, args.minSpeed,
-                                        args.maxErrorPercent, args.parent);
+                                        args.maxErrorPercent, args.parent, args.adaptive);
     window->setWindowFlag(Qt::Window);
     window->SetOnTrainWeakKeys(args.onTrainWeakKeys);
     window->SetNormalFont(args.font);

@@ -69,7 +69,7 @@ QSize WithinScreen(const QWidget* window, QSize size) {
 
 StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profileKey,
                                    const Course& course, int minSpeed, int maxErrorPercent,
-                                   QWidget* parent)
+                                   QWidget* parent, AdaptiveLettersSource adaptive)
     : QWidget(parent, Qt::Window), history_(history), profileKey_(std::move(profileKey)) {
     setWindowTitle(QString::fromUtf8("Статистика"));
     figures_ =
@@ -84,7 +84,7 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     progress_ = new ProgressPage(history, profileKey_, course, minSpeed, maxErrorPercent, tabs_);
     keyboard_ = new KeyboardPage(*figures_, tabs_);
     fingers_ = new FingersPage(*figures_, tabs_);
-    course_ = new CoursePage(history, profileKey_, course, tabs_);
+    course_ = new CoursePage(history, profileKey_, course, tabs_, std::move(adaptive));
     pages_ = {progress_, keyboard_, fingers_, course_};
     const char* const titles[] = {"Скорость и ошибки", "Клавиатура", "Пальцы и сочетания", "Курс"};
     for (qsizetype i = 0; i < pages_.size(); ++i) {

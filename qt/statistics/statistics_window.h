@@ -10,6 +10,7 @@
 
 #include "history/run_history.h"
 #include "lessons/course.h"
+#include "qt/statistics_module.h"
 
 class CoursePage;
 class QFileDialog;
@@ -36,8 +37,10 @@ class StatisticsWindow : public QWidget {
     Q_PROPERTY(int zoom READ Zoom WRITE SetZoom)
   public:
     // `profileKey` is UTF-8; `minSpeed` in characters a minute.
+    // `adaptive`, when given, tells the course page the letters of the adaptive lessons.
     StatisticsWindow(const RunHistory& history, std::string profileKey, const Course& course,
-                     int minSpeed, int maxErrorPercent, QWidget* parent);
+                     int minSpeed, int maxErrorPercent, QWidget* parent,
+                     AdaptiveLettersSource adaptive = {});
     ~StatisticsWindow() override;
 
     // The window's font at 100 % (the main window's), which the zoom scales.

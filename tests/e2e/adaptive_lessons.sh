@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# End to end: adaptive lessons, typed one after another with real key codes, unlock a letter;
-# the caption, the settings file and --print-lesson adaptive all say so.
+# End to end: adaptive lessons, typed one after another with real key codes, each unlike the
+# one before, unlock a letter; the caption, the settings file (with the time the letter
+# opened) and --print-lesson adaptive all say so.
 #   usage: adaptive_lessons.sh PATH_TO_PROGRAM [PATH_TO_LESSON_TEXT_TOOL [PATH_TO_LOCK_GROUP]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +33,7 @@ three_adaptive_lessons_unlock_a_letter() {
     "$KEY" "$KEY" > "$ini"
   "$work/tappalundo" --print-lesson adaptive >/dev/null 2>"$work/before" ||
     fail "no adaptive lesson to print: $(cat "$work/before")"
-  local before after win text round
+  local before after win text round previous=""
   before=$(unlocked_in "$work/before")
   [ ${#before} = 6 ] || fail "six letters to start, not '$before'"
   start_app
@@ -45,6 +46,8 @@ three_adaptive_lessons_unlock_a_letter() {
   for round in 1 2 3; do
     # The program and the printer make the same lesson from the same history.
     text=$("$work/tappalundo" --print-lesson adaptive 2>/dev/null) || fail "no lesson $round"
+    [ "$text" != "$previous" ] || fail "lesson $round is the one before again: $text"
+    previous=$text
     type_keys "$text"
     wait_box_named "Хорошо" || fail "adaptive lesson $round not passed"
     xte 'key Return'
@@ -59,6 +62,9 @@ three_adaptive_lessons_unlock_a_letter() {
   wait_window "Vera------->адаптивный урок: $after, дальше" >/dev/null ||
     fail "the caption does not show '$after'"
   wait_setting "$KEY" AdaptiveEn "$ini" ${#after} || fail "AdaptiveEn not stored"
+  # The day each letter opened is kept for the statistics.
+  [[ "$(ini_value "$KEY" AdaptiveEnOpened "$ini")" =~ ^7:[0-9]{10}( [0-9]+:[0-9]{10})*$ ]] ||
+    fail "no time kept for the letters opened: '$(ini_value "$KEY" AdaptiveEnOpened "$ini")'"
   [ "$(ini_value "$KEY" EnLesson "$ini")" = 1 ] || fail "the course lesson moved"
   kill -TERM "$pid"
   wait_exit "$pid" || fail "no exit"

@@ -142,6 +142,29 @@ TEST(ProfileStore, AdaptiveLettersStayUnlockedPerCourse) {
     EXPECT_EQ(store.AdaptiveUnlocked("Anna.", "en"), 6);
     EXPECT_NE(ReadFile(dir / "t.ini").find("AdaptiveRu=8"), std::string::npos);
     EXPECT_NE(ReadFile(dir / "t.ini").find("AdaptiveEn=6"), std::string::npos);
+    // A file with counts but no times reads as before: no times.
+    EXPECT_TRUE(store.AdaptiveOpenings("Anna.", "ru").empty());
+}
+
+TEST(ProfileStore, KeepsWhenEachAdaptiveLetterWasUnlocked) {
+    TempDir dir;
+    ProfileStore store(dir / "t.ini");
+    store.Register("Anna.");
+    store.SetAdaptiveUnlocked("Anna.", "ru", 6);  // the first letters: no time
+    store.SetAdaptiveUnlocked("Anna.", "ru", 7, 1798000000);
+    store.SetAdaptiveUnlocked("Anna.", "ru", 7, 1798000100);  // no more letters: not kept
+    store.SetAdaptiveUnlocked("Anna.", "ru", 8, 1798086400);
+    store.SetAdaptiveUnlocked("Anna.", "en", 7, 1798090000);
+    using O = ProfileStore::AdaptiveOpening;
+    EXPECT_EQ(store.AdaptiveOpenings("Anna.", "ru"),
+              (std::vector<O>{{7, 1798000000}, {8, 1798086400}}));
+    EXPECT_EQ(store.AdaptiveOpenings("Anna.", "en"), (std::vector<O>{{7, 1798090000}}));
+    EXPECT_NE(ReadFile(dir / "t.ini").find("AdaptiveRuOpened=7:1798000000 8:1798086400"),
+              std::string::npos);
+    // A spoilt entry is passed over.
+    WriteFile(dir / "t.ini",
+              "[Anna.]\r\nLesson=1\r\nAdaptiveRu=9\r\nAdaptiveRuOpened=7:17 x 8: 9:20\r\n");
+    EXPECT_EQ(store.AdaptiveOpenings("Anna.", "ru"), (std::vector<O>{{7, 17}, {9, 20}}));
 }
 
 }  // namespace

@@ -235,10 +235,10 @@ TEST_F(Window, TheAdaptiveStripShowsTheLettersInTheGapUnderTheText) {
     state.unlocked = 6;
     state.next = 'l';
     state.newlyUnlocked = 'k';
-    state.targetCpm = 100;
+    state.target = {100, 3};
     for (const char c : std::string("asdfjk")) {
         state.letters.push_back(
-            JudgeLetter(static_cast<unsigned char>(c), {30, 0, 15000, 30}, 100));
+            JudgeLetter(static_cast<unsigned char>(c), {30, 0, 15000, 30}, state.target));
     }
     strip->ShowAdaptive(state);
     EXPECT_TRUE(strip->isVisible());

@@ -141,6 +141,41 @@ TEST_F(StatisticsWindowTest, ShowingTheWindowAgainReadsTheHistoryAgain) {
     EXPECT_EQ(window.course()->table()->item(1, CoursePage::kAttempts)->text(), "2");
 }
 
+// The adaptive lessons on the course page: the letters unlocked and the day each was, read
+// anew each time the page is filled; a profile that kept no times (an older settings file)
+// has dashes for them.
+TEST_F(StatisticsWindowTest, CoursePageShowsTheAdaptiveLettersAndWhenTheyOpened) {
+    AdaptiveLetters letters;
+    StatisticsWindow adaptive{history,    kAnna,   RussianCourse(),        kMinSpeed,
+                              kMaxErrors, nullptr, [&] { return letters; }};
+    CoursePage* page = adaptive.course();
+    page->EnsureLoaded();
+    EXPECT_EQ(page->adaptiveLine()->text(),
+              QString::fromUtf8("Адаптивные уроки (F5) ещё не начаты."));
+    EXPECT_EQ(page->adaptiveTable()->rowCount(), 0);
+
+    letters = {9, {{8, kT0}, {9, kT0 + 2 * 86'400}}};
+    adaptive.show();
+    page->MarkStale();
+    page->EnsureLoaded();
+    EXPECT_EQ(page->adaptiveLine()->text(),
+              QString::fromUtf8("Адаптивные уроки (F5): открыты буквы фываждлоп (9 из 33), "
+                                "дальше: р."));
+    QTableWidget* table = page->adaptiveTable();
+    ASSERT_EQ(table->rowCount(), 9);
+    const auto row = [&](int r) {
+        return table->item(r, 0)->text() + " " + table->item(r, 1)->text();
+    };
+    EXPECT_EQ(row(0), QString::fromUtf8("ф с начала"));
+    EXPECT_EQ(row(5), QString::fromUtf8("д с начала"));
+    EXPECT_EQ(row(6), QString::fromUtf8("л —"));
+    EXPECT_EQ(row(7), QString::fromUtf8("о ") + LocalDate(kT0));
+    EXPECT_EQ(row(8), QString::fromUtf8("п ") + LocalDate(kT0 + 2 * 86'400));
+    // Without the source (as before) the page shows no adaptive part.
+    window.course()->EnsureLoaded();
+    EXPECT_TRUE(window.course()->adaptiveLine()->isHidden());
+}
+
 TEST_F(StatisticsWindowTest, CourseTableShowsAttemptsBestLastAndFirstPass) {
     CoursePage* page = window.course();
     page->EnsureLoaded();
