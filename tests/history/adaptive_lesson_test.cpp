@@ -300,7 +300,7 @@ TEST(AdaptiveLesson, CommonWordsOfTheUnlockedLettersOnlyMostOfTheLetterBehind) {
     EXPECT_GT(behindCount, most) << text;
     for (const std::string& w : WordsOf(text)) {
         EXPECT_EQ(w.find_first_not_of(unlocked), std::string::npos) << w;
-        EXPECT_FALSE(IsUnfit(w)) << w;
+        EXPECT_FALSE(IsKeptOut(w)) << w;
         EXPECT_NE(std::find(words.common.begin(), words.common.end(), w), words.common.end()) << w;
     }
 }
@@ -346,7 +346,7 @@ TEST(AdaptiveLesson, ManyDifferentWordsNoneOftenGroupsOnlyWhileFewWordsNoTwoInAR
                 std::size_t groups = 0;
                 for (const std::string& w : typed) {
                     ++times[w];
-                    EXPECT_FALSE(IsUnfit(w)) << what << ": " << w;
+                    EXPECT_FALSE(IsKeptOut(w)) << what << ": " << w;
                     ASSERT_EQ(source.count(w), 1u) << what << ": " << w;
                     if (source[w] == 2) ++groups;
                 }
