@@ -104,8 +104,9 @@ void ProfileStore::SetAdaptiveUnlocked(const std::string& key, std::string_view 
             profile.WriteInteger(section, AdaptiveKey(course), count);
             if (at) {
                 std::string opened = profile.ReadString(section, AdaptiveOpenedKey(course), "");
-                opened +=
-                    (opened.empty() ? "" : " ") + std::to_string(count) + ":" + std::to_string(*at);
+                // Appended piece by piece: `"x" + std::to_string(n)` trips GCC 12's -Wrestrict.
+                if (!opened.empty()) opened += ' ';
+                opened.append(std::to_string(count)).append(1, ':').append(std::to_string(*at));
                 profile.WriteString(section, AdaptiveOpenedKey(course), opened);
             }
         }
