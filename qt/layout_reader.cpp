@@ -16,12 +16,32 @@ LayoutReader::LayoutReader() {
     auto xkb = std::make_unique<XkbGroupLayout>(XkbLayoutNames);
     xkb_ = xkb.get();
     layout_ = std::move(xkb);
+    WatchX11();
+}
+
+void LayoutReader::WatchX11() {
     // Qt on X11 sends no keyboard-layout change: the server's own notifications say when the
-    // layout list may be another one. Asked for once the event loop runs, off the start-up.
+    // layout list may be another one, and the group at every switch. Asked for once the event
+    // loop runs, off the start-up; the group active then is read at once.
     QTimer::singleShot(0, this, [this] {
-        watch_ = WatchXkbLayouts([this] { xkb_->NamesChanged(); });
+        watch_ = WatchXkbLayouts(
+            [this] {
+                xkb_->NamesChanged();
+                if (const auto group = XkbActiveGroup()) {
+                    xkb_->GroupIs(*group);  // the same group may name another layout now
+                }
+                Changed();
+            },
+            [this](unsigned group) {
+                xkb_->GroupIs(group);
+                Changed();
+            });
         if (watch_) {
             QCoreApplication::instance()->installNativeEventFilter(watch_.get());
+        }
+        if (const auto group = XkbActiveGroup()) {
+            xkb_->GroupIs(*group);
+            Changed();
         }
     });
 }
@@ -29,6 +49,12 @@ LayoutReader::LayoutReader() {
 LayoutReader::~LayoutReader() {
     if (watch_) {
         QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
+    }
+}
+
+void LayoutReader::Changed() {
+    if (changed_) {
+        changed_();
     }
 }
 

@@ -150,6 +150,7 @@ void MainWindow::BuildForm() {
                                                     .hints = hints_,
                                                     .statistics = this,
                                                     .adaptive = strip});
+    layout_->SetOnChanged([this] { Guarded(this, [this] { form_->LayoutChanged(); }); });
     // The speed bar's track in the home keys' colour, as the logic names it.
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));

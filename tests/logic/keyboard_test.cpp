@@ -376,6 +376,38 @@ TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
     EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace) << "a new text repaints every key";
 }
 
+// After "1" of "1,2" in the US layout the layout switches, and no key is typed: the mark goes
+// to the comma's key in the new layout (with its Shift), and back at the next switch.
+TEST(KeyColors, TheMarkFollowsALayoutSwitchBeforeAnyKey) {
+    Keys f;
+    f.layout.layout = Layout::kEnglishUS;
+    f.OpenText("1,2");
+    f.form->LayoutChanged();
+    EXPECT_FALSE(f.form->marks().nextKeyPanel()) << "nothing is marked before the first keystroke";
+    f.Type('1');
+    const auto us = KeyFor(Layout::kEnglishUS, ',');
+    const auto ru = KeyFor(Layout::kRussian, ',');
+    ASSERT_TRUE(us && ru && us->key != ru->key);
+    EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{us->key});
+    struct Step {
+        Layout layout;
+        KeyPanel marked;
+        TColor shift;
+    };
+    for (const Step step :
+         {Step{Layout::kRussian, ru->key, kNext}, Step{Layout::kEnglishUS, us->key, clBtnFace}}) {
+        f.layout.layout = step.layout;
+        f.form->LayoutChanged();
+        EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{step.marked});
+        EXPECT_EQ(f.Color(KeyPanel::keylsh), step.shift);
+    }
+    EXPECT_EQ(f.form->run().cursor, 1) << "a switch is no keystroke";
+    f.form->StopClick();
+    f.layout.layout = Layout::kRussian;
+    f.form->LayoutChanged();
+    EXPECT_TRUE(MarkedKeys(f.keys).empty()) << "a stopped run marks nothing";
+}
+
 TEST(Keyboard, XkbGroupsNameTheLayout) {
     EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 0), Layout::kEnglishUS);
     EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 1), Layout::kRussian);
@@ -404,6 +436,36 @@ TEST(Keyboard, TheX11ReaderReadsTheNamesAgainWhenTheyMayHaveChanged) {
     EXPECT_EQ(reads, 2);
     // A synthesised event, without a group, is judged by what its key typed.
     layout.Observe({'F', 'f', std::nullopt});
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+}
+
+// The server tells the group between keys, at start and at every switch.
+TEST(Keyboard, TheX11ReaderFollowsTheGroupToldWithoutAKey) {
+    std::vector<std::string> names{"us", "ru"};
+    int reads = 0;
+    XkbGroupLayout layout([&] {
+        ++reads;
+        return names;
+    });
+    struct Step {
+        unsigned group;
+        Layout active;
+    };
+    for (const Step step :
+         {Step{0, Layout::kEnglishUS}, Step{1, Layout::kRussian}, Step{0, Layout::kEnglishUS}}) {
+        layout.GroupIs(step.group);
+        EXPECT_EQ(layout.Active(), step.active) << step.group;
+    }
+    EXPECT_EQ(reads, 1);
+    names = {"ru", "us", "de"};  // a layout added: group 2 is new
+    layout.GroupIs(2);
+    EXPECT_EQ(reads, 2) << "a group the list does not know has the names read again";
+    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    layout.GroupIs(1);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    names.clear();  // no names at all: the layout stays as it was
+    layout.NamesChanged();
+    layout.GroupIs(0);
     EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
 }
 
