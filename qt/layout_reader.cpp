@@ -4,13 +4,14 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "keyboard/guessed_layout.h"
+#include "keyboard/compositor_layout.h"
 #include "keyboard/xkb_group_layout.h"
+#include "qt/wayland_platform.h"
 #include "qt/x11_platform.h"
 
 LayoutReader::LayoutReader() {
     if (!XkbGroupsReadable()) {
-        layout_ = std::make_unique<GuessedLayout>();
+        WatchWayland();
         return;
     }
     auto xkb = std::make_unique<XkbGroupLayout>(XkbLayoutNames);
@@ -44,6 +45,21 @@ void LayoutReader::WatchX11() {
             Changed();
         }
     });
+}
+
+void LayoutReader::WatchWayland() {
+    auto compositor = std::make_unique<CompositorLayout>();
+    compositor_ = compositor.get();
+    layout_ = std::move(compositor);
+    seat_ = WatchWaylandKeyboard(
+        [this](std::vector<std::string> names) {
+            compositor_->KeymapIs(std::move(names));
+            Changed();
+        },
+        [this](unsigned group) {
+            compositor_->GroupIs(group);
+            Changed();
+        });
 }
 
 LayoutReader::~LayoutReader() {

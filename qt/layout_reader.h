@@ -7,12 +7,14 @@
 #include "keyboard/keyboard_view.h"
 
 class QAbstractNativeEventFilter;
+class CompositorLayout;
 class XkbGroupLayout;
 
 // The keyboard layout reader for the platform the program runs on, chosen once: on X11 the
 // XKB group of every key event and of every switch, named through the server's layout list,
-// which it watches for changes; elsewhere (native Wayland, a build without X11) a guess from
-// the physical key and what it typed.
+// which it watches for changes; on Wayland the group the compositor sends, named through its
+// keymap; where neither says (the offscreen platform, a compositor that sends nothing) a guess
+// from the physical key and what it typed.
 class LayoutReader : public QObject {
   public:
     LayoutReader();
@@ -27,10 +29,13 @@ class LayoutReader : public QObject {
 
   private:
     void WatchX11();
+    void WatchWayland();
     void Changed();
 
     std::unique_ptr<IKeyboardLayout> layout_;
     XkbGroupLayout* xkb_ = nullptr;
     std::unique_ptr<QAbstractNativeEventFilter> watch_;
+    CompositorLayout* compositor_ = nullptr;
+    std::unique_ptr<QObject> seat_;
     std::function<void()> changed_;
 };

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake make g++ ccache pkg-config qt6-base-dev libgl-dev nettle-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
+  qt6-wayland-dev libwayland-dev libxkbcommon-dev
   libuchardet-dev librcd-dev libicu-dev libsqlite3-dev
   qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks

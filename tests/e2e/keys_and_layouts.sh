@@ -59,12 +59,12 @@ one_key_is_marked_across_a_layout_switch() {
 }
 
 # The layout switches with no key typed: the mark moves at once to the comma's key in the new
-# layout, Shift with it, and back at the next switch. Under a Russian locale.
+# layout, Shift with it, and back at the next switch.
 the_mark_follows_a_switch_before_any_key() {
   printf '[ROOT]\nfirst=1\n' > "$ini"
   us_ru_keyboard
   printf '1,2,3' > "$work/commas.txt"
-  LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 start_app
+  start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   client_origin "$win"

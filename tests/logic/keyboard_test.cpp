@@ -6,6 +6,7 @@
 
 #include "fakes/form_fixture.h"
 #include "keyboard/char_map.h"
+#include "keyboard/compositor_layout.h"
 #include "keyboard/key_marks.h"
 #include "keyboard/virtual_keys.h"
 #include "keyboard/xkb_group_layout.h"
@@ -467,6 +468,56 @@ TEST(Keyboard, TheX11ReaderFollowsTheGroupToldWithoutAKey) {
     layout.NamesChanged();
     layout.GroupIs(0);
     EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+}
+
+// The names libxkbcommon gives a Wayland keymap's layouts, and the group the compositor sends.
+TEST(Keyboard, TheCompositorsKeymapNamesTheGroupsLayout) {
+    using L = std::optional<Layout>;
+    const std::vector<std::string> usRu{"English (US)", "Russian"};
+    struct Case {
+        std::vector<std::string> names;
+        unsigned group;
+        L layout;
+    };
+    const Case cases[] = {
+        {usRu, 0, Layout::kEnglishUS},
+        {usRu, 1, Layout::kRussian},
+        {usRu, 2, Layout::kEnglishUS},  // wrapped, as xkb wraps it
+        {{"Russian", "English (US, intl., with dead keys)"}, 1, Layout::kEnglishUS},
+        {{"Russian", "English (intl., with AltGr dead keys)"}, 1, Layout::kEnglishUS},
+        {{"German", "English (UK)"}, 0, Layout::kRussian},  // any other takes the Russian table
+        {{"German", "English (UK)"}, 1, Layout::kRussian},
+        {{}, 0, std::nullopt},                    // no keymap
+        {{"English (US)", ""}, 1, std::nullopt},  // a layout without a name
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompositorLayout::FromNames(c.names, c.group), c.layout)
+            << (c.names.empty() ? "" : c.names.front()) << " " << c.group;
+    }
+}
+
+// The seat's keymap and group against the keys typed: the compositor's word holds once it has
+// named the layout; until then, and for a layout it leaves unnamed, the keys decide.
+TEST(Keyboard, TheWaylandReaderFollowsTheCompositorAndGuessesWhereItSaysNothing) {
+    CompositorLayout layout;
+    EXPECT_EQ(layout.Active(), Layout::kRussian) << "the guess starts Russian";
+    layout.Observe({'F', 'f', std::nullopt});
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "nothing from the compositor: guessed";
+    layout.GroupIs(1);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "a group without a keymap names nothing";
+    layout.KeymapIs({"English (US)", "Russian"});
+    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    layout.Observe({'F', 'f', std::nullopt});  // a synthesised key, say
+    EXPECT_EQ(layout.Active(), Layout::kRussian) << "the compositor's group holds";
+    layout.GroupIs(0);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    layout.KeymapIs({"Russian", "English (US)"});  // the learner changed the layouts
+    EXPECT_EQ(layout.Active(), Layout::kRussian) << "a new keymap is read again";
+    layout.KeymapIs({"", ""});
+    layout.Observe({'F', 'f', std::nullopt});
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "an unnamed layout: guessed again";
+    layout.Observe({'F', 'f', std::nullopt, true});
+    EXPECT_TRUE(layout.CapsLockOn());
 }
 
 }  // namespace
