@@ -176,6 +176,23 @@ the_mark_follows_the_keyboards_group() {
   wait_cap "$first" 352 "$YELLOW" || fail ", is not marked again after the switch back"
 }
 
+# The learner changes the layouts in the desktop's settings (us,ru becomes ru,us), the first
+# group still active: the new keymap is read, and the mark moves to the Russian key at once.
+the_mark_follows_a_new_keymap() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf '1,2,3' > "$work/commas.txt"
+  start_sway
+  start_keyboard
+  start_wayland_app
+  wait_main_window
+  open_file_by_keys commas.txt
+  type_keys 1
+  wait_cap 456 352 "$YELLOW" || fail ", is not marked on the US key"
+  keyboard "keymap ru,us" "group 0"
+  wait_cap 552 352 "$YELLOW" || fail ", is not marked on the Russian key after the new keymap"
+  eventually differs "$YELLOW" cap_colour 456 352 || fail "the US mark stayed"
+}
+
 the_mark_starts_in_the_us_layout() { the_mark_follows_the_keyboards_group 0; }
 the_mark_starts_in_the_russian_layout() { the_mark_follows_the_keyboards_group 1; }
 
@@ -204,6 +221,7 @@ speed_shown() {
 
 run the_mark_starts_in_the_us_layout
 run the_mark_starts_in_the_russian_layout
+run the_mark_follows_a_new_keymap
 run a_file_is_typed_to_its_end_in_both_layouts
 
 finish_e2e

@@ -1,8 +1,9 @@
 // A keyboard of the test's own on a wlroots compositor (sway), through the virtual keyboard
-// protocol: its keymap holds the us and ru layouts, and it reads commands from stdin, one a
-// line, until stdin ends. The compositor leaves the modifiers to such a keyboard: a Shift or
+// protocol: its keymap holds the us and ru layouts at first, and it reads commands from stdin,
+// one a line, until stdin ends. The compositor leaves the modifiers to such a keyboard: a Shift or
 // Ctrl held is told with the key.
 //   group N     makes layout N (0 us, 1 ru) the active one, as a desktop's switcher does
+//   keymap L    sends a keymap of the layouts L ("ru,us"), as a desktop's settings do
 //   key CODE    presses and releases the key of evdev code CODE
 //   down CODE, up CODE
 //   sync        waits until the compositor has handled every request before, then prints "ok"
@@ -63,10 +64,10 @@ const wl_registry_listener registry_listener = {Global, GlobalRemove};
 constexpr std::uint32_t kLeftShift = 42, kRightShift = 54, kLeftCtrl = 29, kRightCtrl = 97;
 std::uint32_t shiftMask = 0, controlMask = 0;
 
-// The us,ru keymap as text in a shared memory file; -1 when it cannot be made.
-int KeymapFile(std::uint32_t& size) {
+// The keymap of `layouts` ("us,ru") as text in a shared memory file; -1 when it cannot be made.
+int KeymapFile(const std::string& layouts, std::uint32_t& size) {
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    const xkb_rule_names names = {"evdev", "pc105", "us,ru", "", ""};
+    const xkb_rule_names names = {"evdev", "pc105", layouts.c_str(), "", ""};
     xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (keymap != nullptr) {
         shiftMask = 1u << xkb_keymap_mod_get_index(keymap, XKB_MOD_NAME_SHIFT);
@@ -113,14 +114,20 @@ int main() {
     }
     auto* keyboard = wl_proxy_marshal_constructor(globals.manager, 0, &virtual_keyboard_interface,
                                                   globals.seat, nullptr);
-    std::uint32_t size = 0;
-    const int fd = KeymapFile(size);
-    if (fd < 0) {
-        std::fprintf(stderr, "no keymap\n");
+    const auto sendKeymap = [&](const std::string& layouts) {
+        std::uint32_t size = 0;
+        const int fd = KeymapFile(layouts, size);
+        if (fd < 0) {
+            std::fprintf(stderr, "no keymap of %s\n", layouts.c_str());
+            return false;
+        }
+        wl_proxy_marshal(keyboard, kKeymap, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, size);
+        close(fd);
+        return true;
+    };
+    if (!sendKeymap("us,ru")) {
         return 1;
     }
-    wl_proxy_marshal(keyboard, kKeymap, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, size);
-    close(fd);
     wl_display_roundtrip(display);
 
     std::uint32_t group = 0;
@@ -135,8 +142,14 @@ int main() {
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);
         std::string command;
+        words >> command;
+        if (command == "keymap") {
+            std::string layouts;
+            words >> layouts;
+            sendKeymap(layouts);
+        }
         std::uint32_t value = 0;
-        words >> command >> value;
+        words >> value;
         if (command == "group") {
             group = value;
             tellModifiers();
