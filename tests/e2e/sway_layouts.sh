@@ -19,6 +19,7 @@ ini="$work/tappalundo.ini"
 passed=0
 failed=0
 YELLOW="255,255,0"
+AQUA="0,255,255"
 
 # Starts sway headless as nobody, 1024 x 768 without window borders, in a runtime folder of
 # its own, killed when the test ends; sets WAYLAND_DISPLAY, XDG_RUNTIME_DIR and SWAYSOCK for
@@ -79,7 +80,7 @@ keyboard() {
 declare -A CODE=([q]=16 [w]=17 [e]=18 [r]=19 [t]=20 [y]=21 [u]=22 [i]=23 [o]=24 [p]=25
   [a]=30 [s]=31 [d]=32 [f]=33 [g]=34 [h]=35 [j]=36 [k]=37 [l]=38
   [z]=44 [x]=45 [c]=46 [v]=47 [b]=48 [n]=49 [m]=50 [,]=51 [.]=52
-  [1]=2 [2]=3 [3]=4 [space]=57 [return]=28)
+  [1]=2 [2]=3 [3]=4 [4]=5 [5]=6 [6]=7 [7]=8 [8]=9 [9]=10 [0]=11 [space]=57 [return]=28)
 
 # Types the keys of the characters of $1 (letters, digits, "." and ",").
 type_keys() {
@@ -196,6 +197,23 @@ the_mark_follows_a_new_keymap() {
 the_mark_starts_in_the_us_layout() { the_mark_follows_the_keyboards_group 0; }
 the_mark_starts_in_the_russian_layout() { the_mark_follows_the_keyboards_group 1; }
 
+# The key of "ф" typed with the US layout active: a hint comes up below the text, over the
+# aqua frame.
+a_wrong_key_in_the_other_layout_gets_a_hint() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf 'фффффффффффффффффффф' > "$work/f20.txt"
+  start_sway
+  start_keyboard
+  start_wayland_app
+  wait_main_window
+  open_file_by_keys f20.txt
+  keyboard "group 0"
+  local x=$((CLIENT_X + 24 + 340)) y=$((CLIENT_Y + 8 + 145 + 3))
+  [ "$(screen_pixel "$x" "$y")" = "$AQUA" ] || fail "no aqua under the hint's place"
+  type_keys a
+  eventually differs "$AQUA" screen_pixel "$x" "$y" || fail "no hint below the text"
+}
+
 # A file typed to its end, its Russian word in the Russian layout and its English one in the
 # US layout, with a wrong key between: the caption gives the speed.
 a_file_is_typed_to_its_end_in_both_layouts() {
@@ -222,6 +240,7 @@ speed_shown() {
 run the_mark_starts_in_the_us_layout
 run the_mark_starts_in_the_russian_layout
 run the_mark_follows_a_new_keymap
+run a_wrong_key_in_the_other_layout_gets_a_hint
 run a_file_is_typed_to_its_end_in_both_layouts
 
 finish_e2e
