@@ -1,5 +1,7 @@
 #include "keyboard/compositor_layout.h"
 
+#include "keyboard/xkb_group_layout.h"
+
 namespace {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -27,6 +29,9 @@ Layout CompositorLayout::Active() const {
         if (const auto named = FromNames(names_, *group_)) {
             return *named;
         }
+    }
+    if (!desktopNames_.empty()) {
+        return XkbGroupLayout::FromGroup(desktopNames_, desktopActive_);
     }
     return guess_.Active();
 }

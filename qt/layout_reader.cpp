@@ -6,6 +6,7 @@
 
 #include "keyboard/compositor_layout.h"
 #include "keyboard/xkb_group_layout.h"
+#include "qt/kde_layouts.h"
 #include "qt/wayland_platform.h"
 #include "qt/x11_platform.h"
 
@@ -60,6 +61,13 @@ void LayoutReader::WatchWayland() {
             compositor_->GroupIs(group);
             Changed();
         });
+    if (seat_) {
+        // Where the keymap names no layout, Plasma's own service may.
+        kde_ = KdeLayouts::Watch([this](std::vector<std::string> names, unsigned active) {
+            compositor_->DesktopSays(std::move(names), active);
+            Changed();
+        });
+    }
 }
 
 LayoutReader::~LayoutReader() {

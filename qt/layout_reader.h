@@ -8,13 +8,14 @@
 
 class QAbstractNativeEventFilter;
 class CompositorLayout;
+class KdeLayouts;
 class XkbGroupLayout;
 
 // The keyboard layout reader for the platform the program runs on, chosen once: on X11 the
 // XKB group of every key event and of every switch, named through the server's layout list,
 // which it watches for changes; on Wayland the group the compositor sends, named through its
-// keymap; where neither says (the offscreen platform, a compositor that sends nothing) a guess
-// from the physical key and what it typed.
+// keymap, or else the layout KDE Plasma's layout service names; where none says (the offscreen
+// platform, a compositor that sends nothing) a guess from the physical key and what it typed.
 class LayoutReader : public QObject {
   public:
     LayoutReader();
@@ -37,5 +38,6 @@ class LayoutReader : public QObject {
     std::unique_ptr<QAbstractNativeEventFilter> watch_;
     CompositorLayout* compositor_ = nullptr;
     std::unique_ptr<QObject> seat_;
+    std::unique_ptr<KdeLayouts> kde_;
     std::function<void()> changed_;
 };

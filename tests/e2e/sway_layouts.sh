@@ -4,7 +4,7 @@
 # layouts), the key caps are read off screenshots (grim). sway will not run as root: it runs as
 # nobody, in a runtime folder of its own. The program runs on Qt's wayland platform, with no X
 # display, from its scratch folder (the file dialog opens there).
-#   usage: sway_layouts.sh PATH_TO_PROGRAM PATH_TO_VIRTUAL_KEYBOARD_TOOL
+#   usage: sway_layouts.sh PATH_TO_PROGRAM PATH_TO_VIRTUAL_KEYBOARD_TOOL PATH_TO_FAKE_KDE_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -15,6 +15,7 @@ work=$(mktemp -d)
 trap 'pkill -f "$work/tappalundo" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$1" "$work/tappalundo"
 virtual_keyboard=$2
+fake_kde=$3
 ini="$work/tappalundo.ini"
 passed=0
 failed=0
@@ -197,6 +198,41 @@ the_mark_follows_a_new_keymap() {
 the_mark_starts_in_the_us_layout() { the_mark_follows_the_keyboards_group 0; }
 the_mark_starts_in_the_russian_layout() { the_mark_follows_the_keyboards_group 1; }
 
+# Starts a session bus of the test's own with KDE Plasma's layout service on it (fake_kde,
+# fed through a pipe on file descriptor 8), killed when the test ends.
+start_kde_layouts() {
+  local address="$work/bus-$BASHPID" pipe="$work/kde-$BASHPID.in" out="$work/kde-$BASHPID.out"
+  dbus-daemon --session --nofork --print-address=3 3>"$address" >/dev/null 2>&1 &
+  kill_at_exit $!
+  eventually test -s "$address" || fail "no session bus"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+  export DBUS_SESSION_BUS_ADDRESS
+  mkfifo "$pipe"
+  "$fake_kde" <"$pipe" >"$out" 2>&1 &
+  kill_at_exit $!
+  exec 8>"$pipe"
+  eventually grep '^ready$' "$out" >/dev/null || fail "the layout service did not start: $(cat "$out")"
+}
+
+# A keymap that names no layout (as some compositors send), on Plasma: its layout service
+# names the active one, at start and at every switch.
+the_desktop_names_the_layout_where_the_keymap_does_not() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf '1,2,3' > "$work/commas.txt"
+  start_sway
+  start_keyboard
+  keyboard "unnamed us,ru"
+  start_kde_layouts
+  start_wayland_app
+  wait_main_window
+  open_file_by_keys commas.txt
+  type_keys 1
+  wait_cap 456 352 "$YELLOW" || fail ", is not marked on the US key the desktop names"
+  echo "layout 1" >&8
+  wait_cap 552 352 "$YELLOW" || fail ", is not marked on the Russian key after the desktop's switch"
+  eventually differs "$YELLOW" cap_colour 456 352 || fail "the US mark stayed"
+}
+
 # The key of "ф" typed with the US layout active: a hint comes up below the text, over the
 # aqua frame.
 a_wrong_key_in_the_other_layout_gets_a_hint() {
@@ -240,6 +276,7 @@ speed_shown() {
 run the_mark_starts_in_the_us_layout
 run the_mark_starts_in_the_russian_layout
 run the_mark_follows_a_new_keymap
+run the_desktop_names_the_layout_where_the_keymap_does_not
 run a_wrong_key_in_the_other_layout_gets_a_hint
 run a_file_is_typed_to_its_end_in_both_layouts
 

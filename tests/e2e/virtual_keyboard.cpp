@@ -4,6 +4,7 @@
 // Ctrl held is told with the key.
 //   group N     makes layout N (0 us, 1 ru) the active one, as a desktop's switcher does
 //   keymap L    sends a keymap of the layouts L ("ru,us"), as a desktop's settings do
+//   unnamed L   the same, the layouts' names left out of it
 //   key CODE    presses and releases the key of evdev code CODE
 //   down CODE, up CODE
 //   sync        waits until the compositor has handled every request before, then prints "ok"
@@ -64,8 +65,20 @@ const wl_registry_listener registry_listener = {Global, GlobalRemove};
 constexpr std::uint32_t kLeftShift = 42, kRightShift = 54, kLeftCtrl = 29, kRightCtrl = 97;
 std::uint32_t shiftMask = 0, controlMask = 0;
 
-// The keymap of `layouts` ("us,ru") as text in a shared memory file; -1 when it cannot be made.
-int KeymapFile(const std::string& layouts, std::uint32_t& size) {
+// Leaves out the lines of a keymap's text that name its layouts (name[Group1]="...").
+std::string WithoutNames(std::string text) {
+    for (auto at = text.find("name[Group"); at != std::string::npos;
+         at = text.find("name[Group", at)) {
+        const auto lineStart = text.rfind('\n', at) + 1;
+        text.erase(lineStart, text.find('\n', at) + 1 - lineStart);
+        at = lineStart;
+    }
+    return text;
+}
+
+// The keymap of `layouts` ("us,ru") as text in a shared memory file, its layouts named or not;
+// -1 when it cannot be made.
+int KeymapFile(const std::string& layouts, bool named, std::uint32_t& size) {
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     const xkb_rule_names names = {"evdev", "pc105", layouts.c_str(), "", ""};
     xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
@@ -77,9 +90,10 @@ int KeymapFile(const std::string& layouts, std::uint32_t& size) {
         keymap != nullptr ? xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1) : nullptr;
     int fd = -1;
     if (text != nullptr) {
-        size = static_cast<std::uint32_t>(std::strlen(text) + 1);
+        const std::string written = named ? std::string(text) : WithoutNames(text);
+        size = static_cast<std::uint32_t>(written.size() + 1);
         fd = memfd_create("keymap", MFD_CLOEXEC);
-        if (fd >= 0 && write(fd, text, size) != static_cast<ssize_t>(size)) {
+        if (fd >= 0 && write(fd, written.c_str(), size) != static_cast<ssize_t>(size)) {
             close(fd);
             fd = -1;
         }
@@ -114,9 +128,9 @@ int main() {
     }
     auto* keyboard = wl_proxy_marshal_constructor(globals.manager, 0, &virtual_keyboard_interface,
                                                   globals.seat, nullptr);
-    const auto sendKeymap = [&](const std::string& layouts) {
+    const auto sendKeymap = [&](const std::string& layouts, bool named = true) {
         std::uint32_t size = 0;
-        const int fd = KeymapFile(layouts, size);
+        const int fd = KeymapFile(layouts, named, size);
         if (fd < 0) {
             std::fprintf(stderr, "no keymap of %s\n", layouts.c_str());
             return false;
@@ -143,10 +157,10 @@ int main() {
         std::istringstream words(line);
         std::string command;
         words >> command;
-        if (command == "keymap") {
+        if (command == "keymap" || command == "unnamed") {
             std::string layouts;
             words >> layouts;
-            sendKeymap(layouts);
+            sendKeymap(layouts, command == "keymap");
         }
         std::uint32_t value = 0;
         words >> value;

@@ -520,4 +520,18 @@ TEST(Keyboard, TheWaylandReaderFollowsTheCompositorAndGuessesWhereItSaysNothing)
     EXPECT_TRUE(layout.CapsLockOn());
 }
 
+// KDE's layout service (short names) speaks where the keymap names nothing, and only there.
+TEST(Keyboard, TheDesktopNamesTheLayoutWhereTheKeymapDoesNot) {
+    CompositorLayout layout;
+    layout.KeymapIs({"", ""});
+    layout.GroupIs(1);
+    layout.DesktopSays({"us", "ru"}, 0);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "the desktop, over the guess";
+    layout.DesktopSays({"us", "ru"}, 1);
+    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    layout.KeymapIs({"English (US)", "Russian"});
+    layout.GroupIs(0);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "a keymap that names its layouts, first";
+}
+
 }  // namespace
