@@ -80,6 +80,9 @@ class TForm1 {
     // The window has the keyboard back (a message box closed): keys released meanwhile sent
     // their key-up elsewhere, so every sunk cap rises but those of the keys still held.
     void KeyboardRegained(const std::vector<std::uint16_t>& heldKeys);
+    // The system's active layout has changed with no key typed (a switch, a new layout list):
+    // the mark shown moves to its character's key in that layout.
+    void LayoutChanged();
     void StopClick();
     void openfileClick();
     // Puts a text file up for free typing, as confirming it in the open dialog does.

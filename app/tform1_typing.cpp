@@ -83,6 +83,8 @@ void TForm1::KeyboardRegained(const std::vector<std::uint16_t>& heldKeys) {
     marks_.RaiseReleased(heldKeys);
 }
 
+void TForm1::LayoutChanged() { marks_.FollowLayout(); }
+
 void TForm1::startClick() {
     const int previous = run_.cursor;
     run_.Start(c_.clock.GetTickCount());

@@ -24,8 +24,8 @@ class KeyMarks {
     // A mark still shown on another key (made in the other layout) is taken off first: one
     // key, and its Shift, is marked at a time.
     void ColorKeyForChar(unsigned char c, TColor color);
-    // A key is being typed: when the mark shown was made in the other layout than the active
-    // one, its character is marked again on its key in this layout.
+    // A key is being typed, or the layout switched: when the mark shown was made in another
+    // layout than the active one, its character is marked again on its key in this layout.
     void FollowLayout();
     TColor RestingKeyColor(unsigned char c) const;
 

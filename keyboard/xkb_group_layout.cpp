@@ -16,15 +16,21 @@ Layout XkbGroupLayout::FromGroup(const std::vector<std::string>& names, unsigned
     return us ? Layout::kEnglishUS : Layout::kRussian;
 }
 
+void XkbGroupLayout::GroupIs(unsigned group) {
+    if (!Names().empty() && group >= Names().size()) {
+        NamesChanged();  // a group the list does not know: the keymap has changed
+    }
+    if (!Names().empty()) {
+        active_ = FromGroup(Names(), group);
+    }
+}
+
 void XkbGroupLayout::Observe(const KeyPressFacts& key) {
     capsLock_ = key.capsLock;
     guess_.Observe(key);
     if (key.xkbGroup) {
-        if (!Names().empty() && *key.xkbGroup >= Names().size()) {
-            NamesChanged();  // a group the list does not know: the keymap has changed
-        }
+        GroupIs(*key.xkbGroup);
         if (!Names().empty()) {
-            active_ = FromGroup(Names(), *key.xkbGroup);
             return;
         }
     }

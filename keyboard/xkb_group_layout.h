@@ -10,7 +10,8 @@
 // The layout on X11: every key event carries the XKB group it was typed in, and the server's
 // layout list names the group ("us" or "us(…)" is English (US); anything else counts as
 // Russian). The list is read when first needed and again after NamesChanged(); events without
-// a group (synthesised ones) fall back to the guess from the key and its character.
+// a group (synthesised ones) fall back to the guess from the key and its character. The server
+// also says the group between keys (at start and at every switch): GroupIs().
 class XkbGroupLayout : public IKeyboardLayout {
   public:
     using NamesReader = std::function<std::vector<std::string>()>;
@@ -21,6 +22,8 @@ class XkbGroupLayout : public IKeyboardLayout {
     bool CapsLockOn() const override { return capsLock_; }
     // The server's keymap or layout list may have changed: read the names again when needed.
     void NamesChanged() { names_.reset(); }
+    // The group active now, told without a key: the layout follows it where the list names it.
+    void GroupIs(unsigned group);
 
     static Layout FromGroup(const std::vector<std::string>& names, unsigned group);
 

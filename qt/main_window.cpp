@@ -150,6 +150,9 @@ void MainWindow::BuildForm() {
                                                     .hints = hints_,
                                                     .statistics = this,
                                                     .adaptive = strip});
+    layout_->SetOnChanged([this] {
+        if (form_) Guarded(this, [this] { form_->LayoutChanged(); });
+    });
     // The speed bar's track in the home keys' colour, as the logic names it.
     QPalette home = scrollBar1_->palette();
     home.setColor(QPalette::Window, ToQColor(KeyMarks::kHomeKeyColor));

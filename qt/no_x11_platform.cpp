@@ -7,7 +7,10 @@ bool XkbGroupsReadable() { return false; }
 
 std::vector<std::string> XkbLayoutNames() { return {}; }
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(std::function<void()>) {
+std::optional<unsigned> XkbActiveGroup() { return std::nullopt; }
+
+std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(std::function<void()>,
+                                                            std::function<void(unsigned)>) {
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -10,6 +11,7 @@
 // clang-format off
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
+#include <X11/extensions/XKBproto.h>
 #include <X11/extensions/XKBrules.h>
 // clang-format on
 
@@ -25,11 +27,13 @@ Display* X11Display() {
 // changes of the root window on the way, and lets them all through.
 class XkbLayoutFilter : public QAbstractNativeEventFilter {
   public:
-    XkbLayoutFilter(int xkbEventBase, Window root, Atom rulesNames, std::function<void()> changed)
+    XkbLayoutFilter(int xkbEventBase, Window root, Atom rulesNames,
+                    std::function<void()> namesChanged, std::function<void(unsigned)> groupChanged)
         : xkbEventBase_(xkbEventBase),
           root_(root),
           rulesNames_(rulesNames),
-          changed_(std::move(changed)) {}
+          namesChanged_(std::move(namesChanged)),
+          groupChanged_(std::move(groupChanged)) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") {
@@ -40,8 +44,11 @@ class XkbLayoutFilter : public QAbstractNativeEventFilter {
         if (type == xkbEventBase_) {
             const int xkbType = bytes[1];
             if (xkbType == XkbNewKeyboardNotify || xkbType == XkbMapNotify ||
-                xkbType == XkbNamesNotify || xkbType == XkbStateNotify) {
-                changed_();
+                xkbType == XkbNamesNotify) {
+                namesChanged_();
+            } else if (xkbType == XkbStateNotify) {
+                // The effective group, as xkbStateNotify lays it out on the wire.
+                groupChanged_(bytes[offsetof(xkbStateNotify, group)]);
             }
         } else if (type == PropertyNotify) {
             // xcb_property_notify_event_t: the window at byte 4, the atom at byte 8.
@@ -50,7 +57,7 @@ class XkbLayoutFilter : public QAbstractNativeEventFilter {
             std::memcpy(&window, bytes + 4, 4);
             std::memcpy(&atom, bytes + 8, 4);
             if (window == root_ && atom == rulesNames_) {
-                changed_();
+                namesChanged_();
             }
         }
         return false;
@@ -60,14 +67,25 @@ class XkbLayoutFilter : public QAbstractNativeEventFilter {
     int xkbEventBase_;
     Window root_;
     Atom rulesNames_;
-    std::function<void()> changed_;
+    std::function<void()> namesChanged_;
+    std::function<void(unsigned)> groupChanged_;
 };
 
 }  // namespace
 
 bool XkbGroupsReadable() { return X11Display() != nullptr; }
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(std::function<void()> changed) {
+std::optional<unsigned> XkbActiveGroup() {
+    Display* display = X11Display();
+    XkbStateRec state{};
+    if (display == nullptr || XkbGetState(display, XkbUseCoreKbd, &state) != Success) {
+        return std::nullopt;
+    }
+    return state.group;
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(
+    std::function<void()> namesChanged, std::function<void(unsigned)> groupChanged) {
     Display* display = X11Display();
     int opcode = 0;
     int eventBase = 0;
@@ -90,8 +108,9 @@ std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(std::function<void()
     XGetWindowAttributes(display, root, &attributes);
     XSelectInput(display, root, attributes.your_event_mask | PropertyChangeMask);
     XFlush(display);
-    return std::make_unique<XkbLayoutFilter>(
-        eventBase, root, XInternAtom(display, "_XKB_RULES_NAMES", False), std::move(changed));
+    return std::make_unique<XkbLayoutFilter>(eventBase, root,
+                                             XInternAtom(display, "_XKB_RULES_NAMES", False),
+                                             std::move(namesChanged), std::move(groupChanged));
 }
 
 bool RingNamedBell(const char* name, int percent) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,15 @@ bool XkbGroupsReadable();
 // without XWayland, the offscreen platform).
 std::vector<std::string> XkbLayoutNames();
 
-// Calls `changed` whenever the X server's keyboard layouts may have changed: a new keymap, new
-// layout names, a group switch, or new rules names on the root window. Install the filter it
-// returns on the application; nothing (no filter) where there is no X11 display.
-std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(std::function<void()> changed);
+// The XKB group active now; nothing where there is no X11 display.
+std::optional<unsigned> XkbActiveGroup();
+
+// Calls `namesChanged` whenever the X server's layout list may have changed (a new keymap, new
+// layout names, new rules names on the root window), and `groupChanged` with the new group at
+// every switch. Install the filter it returns on the application; nothing (no filter) where
+// there is no X11 display.
+std::unique_ptr<QAbstractNativeEventFilter> WatchXkbLayouts(
+    std::function<void()> namesChanged, std::function<void(unsigned group)> groupChanged);
 
 // The X keycodes of the keys held down right now; empty where there is no X11 display.
 std::vector<unsigned> HeldX11Keycodes();

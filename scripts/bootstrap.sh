@@ -6,13 +6,14 @@ set -euo pipefail
 packages=(
   # build
   cmake make g++ ccache pkg-config qt6-base-dev libgl-dev nettle-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
+  qt6-wayland-dev libwayland-dev libxkbcommon-dev
   libuchardet-dev librcd-dev libicu-dev libsqlite3-dev
   qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
   hunspell-en-us
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm openbox libxtst-dev libxdamage-dev
-  weston qt6-wayland
+  weston qt6-wayland sway grim jq
   # the beeps, heard: a sound server of the test's own, its recorder, and the tone counter
   pulseaudio pulseaudio-utils python3
   # the screen reader's view of the program: an accessibility bus and a client to read it

@@ -58,6 +58,30 @@ one_key_is_marked_across_a_layout_switch() {
   [ "$(cap_colour 96 208)" != "$YELLOW" ] || fail "the 2 key kept its mark"
 }
 
+# The layout switches with no key typed: the mark moves at once to the comma's key in the new
+# layout, Shift with it, and back at the next switch.
+the_mark_follows_a_switch_before_any_key() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  us_ru_keyboard
+  printf '1,2,3' > "$work/commas.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/commas.txt"
+  xte 'key 1'
+  wait_cap 456 352 "$YELLOW" || fail ", is not marked on the US key"
+  "$lock_group" 1                         # Russian
+  wait_cap 552 352 "$YELLOW" || fail ", is not marked on the Russian key after the switch"
+  wait_cap 0 352 "$YELLOW" || fail "the Shift of the Russian , is not marked"
+  [ "$(cap_colour 456 352)" != "$YELLOW" ] || fail "the US , stayed marked"
+  "$lock_group" 0                         # US again
+  wait_cap 456 352 "$YELLOW" || fail ", is not marked on the US key after the switch back"
+  eventually differs "$YELLOW" cap_colour 552 352 || fail "the Russian , stayed marked"
+  xte 'key comma' 'key 2'
+  wait_cap 456 352 "$YELLOW" || fail "the next , is not marked"
+}
+
 # A typed character without a Windows-1251 form never stands for the "?" of a text.
 a_foreign_character_is_a_wrong_key() {
   printf '[ROOT]\nfirst=1\n' > "$ini"
@@ -151,6 +175,7 @@ the_wrong_layout_gets_a_hint() {
 run the_wrong_layout_gets_a_hint
 run marks_follow_a_new_layout_list
 run one_key_is_marked_across_a_layout_switch
+run the_mark_follows_a_switch_before_any_key
 run a_foreign_character_is_a_wrong_key
 run a_cap_rises_after_a_message_box
 

@@ -82,6 +82,9 @@ the_next_key_is_marked_in_the_active_layout() {
   step "a" 152 400 "$yellow"    # the space bar
   wait_cap 96 304 "$home" || fail "keya did not return to the home colour"
   step " " 152 400 "$(cap_colour 0 400)"  # "ф" has no key in English: nothing is marked
+  # The learner switches to Russian (xdotool would otherwise lock the Russian group for each
+  # key and the US one again after it, and the mark follows every switch).
+  "$lock_group" 1
   step "ф" 144 304 "$yellow"    # Russian: "ы" is on keys
   step "ы" 552 352 "$yellow"    # Russian "." is on the slash key
   # Marked with the Russian one, in the same keystroke.

@@ -3,7 +3,8 @@
 # fall back to, in weston's headless compositor. The compositor names the window and its
 # place (its scene graph, through the debug protocol) and takes screenshots of its output.
 # Weston's headless backend has no seat, so no key can be sent: the key path of a Wayland
-# session is driven by the widget tests (native_key_events_test.cpp).
+# session is driven by the widget tests (native_key_events_test.cpp), and keys and layouts
+# under a compositor by wayland_layouts.sh (weston's X11 backend) and sway_layouts.sh.
 #   usage: wayland.sh PATH_TO_PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -6,6 +6,7 @@
 
 #include "fakes/form_fixture.h"
 #include "keyboard/char_map.h"
+#include "keyboard/compositor_layout.h"
 #include "keyboard/key_marks.h"
 #include "keyboard/virtual_keys.h"
 #include "keyboard/xkb_group_layout.h"
@@ -376,6 +377,38 @@ TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
     EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace) << "a new text repaints every key";
 }
 
+// After "1" of "1,2" in the US layout the layout switches, and no key is typed: the mark goes
+// to the comma's key in the new layout (with its Shift), and back at the next switch.
+TEST(KeyColors, TheMarkFollowsALayoutSwitchBeforeAnyKey) {
+    Keys f;
+    f.layout.layout = Layout::kEnglishUS;
+    f.OpenText("1,2");
+    f.form->LayoutChanged();
+    EXPECT_FALSE(f.form->marks().nextKeyPanel()) << "nothing is marked before the first keystroke";
+    f.Type('1');
+    const auto us = KeyFor(Layout::kEnglishUS, ',');
+    const auto ru = KeyFor(Layout::kRussian, ',');
+    ASSERT_TRUE(us && ru && us->key != ru->key);
+    EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{us->key});
+    struct Step {
+        Layout layout;
+        KeyPanel marked;
+        TColor shift;
+    };
+    for (const Step step :
+         {Step{Layout::kRussian, ru->key, kNext}, Step{Layout::kEnglishUS, us->key, clBtnFace}}) {
+        f.layout.layout = step.layout;
+        f.form->LayoutChanged();
+        EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{step.marked});
+        EXPECT_EQ(f.Color(KeyPanel::keylsh), step.shift);
+    }
+    EXPECT_EQ(f.form->run().cursor, 1) << "a switch is no keystroke";
+    f.form->StopClick();
+    f.layout.layout = Layout::kRussian;
+    f.form->LayoutChanged();
+    EXPECT_TRUE(MarkedKeys(f.keys).empty()) << "a stopped run marks nothing";
+}
+
 TEST(Keyboard, XkbGroupsNameTheLayout) {
     EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 0), Layout::kEnglishUS);
     EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 1), Layout::kRussian);
@@ -405,6 +438,100 @@ TEST(Keyboard, TheX11ReaderReadsTheNamesAgainWhenTheyMayHaveChanged) {
     // A synthesised event, without a group, is judged by what its key typed.
     layout.Observe({'F', 'f', std::nullopt});
     EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+}
+
+// The server tells the group between keys, at start and at every switch.
+TEST(Keyboard, TheX11ReaderFollowsTheGroupToldWithoutAKey) {
+    std::vector<std::string> names{"us", "ru"};
+    int reads = 0;
+    XkbGroupLayout layout([&] {
+        ++reads;
+        return names;
+    });
+    struct Step {
+        unsigned group;
+        Layout active;
+    };
+    for (const Step step :
+         {Step{0, Layout::kEnglishUS}, Step{1, Layout::kRussian}, Step{0, Layout::kEnglishUS}}) {
+        layout.GroupIs(step.group);
+        EXPECT_EQ(layout.Active(), step.active) << step.group;
+    }
+    EXPECT_EQ(reads, 1);
+    names = {"ru", "us", "de"};  // a layout added: group 2 is new
+    layout.GroupIs(2);
+    EXPECT_EQ(reads, 2) << "a group the list does not know has the names read again";
+    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    layout.GroupIs(1);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    names.clear();  // no names at all: the layout stays as it was
+    layout.NamesChanged();
+    layout.GroupIs(0);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+}
+
+// The names libxkbcommon gives a Wayland keymap's layouts, and the group the compositor sends.
+TEST(Keyboard, TheCompositorsKeymapNamesTheGroupsLayout) {
+    using L = std::optional<Layout>;
+    const std::vector<std::string> usRu{"English (US)", "Russian"};
+    struct Case {
+        std::vector<std::string> names;
+        unsigned group;
+        L layout;
+    };
+    const Case cases[] = {
+        {usRu, 0, Layout::kEnglishUS},
+        {usRu, 1, Layout::kRussian},
+        {usRu, 2, Layout::kEnglishUS},  // wrapped, as xkb wraps it
+        {{"Russian", "English (US, intl., with dead keys)"}, 1, Layout::kEnglishUS},
+        {{"Russian", "English (intl., with AltGr dead keys)"}, 1, Layout::kEnglishUS},
+        {{"German", "English (UK)"}, 0, Layout::kRussian},  // any other takes the Russian table
+        {{"German", "English (UK)"}, 1, Layout::kRussian},
+        {{}, 0, std::nullopt},                    // no keymap
+        {{"English (US)", ""}, 1, std::nullopt},  // a layout without a name
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompositorLayout::FromNames(c.names, c.group), c.layout)
+            << (c.names.empty() ? "" : c.names.front()) << " " << c.group;
+    }
+}
+
+// The seat's keymap and group against the keys typed: the compositor's word holds once it has
+// named the layout; until then, and for a layout it leaves unnamed, the keys decide.
+TEST(Keyboard, TheWaylandReaderFollowsTheCompositorAndGuessesWhereItSaysNothing) {
+    CompositorLayout layout;
+    EXPECT_EQ(layout.Active(), Layout::kRussian) << "the guess starts Russian";
+    layout.Observe({'F', 'f', std::nullopt});
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "nothing from the compositor: guessed";
+    layout.GroupIs(1);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "a group without a keymap names nothing";
+    layout.KeymapIs({"English (US)", "Russian"});
+    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    layout.Observe({'F', 'f', std::nullopt});  // a synthesised key, say
+    EXPECT_EQ(layout.Active(), Layout::kRussian) << "the compositor's group holds";
+    layout.GroupIs(0);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    layout.KeymapIs({"Russian", "English (US)"});  // the learner changed the layouts
+    EXPECT_EQ(layout.Active(), Layout::kRussian) << "a new keymap is read again";
+    layout.KeymapIs({"", ""});
+    layout.Observe({'F', 'f', std::nullopt});
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "an unnamed layout: guessed again";
+    layout.Observe({'F', 'f', std::nullopt, true});
+    EXPECT_TRUE(layout.CapsLockOn());
+}
+
+// KDE's layout service (short names) speaks where the keymap names nothing, and only there.
+TEST(Keyboard, TheDesktopNamesTheLayoutWhereTheKeymapDoesNot) {
+    CompositorLayout layout;
+    layout.KeymapIs({"", ""});
+    layout.GroupIs(1);
+    layout.DesktopSays({"us", "ru"}, 0);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "the desktop, over the guess";
+    layout.DesktopSays({"us", "ru"}, 1);
+    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    layout.KeymapIs({"English (US)", "Russian"});
+    layout.GroupIs(0);
+    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "a keymap that names its layouts, first";
 }
 
 }  // namespace

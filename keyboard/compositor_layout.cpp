@@ -1,0 +1,42 @@
+#include "keyboard/compositor_layout.h"
+
+#include "keyboard/xkb_group_layout.h"
+
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+std::optional<Layout> CompositorLayout::FromNames(const std::vector<std::string>& names,
+                                                  unsigned group) {
+    if (names.empty()) {
+        return std::nullopt;
+    }
+    // xkb wraps a group beyond the last layout round to the first.
+    const std::string& name = names[group % names.size()];
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    // xkeyboard-config names the US layout and its variants "English (US)", "English (US,
+    // intl., with dead keys)", and the AltGr one "English (intl., with AltGr dead keys)".
+    const bool us = StartsWith(name, "English (US") || StartsWith(name, "English (intl.");
+    return us ? Layout::kEnglishUS : Layout::kRussian;
+}
+
+Layout CompositorLayout::Active() const {
+    if (group_) {
+        if (const auto named = FromNames(names_, *group_)) {
+            return *named;
+        }
+    }
+    if (!desktopNames_.empty()) {
+        return XkbGroupLayout::FromGroup(desktopNames_, desktopActive_);
+    }
+    return guess_.Active();
+}
+
+void CompositorLayout::Observe(const KeyPressFacts& key) {
+    capsLock_ = key.capsLock;
+    guess_.Observe(key);
+}
