@@ -16,6 +16,26 @@
 
 namespace {
 
+// A run of every letter `course` has brought in up to `lesson`, typed 60 times each in the
+// course's layout: `weak` missed `misses` times, the others once.
+void RecordLessonRun(SqliteRunHistory& store, const Course& course, int lesson, unsigned char weak,
+                     std::uint32_t misses) {
+    RunRecord run;
+    run.finishedAt = 1'765'000'000;
+    run.profileKey = "Ivan.";
+    run.source = {SourceKind::kLesson, course.Name(), lesson - 1, {}};
+    run.characters = 400;
+    run.durationMs = 120'000;
+    run.outcome = RunOutcome::kPassed;
+    run.layout = course.TypedOn();
+    RunFigures figures;
+    figures.layout = course.TypedOn();
+    for (const unsigned char c : LettersMet(course, lesson)) {
+        figures.chars.push_back({c, {60, c == weak ? misses : 1u, 60 * 250, 60}, {}});
+    }
+    store.Record(run, figures);
+}
+
 // A profile on lesson 20 signed in at start, with a history of its own.
 struct DrillRun : FormFixture {
     SqliteRunHistory store{":memory:"};
@@ -31,22 +51,8 @@ struct DrillRun : FormFixture {
     // Runs in which every letter went alike.
     void TypeEvenly() { Record(0, 1); }
     // A run of every letter of lesson 20, `weak` missed `misses` times in 60, the others once.
-    void Record(unsigned char weak, std::uint64_t misses) {
-        RunRecord run;
-        run.finishedAt = 1'765'000'000;
-        run.profileKey = "Ivan.";
-        run.source = {SourceKind::kLesson, RussianCourse().Name(), 19, {}};
-        run.characters = 400;
-        run.durationMs = 120'000;
-        run.outcome = RunOutcome::kPassed;
-        RunFigures figures;
-        for (const unsigned char c : LettersMet(RussianCourse(), 20)) {
-            CharFigures f;
-            f.expected = c;
-            f.tally = {60, c == weak ? misses : 1u, 60 * 250, 60};
-            figures.chars.push_back(f);
-        }
-        store.Record(run, figures);
+    void Record(unsigned char weak, std::uint32_t misses) {
+        RecordLessonRun(store, RussianCourse(), 20, weak, misses);
     }
 };
 
@@ -158,20 +164,7 @@ TEST(DrillRun, MissesOnACapitalMakeItsKeyWeak) {
 // figures of the US layout.
 TEST(DrillRun, TheDrillIsOfTheCourseLayoutWhateverWasTypedLast) {
     DrillRun f("Course=en\nEnLesson=12\n");
-    RunRecord english;
-    english.finishedAt = 1'765'000'000;
-    english.profileKey = "Ivan.";
-    english.source = {SourceKind::kLesson, EnglishCourse().Name(), 11, {}};
-    english.characters = 400;
-    english.durationMs = 120'000;
-    english.outcome = RunOutcome::kPassed;
-    english.layout = Layout::kEnglishUS;
-    RunFigures us;
-    us.layout = Layout::kEnglishUS;
-    for (const unsigned char c : LettersMet(EnglishCourse(), 12)) {
-        us.chars.push_back({c, {60, c == 'k' ? 20u : 1u, 60 * 250, 60}, {}});
-    }
-    f.store.Record(english, us);
+    RecordLessonRun(f.store, EnglishCourse(), 12, 'k', 20);
     f.MissZhOften();  // later, in the Russian layout
     f.form->TrainWeakKeys();
     EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages[0];
@@ -199,22 +192,7 @@ TEST(DrillRun, TheCommandLinePrintsTheDrillF3Gives) {
     WriteFile(f.settingsPath(),
               "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=2\nCourse=en\n"
               "EnLesson=4\nSpeedSetings=1\nErrorSetings=30\n");
-    RunRecord run;
-    run.finishedAt = 1'765'000'000;
-    run.profileKey = "Ivan.";
-    run.source = {SourceKind::kLesson, EnglishCourse().Name(), 3, {}};
-    run.characters = 400;
-    run.durationMs = 120'000;
-    run.outcome = RunOutcome::kPassed;
-    run.layout = Layout::kEnglishUS;
-    RunFigures figures;
-    for (const unsigned char c : LettersMet(EnglishCourse(), 4)) {
-        CharFigures figure;
-        figure.expected = c;
-        figure.tally = {60, c == 'e' ? 30u : 1u, 60 * 250, 60};
-        figures.chars.push_back(figure);
-    }
-    store.Record(run, figures);
+    RecordLessonRun(store, EnglishCourse(), 4, 'e', 30);
     f.Start();
     f.form->TrainWeakKeys();
     ASSERT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
