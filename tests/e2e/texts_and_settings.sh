@@ -126,6 +126,36 @@ titled_window_has_keyboard() {
   xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' 2>/dev/null | grep -x "$(focus_now)" >/dev/null
 }
 
+# Starts the copy in APP as the throwaway account 65534 with HOME for its home ($pid, $win),
+# ROUND "first" or "second": the first start says in a message where the settings are kept (closed
+# with Return), the second says nothing.
+start_as_another_account() {
+  local app=$1 home=$2 round=$3 before
+  setpriv --reuid=65534 --regid=65534 --clear-groups \
+    env HOME="$home" XDG_CONFIG_HOME= "$app/tappalundo" 2>>"$work/stderr.log" &
+  pid=$!
+  kill_at_exit "$pid"
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "$round start: no window"
+  # The main window and the message share the title: a message makes two such windows.
+  if [ "$round" = first ]; then
+    eventually equals 2 windows_named '^TAPPALUNDO 1.0$' ||
+      fail "no word of where the settings are kept"
+    eventually titled_window_has_keyboard || fail "the message has not the keyboard"
+    xdotool key Return
+    eventually equals 1 windows_named '^TAPPALUNDO 1.0$' || fail "the message did not close"
+    win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | sed -n 1p)
+  else
+    # A message would come up before the window answers its menu: the about box opens, and
+    # no message has.
+    before=$(focus_now)
+    click_at "$win" "$ABOUT_X" "$MENU_Y"
+    wait_focus_change "$before" "$win" || fail "the about box did not open (a message is up?)"
+    [ "$(windows_named '^TAPPALUNDO 1.0$')" = 1 ] || fail "the second start spoke again"
+    xdotool key Return
+    wait_dialog_closed || fail "the about box did not close"
+  fi
+}
+
 # A program folder that cannot be written, holding a settings file: the settings move to the
 # user's config folder, which the user is told once, and nothing is lost.
 a_read_only_program_folder_keeps_its_settings_elsewhere() {
@@ -136,31 +166,9 @@ a_read_only_program_folder_keeps_its_settings_elsewhere() {
   printf '[ROOT]\nfirst=1\nTop=130\nLeft=140\nintAllUser=1\n[Anna.]\nLesson=7\n' > "$app/tappalundo.ini"
   chmod 555 "$app"
   chown 65534:65534 "$home"
-  local config="$home/.config/tappalundo/tappalundo.ini" round win before
+  local config="$home/.config/tappalundo/tappalundo.ini" round
   for round in first second; do
-    setpriv --reuid=65534 --regid=65534 --clear-groups \
-      env HOME="$home" XDG_CONFIG_HOME= "$app/tappalundo" 2>>"$work/stderr.log" &
-    pid=$!
-    kill_at_exit "$pid"
-    win=$(wait_window "TAPPALUNDO 1.0") || fail "$round start: no window"
-    # The main window and the message share the title: a message makes two such windows.
-    if [ "$round" = first ]; then
-      eventually equals 2 windows_named '^TAPPALUNDO 1.0$' ||
-        fail "no word of where the settings went"
-      eventually titled_window_has_keyboard || fail "the message has not the keyboard"
-      xdotool key Return
-      eventually equals 1 windows_named '^TAPPALUNDO 1.0$' || fail "the message did not close"
-      win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | sed -n 1p)
-    else
-      # A message would come up before the window answers its menu: the about box opens, and
-      # no message has.
-      before=$(focus_now)
-      click_at "$win" "$ABOUT_X" "$MENU_Y"
-      wait_focus_change "$before" "$win" || fail "the about box did not open (a message is up?)"
-      [ "$(windows_named '^TAPPALUNDO 1.0$')" = 1 ] || fail "the second start spoke again"
-      xdotool key Return
-      wait_dialog_closed || fail "the about box did not close"
-    fi
+    start_as_another_account "$app" "$home" "$round"
     [ "$(ini_value Anna. Lesson "$config")" = 7 ] || fail "$round start: the profile was lost"
     click_at "$win" "$EXIT_X" "$MENU_Y"
     wait_exit "$pid" || fail "no exit"
@@ -182,30 +190,10 @@ a_shared_program_folder_keeps_each_accounts_settings_apart() {
   chown 65533:65533 "$app/tappalundo.ini"
   chmod 600 "$app/tappalundo.ini"
   chown 65534:65534 "$home"
-  local config="$home/.config/tappalundo/tappalundo.ini" theirs round win before
+  local config="$home/.config/tappalundo/tappalundo.ini" theirs round
   theirs=$(cat "$app/tappalundo.ini")
   for round in first second; do
-    setpriv --reuid=65534 --regid=65534 --clear-groups \
-      env HOME="$home" XDG_CONFIG_HOME= LC_ALL=ru_RU.UTF-8 "$app/tappalundo" \
-      2>>"$work/stderr.log" &
-    pid=$!
-    kill_at_exit "$pid"
-    win=$(wait_window "TAPPALUNDO 1.0") || fail "$round start: no window"
-    if [ "$round" = first ]; then
-      eventually equals 2 windows_named '^TAPPALUNDO 1.0$' ||
-        fail "no word of where the settings are kept"
-      eventually titled_window_has_keyboard || fail "the message has not the keyboard"
-      xdotool key Return
-      eventually equals 1 windows_named '^TAPPALUNDO 1.0$' || fail "the message did not close"
-      win=$(xdotool search --onlyvisible --name '^TAPPALUNDO 1.0$' | sed -n 1p)
-    else
-      before=$(focus_now)
-      click_at "$win" "$ABOUT_X" "$MENU_Y"
-      wait_focus_change "$before" "$win" || fail "the about box did not open (a message is up?)"
-      [ "$(windows_named '^TAPPALUNDO 1.0$')" = 1 ] || fail "the second start spoke again"
-      xdotool key Return
-      wait_dialog_closed || fail "the about box did not close"
-    fi
+    start_as_another_account "$app" "$home" "$round"
     kill -0 "$pid" || fail "$round start: the program ended"
     [ "$(ini_value ROOT first "$config")" = 1 ] || fail "$round start: no settings of its own"
     [ -z "$(ini_value ROOT Default "$config")" ] || fail "the other account's profiles were taken"
