@@ -112,22 +112,9 @@ class SeatKeyboard : public QWaylandClientExtension {
         }
     }
 
-    static constexpr wl_seat_listener kSeatListener = {
-        .capabilities = [](void* data, wl_seat*,
-                           std::uint32_t capabilities) { Self(data)->Capabilities(capabilities); },
-        .name = [](void*, wl_seat*, const char*) {},
-    };
-    static constexpr wl_keyboard_listener kKeyboardListener = {
-        .keymap = [](void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd,
-                     std::uint32_t size) { Self(data)->Keymap(format, fd, size); },
-        .enter = [](void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {},
-        .leave = [](void*, wl_keyboard*, std::uint32_t, wl_surface*) {},
-        .key = [](void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
-                  std::uint32_t) {},
-        .modifiers = [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
-                        std::uint32_t, std::uint32_t group) { Self(data)->Modifiers(group); },
-        .repeat_info = [](void*, wl_keyboard*, std::int32_t, std::int32_t) {},
-    };
+    // Defined below the class: their functions call members of a complete type.
+    static const wl_seat_listener kSeatListener;
+    static const wl_keyboard_listener kKeyboardListener;
 
     std::function<void(std::vector<std::string>)> keymap_;
     std::function<void(unsigned)> group_;
@@ -135,6 +122,22 @@ class SeatKeyboard : public QWaylandClientExtension {
     wl_seat* seat_ = nullptr;
     wl_keyboard* keyboard_ = nullptr;
     std::optional<std::uint32_t> lastGroup_;
+};
+
+const wl_seat_listener SeatKeyboard::kSeatListener = {
+    .capabilities = [](void* data, wl_seat*,
+                       std::uint32_t capabilities) { Self(data)->Capabilities(capabilities); },
+    .name = [](void*, wl_seat*, const char*) {},
+};
+const wl_keyboard_listener SeatKeyboard::kKeyboardListener = {
+    .keymap = [](void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd,
+                 std::uint32_t size) { Self(data)->Keymap(format, fd, size); },
+    .enter = [](void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {},
+    .leave = [](void*, wl_keyboard*, std::uint32_t, wl_surface*) {},
+    .key = [](void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {},
+    .modifiers = [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
+                    std::uint32_t, std::uint32_t group) { Self(data)->Modifiers(group); },
+    .repeat_info = [](void*, wl_keyboard*, std::int32_t, std::int32_t) {},
 };
 
 }  // namespace
