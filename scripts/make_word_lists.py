@@ -21,8 +21,8 @@ hunspell knows that spelling.
 A language is one entry of LANGUAGES: its fortune folder, the files left out, its letters and
 its hunspell dictionary.
 
-Needs: python3, hunspell and the dictionaries (hunspell-ru, hunspell-en-us), fortunes,
-fortunes-ru.
+Needs (Debian packages, for this generation only): python3, hunspell and the dictionaries
+(hunspell-ru, hunspell-en-us), fortunes, fortunes-ru (the Russian fortune files)
 
 Usage: scripts/make_word_lists.py [LANG[=COUNT] ...]   (all languages when none is named)
 """
