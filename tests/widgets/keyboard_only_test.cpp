@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 #include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
+#include "qt/about_box.h"
+#include "qt/sign_in_dialog.h"
 #include "qt/statistics/progress_page.h"
 #include "qt/statistics/statistics_window.h"
 #include "qt/statistics/week_summary_view.h"
@@ -93,6 +100,66 @@ TEST_F(StatisticsKeys, EnterPressesTheButtonInFocus) {
         close->setFocus();
         QTest::keyClick(close, key);
         EXPECT_FALSE(window.isVisible()) << key;
+    }
+}
+
+TEST(SignInKeys, TheFocusedOkLooksFocused) {
+    TPasswordDlg dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(FocusShows(dialog.OKBtn(), dialog.editName()));
+}
+
+// The about box's message when no program opens the mail, answered at once; its text, or
+// nothing if none came.
+QString MessageOnEnter(TAboutBox& about) {
+    QString said;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    closer.start();
+    QTest::keyClick(about.Label1(), Qt::Key_Return);
+    QApplication::processEvents();
+    return said;
+}
+
+// The address shows its focus, and Enter on it opens the mail; where no program takes it, the
+// address is put on the clipboard and the learner told so.
+TEST(AboutBoxKeys, TheAddressShowsItsFocusAndSaysWhenNoMailProgramOpens) {
+    TAboutBox about;
+    about.show();
+    QApplication::setActiveWindow(&about);
+    auto* ok = about.findChild<QPushButton*>("OKButton");
+    EXPECT_TRUE(FocusShows(about.Label1(), ok));
+    EXPECT_TRUE(FocusShows(ok, about.Label1()));
+
+    struct Case {
+        bool opens;
+        const char* said;
+    };
+    const Case cases[] = {
+        {true, ""},
+        {false,
+         "Почтовая программа не открылась. Адрес tappalundo@example.org скопирован в буфер "
+         "обмена: вставьте его в письмо."},
+    };
+    for (const Case& c : cases) {
+        QApplication::clipboard()->clear();
+        QUrl asked;
+        about.SetMailOpener([&](const QUrl& url) {
+            asked = url;
+            return c.opens;
+        });
+        about.Label1()->setFocus();
+        EXPECT_EQ(MessageOnEnter(about), QString::fromUtf8(c.said));
+        EXPECT_EQ(asked.toString(), "mailto:tappalundo@example.org?subject=TAPPALUNDO");
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  c.opens ? QString() : QString("tappalundo@example.org"));
     }
 }
 
