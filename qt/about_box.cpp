@@ -59,7 +59,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     label1_->installEventFilter(this);
     // Reached with Tab too, turning blue as under the mouse; Enter or Space opens the mail.
     label1_->setFocusPolicy(Qt::TabFocus);
-    FocusRing::On(label1_);
+    FocusRing::Around(label1_, 2);
     SetLabel1Colour(Qt::black);
 
     auto* ok = new QPushButton("OK", panel1_);

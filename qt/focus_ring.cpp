@@ -9,25 +9,37 @@ constexpr int kWidth = 2;
 
 }  // namespace
 
-FocusRing* FocusRing::On(QWidget* target) { return new FocusRing(target); }
+FocusRing* FocusRing::On(QWidget* target) { return new FocusRing(target, target, 0); }
 
-FocusRing::FocusRing(QWidget* target) : QFocusFrame(target), target_(target) {
+FocusRing* FocusRing::Around(QWidget* target, int gap) {
+    return new FocusRing(target, target->parentWidget(), gap);
+}
+
+FocusRing::FocusRing(QWidget* target, QWidget* parent, int gap)
+    : QFocusFrame(parent), target_(target), gap_(gap) {
     setObjectName("FocusRing");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(target->rect());
+    Place();
     setVisible(target->hasFocus());
     target->installEventFilter(this);
+    connect(target, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+void FocusRing::Place() {
+    const QRect at = parentWidget() == target_ ? target_->rect() : target_->geometry();
+    setGeometry(at.adjusted(-gap_, -gap_, gap_, gap_));
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     if (watched == target_) {
         switch (event->type()) {
             case QEvent::Resize:
-                setGeometry(target_->rect());
+            case QEvent::Move:
+                Place();
                 break;
             case QEvent::FocusIn:
-                setGeometry(target_->rect());
+                Place();
                 raise();
                 show();
                 break;

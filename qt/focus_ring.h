@@ -10,13 +10,18 @@ class FocusRing : public QFocusFrame {
   public:
     // Puts a ring on `target`, which owns it.
     static FocusRing* On(QWidget* target);
+    // Puts a ring `gap` pixels around `target`, for a widget whose content reaches its edges (a
+    // label's text); it stands in the target's parent.
+    static FocusRing* Around(QWidget* target, int gap);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    explicit FocusRing(QWidget* target);
+    FocusRing(QWidget* target, QWidget* parent, int gap);
+    void Place();
 
     QWidget* target_;
+    int gap_;
 };

@@ -29,10 +29,12 @@ namespace {
 constexpr std::int64_t kT0 = 1'767'225'600;  // 2026-01-01 00:00 UTC
 const std::string kAnna = "\xC0\xED\xED\xE0.5e88";
 
-// How `widget` looks, its children drawn in.
+// How `widget` and a few pixels around it look in its window.
 QImage Look(QWidget* widget) {
     QApplication::processEvents();
-    return widget->grab().toImage();
+    QWidget* window = widget->window();
+    const QRect around(widget->mapTo(window, QPoint(-4, -4)), widget->size() + QSize(8, 8));
+    return window->grab(around).toImage();
 }
 
 // Whether `widget` looks otherwise with the focus than without it; the focus goes to `away`
