@@ -1,15 +1,22 @@
 #include "qt/about_box.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+
+#include "app/tform1.h"
+#include "qt/focus_ring.h"
+#include "qt/program_end.h"
 
 namespace {
 
@@ -52,12 +59,14 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     label1_->installEventFilter(this);
     // Reached with Tab too, turning blue as under the mouse; Enter or Space opens the mail.
     label1_->setFocusPolicy(Qt::TabFocus);
+    FocusRing::Around(label1_, 2);
     SetLabel1Colour(Qt::black);
 
     auto* ok = new QPushButton("OK", panel1_);
     ok->setObjectName("OKButton");
     ok->setGeometry(87, 100, 75, 25);
     ok->setDefault(true);
+    FocusRing::On(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();  // the box opens with OK focused: Enter closes it
 
@@ -93,9 +102,24 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     const bool clicked = event->type() == QEvent::MouseButtonRelease &&
                          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (watched == label1_ && (keyed || clicked)) {
-        QDesktopServices::openUrl(
-            QUrl(QString("mailto:%1?subject=TAPPALUNDO").arg(kContactAddress)));
+        WriteMail();
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBox::WriteMail() {
+    const QUrl url(QString("mailto:%1?subject=TAPPALUNDO").arg(kContactAddress));
+    const bool opened = openMail_ ? openMail_(url) : QDesktopServices::openUrl(url);
+    if (opened) {
+        return;
+    }
+    QApplication::clipboard()->setText(kContactAddress);
+    QMessageBox box(QMessageBox::Information, QString(kAppTitle),
+                    QString::fromUtf8("Почтовая программа не открылась. Адрес %1 скопирован в "
+                                      "буфер обмена: вставьте его в письмо.")
+                        .arg(kContactAddress),
+                    QMessageBox::Ok, this);
+    box.setObjectName("NoMailProgram");
+    RunModal(box);
 }

@@ -37,8 +37,17 @@ KeyCommand ControlCommand(std::uint16_t vk, int key) {
         default:
             break;
     }
-    // Without a physical key (synthesised events) Qt's key code says it.
+    // Without a physical key (synthesised events) Qt's key code says it; the arrows are the
+    // same keys in every layout.
     switch (key) {
+        case Qt::Key_Up:
+            return KeyCommand::kSpeedUp;
+        case Qt::Key_Down:
+            return KeyCommand::kSpeedDown;
+        case Qt::Key_Right:
+            return KeyCommand::kErrorsUp;
+        case Qt::Key_Left:
+            return KeyCommand::kErrorsDown;
         case Qt::Key_Equal:
         case Qt::Key_Plus:
             return KeyCommand::kZoomIn;
@@ -50,6 +59,11 @@ KeyCommand ControlCommand(std::uint16_t vk, int key) {
 }
 
 }  // namespace
+
+bool MovesScrollBar(KeyCommand command) {
+    return command == KeyCommand::kSpeedUp || command == KeyCommand::kSpeedDown ||
+           command == KeyCommand::kErrorsUp || command == KeyCommand::kErrorsDown;
+}
 
 KeyCommand KeyCommandOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;

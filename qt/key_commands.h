@@ -26,7 +26,15 @@ enum class KeyCommand {
     kZoomIn,          // Ctrl+= (Ctrl++, keypad +)
     kZoomOut,         // Ctrl+- (keypad -)
     kZoomReset,       // Ctrl+0 (keypad 0)
+    kSpeedUp,         // Ctrl+Up: the required speed's bar a step right
+    kSpeedDown,       // Ctrl+Down
+    kErrorsUp,        // Ctrl+Right: the allowed errors' bar a step right
+    kErrorsDown,      // Ctrl+Left
 };
+
+// Whether a command moves a setting's scroll bar; such a command repeats while its key is held,
+// as the bar's own arrow keys do.
+bool MovesScrollBar(KeyCommand command);
 
 // The command a key event names; Ctrl+letter by the physical key, the same in every layout.
 KeyCommand KeyCommandOf(const QKeyEvent& event);

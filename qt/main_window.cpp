@@ -60,7 +60,9 @@ QFrame* PlacePanel(QWidget* parent, const char* name, const QRect& rect, const Q
     return panel;
 }
 
-QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, const QRect& rect, int max) {
+// `label` is the caption the panel shows beside the bar; `keys` the keys that move it.
+QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, const QRect& rect, int max,
+                           const QString& label, const QString& keys) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);
     bar->setGeometry(rect);
@@ -68,7 +70,21 @@ QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, const QRect& rect,
     bar->setPageStep(0);
     bar->setInvertedControls(false);  // the right arrow key moves right
     bar->setFocusPolicy(Qt::ClickFocus);
+    bar->setAccessibleName(label);
+    bar->setProperty("keys", keys);
     return bar;
+}
+
+// A screen reader hears a setting bar's value as the panel shows it (the bar's position is not
+// the speed), and the keys that move it. Connected after the logic's handler, which sets the
+// label.
+void DescribeSettingBar(QScrollBar* bar, QLabel* value, const QString& unit) {
+    const auto describe = [bar, value, unit] {
+        bar->setAccessibleDescription(value->text() + " " + unit + ". " +
+                                      bar->property("keys").toString());
+    };
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, describe);
+    describe();
 }
 
 }  // namespace
@@ -185,6 +201,8 @@ void MainWindow::ConnectCommands() {
     connect(n4_, &QAction::changed, indicator_, qOverload<>(&QWidget::update));
     // The window is active once it is up, whether or not the desktop says so.
     indicator_->SetOnFirstPaint([this] { Guarded(this, [this] { form_->FormActivate(); }); });
+    DescribeSettingBar(scrollBar1_, client_->findChild<QLabel*>("Lspeed"), U("симв/мин"));
+    DescribeSettingBar(scrollBar2_, client_->findChild<QLabel*>("Lerrors"), "%");
 }
 
 MainWindow::~MainWindow() {
@@ -228,7 +246,8 @@ void MainWindow::BuildControls() {
     PlaceLabel(panel1, "Label125", U("скорость печати"), 64, 14);
     PlaceLabel(panel1, "Lspeed", "50", 184, 14);
     PlaceLabel(panel1, "Label126", U("симв/мин"), 238, 14);
-    scrollBar1_ = PlaceScrollBar(panel1, "ScrollBar1", QRect(56, 8, 265, 5), 150);
+    scrollBar1_ = PlaceScrollBar(panel1, "ScrollBar1", QRect(56, 8, 265, 5), 150,
+                                 U("скорость печати"), U("Ctrl+Вверх, Ctrl+Вниз"));
     // Allowed error percentage.
     auto* panel2 = PlacePanel(client_, "Panel2", QRect(384, 168, 337, 33),
                               U("Здесь процент ошибок который надо избежать"));
@@ -237,7 +256,8 @@ void MainWindow::BuildControls() {
     PlaceLabel(panel2, "Label130", "", 198, 14);
     PlaceLabel(panel2, "Label131", "%", 216, 14);
     PlaceLabel(panel2, "Label128", U("макс 30%"), 280, 3);
-    scrollBar2_ = PlaceScrollBar(panel2, "ScrollBar2", QRect(8, 8, 265, 5), 30);
+    scrollBar2_ = PlaceScrollBar(panel2, "ScrollBar2", QRect(8, 8, 265, 5), 30,
+                                 U("количество ошибок"), U("Ctrl+Вправо, Ctrl+Влево"));
 
     // "Статистика", in the gap between the two panels.
     auto* statistics = new QToolButton(client_);
@@ -338,7 +358,8 @@ bool MainWindow::HandleKey(QObject* receiver, QKeyEvent* event) {
     // A command's key does its command and nothing else: it types nothing.
     const KeyCommand command = KeyCommandOf(*event);
     if (command != KeyCommand::kNone) {
-        if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
+        if (event->type() == QEvent::KeyPress &&
+            (!event->isAutoRepeat() || MovesScrollBar(command))) {
             RunCommand(command);
         }
         return true;
@@ -424,6 +445,18 @@ void MainWindow::RunCommand(KeyCommand command) {
             break;
         case KeyCommand::kZoomReset:
             SetZoom(zoom::kNormal);
+            break;
+        case KeyCommand::kSpeedUp:
+            scrollBar1_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case KeyCommand::kSpeedDown:
+            scrollBar1_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case KeyCommand::kErrorsUp:
+            scrollBar2_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case KeyCommand::kErrorsDown:
+            scrollBar2_->triggerAction(QAbstractSlider::SliderSingleStepSub);
             break;
         case KeyCommand::kNone:
             break;

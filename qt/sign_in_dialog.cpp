@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "app/tform1.h"
+#include "qt/focus_ring.h"
 #include "qt/program_end.h"
 #include "text/cp1251.h"
 
@@ -51,6 +52,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
     okBtn_->setObjectName("OKBtn");
     okBtn_->setGeometry(126, 107, 75, 25);
     okBtn_->setDefault(true);
+    FocusRing::On(okBtn_);  // the default button looks the same focused or not
     connect(okBtn_, &QPushButton::clicked, this, &TPasswordDlg::accept);
     setTabOrder(editName_, editPasw_);
     setTabOrder(editPasw_, chdefault_);

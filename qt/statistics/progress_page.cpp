@@ -85,6 +85,9 @@ ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, co
     choice->addStretch();
 
     week_ = new WeekSummaryView(this);
+    // Read first: Tab reaches the summary before the choices below it.
+    QWidget::setTabOrder(week_, filter_);
+    QWidget::setTabOrder(filter_, lesson_);
     speed_ = MakeChart(QString::fromUtf8("Скорость"),
                        QString::fromUtf8("Требуемая: %1").arg(SpeedText(minSpeed)),
                        QString::fromUtf8("симв/мин"));

@@ -51,6 +51,9 @@ QScrollArea* Scrolled(QWidget* page, QWidget* parent) {
     area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the page's own controls, and the area scrolls to the one in focus; the
+    // area itself would be a stop that shows and says nothing.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 
@@ -116,6 +119,8 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
+    // Enter presses the button in focus, as in a dialog.
+    for (QPushButton* button : {train_, save, close}) button->setAutoDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(train_);

@@ -3,7 +3,9 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 
+#include "qt/focus_ring.h"
 #include "qt/statistics/figure_text.h"
 
 namespace {
@@ -59,8 +61,12 @@ WeekSummaryView::WeekSummaryView(QWidget* parent) : QWidget(parent) {
     grid_->setColumnStretch(5, 1);
     improved_ = new QLabel(this);
     improved_->setWordWrap(true);
+    // Reached by Tab and read as a whole; it changes nothing.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QString::fromUtf8("Неделя"));
+    FocusRing::On(this);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(4);
     layout->addWidget(title_);
     layout->addLayout(grid_);
@@ -92,11 +98,26 @@ void WeekSummaryView::Show(const WeekSummary& summary) {
     } else {
         improved_->setText(ImprovedText(summary.improved));
     }
+    setAccessibleDescription(SpokenText());
     improved_->setToolTip(
         QString::fromUtf8("Быстрее — среднее время хотя бы на %1 % меньше; точнее — доля "
                           "промахов хотя бы на треть и на один процентный пункт меньше. Клавиша "
                           "должна набираться не меньше 20 раз в каждую из недель.")
             .arg(Decimal(kFasterBy * 100, 0)));
+}
+
+QString WeekSummaryView::SpokenText() const {
+    QStringList parts;
+    for (int row : {kThisWeek, kLastWeek}) {
+        QStringList cells;
+        for (int column : {kSpeed, kErrors, kTime, kRuns}) {
+            cells << QString(Cell(0, column)).remove(QRegularExpression("<[^>]*>")) + " " +
+                         Cell(row, column);
+        }
+        parts << Cell(row, 0) + ": " + cells.join(", ");
+    }
+    parts << improved_->text();
+    return parts.join(". ");
 }
 
 QString WeekSummaryView::Cell(int row, int column) const {

@@ -19,6 +19,8 @@ class WeekSummaryView : public QWidget {
     void Show(const WeekSummary& summary);
 
     QString Cell(int row, int column) const;
+    // What a screen reader says of the summary in focus: each week's figures, then the keys.
+    QString SpokenText() const;
     QLabel* title() const { return title_; }
     QLabel* improved() const { return improved_; }
 

@@ -204,10 +204,30 @@ a_screen_reader_reads_the_charts_as_a_table() {
   return 0
 }
 
+# Ctrl+Up and Ctrl+Down move the required speed, Ctrl+Right and Ctrl+Left the allowed errors,
+# and a screen reader finds both bars by name and reads what they are set to. The keys start no
+# run: the next key typed is the run's first, so the text typed at once ends it with its speed.
+the_setting_bars_move_from_the_keyboard() {
+  start_atspi
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf 'abcdef' > "$work/six.txt"
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  open_file "$win" "$work/six.txt"
+  "$lock_group" 0 || fail "no group lock"
+  xdotool mousemove --window "$win" 300 300
+  /usr/bin/python3 "$here/atspi_probe.py" "$work/atspi-bars.log" bars ||
+    { cat "$work/atspi-bars.log"; fail "AT-SPI"; }
+  xte 'key a' 'key b' 'key c' 'key d' 'key e' 'key f'
+  wait_speed_caption "$win" "after the bars' keys the text did not run to its end"
+}
+
 run each_shortcut_opens_what_it_names
 run zoom_scales_the_window_and_lasts
 run ctrl_u_signs_in_while_a_lesson_is_shown
 run a_zoom_step_leaves_the_run_clock_alone
 run a_screen_reader_follows_the_run
 run a_screen_reader_reads_the_charts_as_a_table
+run the_setting_bars_move_from_the_keyboard
 finish_e2e

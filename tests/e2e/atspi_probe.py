@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Reads the running program through AT-SPI, as a screen reader would, while keys are typed.
 
-usage: atspi_probe.py LOG [table]
+usage: atspi_probe.py LOG [table|bars]
 Without "table": finds the program's text area, types three right characters and one wrong one
 with xte, and checks the text, the caret after the three, and the announcement of the wrong key.
 With "table": in the open statistics window, Tab until the box "Таблица" has the focus, Space
 on it and Tab again, and reads the first row of the table of runs that then has the focus.
+With "bars": finds the two setting bars by name, moves each with its Ctrl+arrow keys and reads
+its value and description.
 Every event heard goes to LOG. Exits 1 on the first check that fails.
 """
 import re
@@ -160,6 +162,40 @@ def read_chart_table():
     sys.exit(0)
 
 
+def read_setting_bars():
+    """Ctrl+Up twice and Ctrl+Down once on the speed, Ctrl+Left once on the errors."""
+    bars = {}
+    for _ in range(100):
+        app = application()
+        if app is not None:
+            for name in ("скорость печати", "количество ошибок"):
+                bars[name] = find(app, lambda o, n=name: o.getRole() == pyatspi.ROLE_SCROLL_BAR
+                                  and o.name == n)
+            if all(bars.values()):
+                break
+        pump(0.1)
+    missing = [n for n, b in bars.items() if b is None]
+    if missing:
+        fail(f"no scroll bar named {missing!r}")
+
+    def expect(name, value, description):
+        bar = bars[name]
+        if not pump_until(lambda: bar.queryValue().currentValue == value, 5):
+            fail(f"{name}: the value is {bar.queryValue().currentValue}, not {value}")
+        print(f"{name}: {bar.queryValue().currentValue} {bar.description!r}", file=log)
+        if not bar.description.startswith(description):
+            fail(f"{name}: described as {bar.description!r}")
+
+    expect("скорость печати", 0, "50 симв/мин")
+    expect("количество ошибок", 30, "30 %")
+    subprocess.run(["xte", "keydown Control_L", "key Up", "key Up", "key Down", "key Left",
+                    "keyup Control_L"], check=True)
+    expect("скорость печати", 1, "51 симв/мин")
+    expect("количество ошибок", 29, "29 %")
+    print("ok")
+    sys.exit(0)
+
+
 for event_type in ("object:text-caret-moved", "object:state-changed:showing",
                    "object:property-change:accessible-name", "object:text-changed",
                    "window:activate"):
@@ -167,6 +203,8 @@ for event_type in ("object:text-caret-moved", "object:state-changed:showing",
 
 if len(sys.argv) > 2 and sys.argv[2] == "table":
     read_chart_table()
+if len(sys.argv) > 2 and sys.argv[2] == "bars":
+    read_setting_bars()
 
 text_area = None
 for _ in range(100):

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -65,6 +67,11 @@ TEST(KeyCommandOf, NamesEachCommandByItsPhysicalKeyAndNothingElse) {
         {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 86, "+", KeyCommand::kZoomIn},
         {Qt::Key_Minus, Qt::ControlModifier, kMinus, "-", KeyCommand::kZoomOut},
         {Qt::Key_0, Qt::ControlModifier, kKey0, "0", KeyCommand::kZoomReset},
+        {Qt::Key_Up, Qt::ControlModifier, 111, "", KeyCommand::kSpeedUp},
+        {Qt::Key_Down, Qt::ControlModifier, 116, "", KeyCommand::kSpeedDown},
+        {Qt::Key_Right, Qt::ControlModifier, 114, "", KeyCommand::kErrorsUp},
+        {Qt::Key_Left, Qt::ControlModifier, 113, "", KeyCommand::kErrorsDown},
+        {Qt::Key_Up, Qt::ControlModifier | Qt::KeypadModifier, 80, "", KeyCommand::kSpeedUp},
         // Keys a text can hold, or that other combinations make, are no command.
         {Qt::Key_O, Qt::NoModifier, kKeyO, "o", KeyCommand::kNone},
         {kShcha, Qt::NoModifier, kKeyO, "щ", KeyCommand::kNone},
@@ -73,6 +80,8 @@ TEST(KeyCommandOf, NamesEachCommandByItsPhysicalKeyAndNothingElse) {
         {Qt::Key_A, Qt::ControlModifier, 38, "\x01", KeyCommand::kNone},
         {Qt::Key_F1, Qt::ShiftModifier, 67, "", KeyCommand::kNone},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, kMinus, "_", KeyCommand::kNone},
+        {Qt::Key_Up, Qt::NoModifier, 111, "", KeyCommand::kNone},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, 113, "", KeyCommand::kNone},
     };
     for (const auto& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.mods, c.scanCode, 0, 0,
@@ -215,6 +224,61 @@ TEST_F(Commands, KeysWhileTheMenuIsMarkedAreNotTyped) {
     EXPECT_FALSE(window.form().run().running);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+    QTest::keyClick(&window, Qt::Key_A);
+    EXPECT_EQ(window.form().run().cursor, 1);
+}
+
+// The setting bars move from the keyboard as their own arrow keys move them, through the same
+// change handlers (the labels follow), and the keys start no run; screen readers get the bars'
+// names, the value the panel shows and the keys.
+TEST_F(Commands, CtrlArrowsMoveTheSettingBarsWithoutStartingARun) {
+    PutUp("abcdef");
+    window.show();
+    auto* speed = window.findChild<QScrollBar*>("ScrollBar1");
+    auto* errors = window.findChild<QScrollBar*>("ScrollBar2");
+    const auto label = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+    struct Step {
+        Qt::Key key;
+        int speed;
+        int errors;
+        const char* lspeed;
+        const char* lerrors;
+    };
+    const Step steps[] = {
+        {Qt::Key_Up, 1, 30, "51", "30"},    {Qt::Key_Up, 2, 30, "52", "30"},
+        {Qt::Key_Down, 1, 30, "51", "30"},  {Qt::Key_Down, 0, 30, "50", "30"},
+        {Qt::Key_Down, 0, 30, "50", "30"},  {Qt::Key_Left, 0, 29, "50", "29"},
+        {Qt::Key_Right, 0, 30, "50", "30"}, {Qt::Key_Right, 0, 30, "50", "30"},
+        {Qt::Key_Left, 0, 29, "50", "29"},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(&window, s.key, Qt::ControlModifier);
+        EXPECT_EQ(speed->value(), s.speed) << s.key;
+        EXPECT_EQ(errors->value(), s.errors) << s.key;
+        EXPECT_EQ(label("Lspeed"), s.lspeed);
+        EXPECT_EQ(label("Lerrors"), s.lerrors);
+    }
+    // Held down, the key repeats like the bar's own arrow key.
+    QTest::keyPress(&window, Qt::Key_Up, Qt::ControlModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::ControlModifier, 111, 0, 0, "", true);
+    QApplication::sendEvent(&window, &repeat);
+    QTest::keyRelease(&window, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(speed->value(), 2);
+    EXPECT_FALSE(window.form().run().running);
+    EXPECT_EQ(window.form().run().cursor, 0);
+
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(speed);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(QAccessible::Name), QString::fromUtf8("скорость печати"));
+    EXPECT_EQ(bar->text(QAccessible::Description),
+              QString::fromUtf8("52 симв/мин. Ctrl+Вверх, Ctrl+Вниз"));
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 2);
+    bar = QAccessible::queryAccessibleInterface(errors);
+    EXPECT_EQ(bar->text(QAccessible::Name), QString::fromUtf8("количество ошибок"));
+    EXPECT_EQ(bar->text(QAccessible::Description),
+              QString::fromUtf8("29 %. Ctrl+Вправо, Ctrl+Влево"));
+
     QTest::keyClick(&window, Qt::Key_A);
     EXPECT_EQ(window.form().run().cursor, 1);
 }
