@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "qt/contrast.h"
 #include "qt/text_convert.h"
 
 namespace {
@@ -84,6 +85,8 @@ void AdaptiveStrip::paintEvent(QPaintEvent*) {
     }
     if (state_.next != 0) {
         draw(QString::fromUtf8("   дальше: "), text);
-        draw(Letter(state_.next), palette().placeholderText().color());
+        // Faint, as a letter still to come, yet readable on the desktop's window colour.
+        draw(Letter(state_.next),
+             ReadableOn(palette().placeholderText().color(), palette().window().color()));
     }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "qt/colors.h"
+#include "qt/contrast.h"
 
 QString AccessibleNameOf(const KeyPanelInfo& info) {
     QStringList red;
@@ -70,6 +71,15 @@ const LegendFont& LegendFontFor(int pixelSize, bool bold) {
 }
 
 }  // namespace
+
+// Black and red on a light face; on a dark one (a dark desktop's button face) white and a light
+// red, so that the legends stay readable as the face follows the desktop.
+LegendColours LegendColoursOn(const QColor& face) {
+    if (IsLight(face)) {
+        return {QColor(0, 0, 0), QColor(255, 0, 0)};
+    }
+    return {ReadableOn(QColor(255, 255, 255), face), ReadableOn(QColor(255, 128, 128), face)};
+}
 
 // A cap shows one of a few faces (its resting colour, the mark's, raised or sunk). A face shown
 // a second time is drawn into a pixmap and copied from then on: a keystroke then costs a copy
@@ -135,10 +145,11 @@ void KeyCap::DrawFace(QPainter& p) const {
 
     // The legends, each with its top-left corner at its place in the cap's client area, which
     // begins inside the border, as a label sized to its text.
+    const LegendColours colours = LegendColoursOn(ToQColor(color_));
     for (const KeyLegend& legend : info_.legends) {
         const LegendFont& font = LegendFontFor(legend.pixelSize, legend.bold);
         p.setFont(font.font);
-        p.setPen(legend.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        p.setPen(legend.red ? colours.red : colours.black);
         p.drawText(QPoint(in + legend.x, in + legend.y + font.ascent),
                    QString::fromUtf8(legend.text));
     }

@@ -13,6 +13,13 @@
 // What a screen reader calls a cap: its Russian legends, then the others ("Ф, A").
 QString AccessibleNameOf(const KeyPanelInfo& info);
 
+// The colours of a cap's legends on its face `face`: the Latin ones, the Russian ones.
+struct LegendColours {
+    QColor black;
+    QColor red;
+};
+LegendColours LegendColoursOn(const QColor& face);
+
 // One pictured key cap: a single border, a 6-pixel bevel raised or lowered, the cap's colour
 // over the whole face and its legends painted on it.
 class QPainter;
