@@ -26,6 +26,7 @@ enum class KeyCommand {
     kZoomIn,          // Ctrl+= (Ctrl++, keypad +)
     kZoomOut,         // Ctrl+- (keypad -)
     kZoomReset,       // Ctrl+0 (keypad 0)
+    kHighContrast,    // F6: the keyboard's high-contrast colours on or off
 };
 
 // The command a key event names; Ctrl+letter by the physical key, the same in every layout.

@@ -92,6 +92,10 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     zoom_ = std::make_unique<WindowZoom>(*this, *client_, std::vector<QWidget*>{hints_});
     normalSize_ = sizeHint();
     Guarded(this, [this] {
+        highContrast_ = ProfileStore(settingsPath_).HighContrast();
+        keys_->SetHighContrast(highContrast_);
+    });
+    Guarded(this, [this] {
         if (const int percent = ProfileStore(settingsPath_).Zoom(); percent != zoom::kNormal) {
             ApplyZoom(percent);
         }
@@ -285,6 +289,12 @@ void MainWindow::BuildMenu() {
     n4_->setObjectName("N4");
 }
 
+void MainWindow::SetHighContrast(bool on) {
+    highContrast_ = on;
+    keys_->SetHighContrast(on);
+    Guarded(this, [&] { ProfileStore(settingsPath_).SetHighContrast(on); });
+}
+
 int MainWindow::Zoom() const { return zoom_->Percent(); }
 
 void MainWindow::SetZoom(int percent) {
@@ -451,6 +461,9 @@ void MainWindow::RunCommand(KeyCommand command) {
             break;
         case KeyCommand::kZoomReset:
             SetZoom(zoom::kNormal);
+            break;
+        case KeyCommand::kHighContrast:
+            SetHighContrast(!highContrast_);
             break;
         case KeyCommand::kNone:
             break;

@@ -70,6 +70,9 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     int Zoom() const;
     // Takes the largest step up to `percent` at which the window fits the screen's free area.
     void SetZoom(int percent);
+    // The pictured keyboard's high-contrast colours (F6), kept in the settings file.
+    bool HighContrast() const { return highContrast_; }
+    void SetHighContrast(bool on);
     // The screen's free area the window must fit, for tests; by default its screen's.
     void SetScreenArea(std::function<QRect()> area) { screenArea_ = std::move(area); }
 
@@ -110,6 +113,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     QSize normalSize_;
     std::function<QRect()> screenArea_;
     bool toldZoomHeld_ = false;
+    bool highContrast_ = false;
     std::string settingsPath_;
 
     std::unique_ptr<QtTextArea> memo1_;

@@ -6,13 +6,18 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
+#include <QTest>
 
+#include "app/tform1.h"
+#include "fakes/temp_dir.h"
 #include "keyboard/key_panels.h"
 #include "keyboard/keyboard_view.h"
+#include "profiles/profile_store.h"
 #include "qt/adaptive_strip.h"
 #include "qt/colors.h"
 #include "qt/contrast.h"
 #include "qt/key_cap.h"
+#include "qt/main_window.h"
 
 namespace {
 
@@ -59,16 +64,6 @@ double MostContrast(const QImage& image, const QRect& area, const QColor& backgr
         }
     }
     return most;
-}
-
-bool Holds(const QImage& image, const QRect& area, const QColor& colour) {
-    const QRect in = area.intersected(image.rect());
-    for (int y = in.top(); y <= in.bottom(); ++y) {
-        for (int x = in.left(); x <= in.right(); ++x) {
-            if (image.pixelColor(x, y) == colour) return true;
-        }
-    }
-    return false;
 }
 
 // Each legend's box on each cap, resting and marked: in a light palette the legends are black
@@ -133,6 +128,61 @@ TEST(Contrast, TheAdaptiveStripsNextLetterIsReadable) {
                   kReadableContrast)
             << (dark ? "dark" : "light");
     }
+}
+
+// At high contrast every legend, red ones too, stands out 4.5:1 on every face it takes, and the
+// next-key mark differs from a resting cap in lightness (3:1 at least), in both palettes.
+TEST(Contrast, HighContrastMakesEveryLegendReadableAndTheMarkStandOut) {
+    for (const bool dark : {false, true}) {
+        DesktopPalette desktop(dark ? DarkPalette() : LightPalette());
+        QWidget parent;
+        QtKeyPanels keys(&parent);
+        keys.SetHighContrast(true);
+        const QColor resting = FaceColour(clBtnFace, true);
+        EXPECT_GE(ContrastRatio(FaceColour(clYellow, true), resting), 3.0) << dark;
+        for (const TColor face : {clBtnFace, TColor{0xFFAAAA}, clYellow}) {
+            for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
+                KeyCap* cap = keys.Cap(static_cast<KeyPanel>(i));
+                cap->setColor(face);
+                const QImage image = cap->grab().toImage();
+                const QColor faceColour = FaceColour(face, true);
+                for (const KeyLegend& legend : cap->info().legends) {
+                    if (QString::fromUtf8(legend.text).trimmed().isEmpty()) continue;
+                    QFont font("DejaVu Sans");
+                    font.setPixelSize(legend.pixelSize);
+                    font.setBold(legend.bold);
+                    const QFontMetrics metrics(font);
+                    const QRect box(1 + legend.x, 1 + legend.y,
+                                    metrics.horizontalAdvance(QString::fromUtf8(legend.text)),
+                                    metrics.height());
+                    EXPECT_GE(MostContrast(image, box, faceColour), kReadableContrast)
+                        << cap->info().name << " " << legend.text << " face " << face
+                        << (dark ? " dark" : " light");
+                }
+            }
+        }
+    }
+    // Off, the caps keep their colours: the mark yellow, the Russian legends red.
+    EXPECT_EQ(FaceColour(clYellow, false), QColor(255, 255, 0));
+    EXPECT_EQ(LegendColoursOn(QColor(170, 170, 255)).red, QColor(255, 0, 0));
+}
+
+// F6 turns the high contrast on and off, is kept in the settings file and types nothing.
+TEST(Contrast, F6SwitchesHighContrastAndKeepsIt) {
+    TempDir dir;
+    {
+        MainWindow window(dir / "tappalundo.ini");
+        window.show();
+        EXPECT_FALSE(window.HighContrast());
+        QTest::keyClick(&window, Qt::Key_F6);
+        EXPECT_TRUE(window.HighContrast());
+        EXPECT_EQ(window.form().run().cursor, 0);
+        EXPECT_TRUE(ProfileStore(dir / "tappalundo.ini").HighContrast());
+    }
+    MainWindow again(dir / "tappalundo.ini");
+    EXPECT_TRUE(again.HighContrast());
+    QTest::keyClick(&again, Qt::Key_F6);
+    EXPECT_FALSE(ProfileStore(dir / "tappalundo.ini").HighContrast());
 }
 
 }  // namespace
