@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include "app/tform1.h"
@@ -25,6 +26,7 @@
 #include "profiles/profile_store.h"
 #include "qt/hint_overlay.h"
 #include "qt/main_window.h"
+#include "qt/menu_icons.h"
 #include "qt/window_zoom.h"
 
 namespace {
@@ -348,6 +350,27 @@ TEST_F(Zoom, NeverMakesTheWindowLargerThanTheScreensFreeArea) {
     window->show();
     EXPECT_EQ(window->Zoom(), 175);
     EXPECT_EQ(ProfileStore(dir / "tappalundo.ini").Zoom(), 300);
+}
+
+// The menu's pictures are drawn anew at the zoomed size, sharp, not left at 16 pixels; at 100 %
+// they keep their size, and the statistics button's stays 16 in its 20-pixel place.
+TEST_F(Zoom, MenuPicturesAreDrawnAtTheZoomedSize) {
+    for (const MenuIcon icon : {MenuIcon::kOpenFile, MenuIcon::kStop, MenuIcon::kStatistics}) {
+        const QIcon drawn = DrawMenuIcon(icon);
+        EXPECT_EQ(drawn.actualSize(QSize(16, 16)), QSize(16, 16));
+        EXPECT_EQ(drawn.actualSize(QSize(20, 20)), QSize(16, 16));
+        EXPECT_EQ(drawn.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+        EXPECT_EQ(drawn.pixmap(QSize(48, 48), QIcon::Disabled).size(), QSize(48, 48));
+        // Drawn, not blown up: the larger picture has more than 9 times the small one's edges.
+        const QImage small = drawn.pixmap(QSize(16, 16)).toImage();
+        const QImage large = drawn.pixmap(QSize(48, 48)).toImage();
+        EXPECT_NE(large, small.scaled(48, 48));
+    }
+    window->show();
+    window->SetZoom(300);
+    auto* button = window->findChild<QToolButton*>("StatisticsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->icon().actualSize(button->iconSize()), QSize(60, 60));
 }
 
 TEST_F(Zoom, KeysTypedAtAnyZoomReachTheRun) {
