@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes a picture of the main window under Xvfb, signed in on lesson 5 of the course with its
 # first words typed, cropped to the window: the one the AppStream metadata shows, or with
-# ZOOM=150 (any zoom the program takes) the README's picture of the zoom.
-#   usage: [ZOOM=PERCENT] take_screenshot.sh PATH_TO_PROGRAM [OUTPUT.png]
-# The output defaults to data/screenshots/main-window.png, with a zoom to doc/zoom-PERCENT.png.
+# ZOOM=150 (any zoom the program takes) the README's picture of the zoom, or with DARK=1 the
+# README's picture of a dark desktop (a KDE dark colour scheme).
+#   usage: [ZOOM=PERCENT] [DARK=1] take_screenshot.sh PATH_TO_PROGRAM [OUTPUT.png]
+# The output defaults to data/screenshots/main-window.png, with a zoom to doc/zoom-PERCENT.png,
+# dark to doc/main-window-dark.png.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/tests/e2e/lib.sh"
@@ -14,6 +16,9 @@ else
   output=${2:-$repo/doc/zoom-$zoom.png}
   export E2E_SCREEN=1920x1200  # room for the window at up to 250 %
 fi
+if [ "${DARK:-0}" = 1 ]; then
+  output=${2:-$repo/doc/main-window-dark.png}
+fi
 width=$(((729 * zoom + 50) / 100))  # rounded, as the window rounds it
 
 setup_e2e "$1"
@@ -21,6 +26,15 @@ printf '[ROOT]\nfirst=1\nintAllUser=1\nZoom=%s\nTop=0\nLeft=0\nDefault=Anna.\n[A
   "$zoom" > "$ini"
 # In a subshell: start_app's clean-up of the program replaces the one that stops the X server.
 take() {
+  if [ "${DARK:-0}" = 1 ]; then
+    mkdir -p "$work/config"
+    printf '%s\n' '[Colors:Button]' 'BackgroundNormal=41,44,48' 'ForegroundNormal=239,240,241' \
+      '[Colors:View]' 'BackgroundNormal=35,38,41' 'ForegroundNormal=239,240,241' \
+      '[Colors:Window]' 'BackgroundNormal=49,54,59' 'ForegroundNormal=239,240,241' \
+      > "$work/config/kdeglobals"
+    export XDG_CONFIG_HOME=$work/config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
+      KDE_FULL_SESSION=true
+  fi
   start_app
   local win
   win=$(wait_window "Anna") || fail "no window"

@@ -72,6 +72,12 @@ int ProfileStore::Zoom() const {
 
 void ProfileStore::SetZoom(int percent) { file_.WriteInteger(kRoot, kZoom, zoom::Valid(percent)); }
 
+bool ProfileStore::HighContrast() const { return file_.ReadInteger(kRoot, kHighContrast, 0) == 1; }
+
+void ProfileStore::SetHighContrast(bool on) {
+    file_.WriteInteger(kRoot, kHighContrast, on ? 1 : 0);
+}
+
 bool ProfileStore::Exists(const std::string& key) const {
     return file_.ReadInteger(Section(key), kLesson, 0) != 0;
 }

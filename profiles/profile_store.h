@@ -33,6 +33,9 @@ class ProfileStore {
     void SetLastFolder(const std::string& folder);
     int Zoom() const;  // a valid zoom (profiles/zoom_level.h); 100 until one is saved
     void SetZoom(int percent);
+    // The pictured keyboard in its high-contrast colours; off until turned on.
+    bool HighContrast() const;
+    void SetHighContrast(bool on);
 
     // Profiles, each named by its profile key.
     bool Exists(const std::string& key) const;

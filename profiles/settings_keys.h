@@ -16,6 +16,7 @@ inline constexpr const char* kDefault = "Default";
 inline constexpr const char* kLastFolder = "LastFolder";
 // The main window's zoom in percent.
 inline constexpr const char* kZoom = "Zoom";
+inline constexpr const char* kHighContrast = "HighContrast";
 
 inline constexpr const char* kLesson = "Lesson";
 inline constexpr const char* kSpeedSettings = "SpeedSetings";

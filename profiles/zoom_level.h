@@ -17,4 +17,25 @@ constexpr int Valid(int percent) {
 constexpr int In(int percent) { return Valid(Valid(percent) + kStep); }
 constexpr int Out(int percent) { return Valid(Valid(percent) - kStep); }
 
+// A width and height in pixels.
+struct Extent {
+    int width;
+    int height;
+};
+
+// The zoom the window takes when `wanted` is asked for: the largest step at or below it at which
+// the window (`normal` at 100 %, its frame `frame`, which does not scale) lies within the
+// screen's `available` area; 100 % whatever the screen.
+constexpr int Fitting(int wanted, Extent normal, Extent frame, Extent available) {
+    const auto fits = [&](int percent) {
+        return (normal.width * percent + 99) / 100 + frame.width <= available.width &&
+               (normal.height * percent + 99) / 100 + frame.height <= available.height;
+    };
+    int percent = Valid(wanted);
+    while (percent > kNormal && !fits(percent)) {
+        percent -= kStep;
+    }
+    return percent;
+}
+
 }  // namespace zoom

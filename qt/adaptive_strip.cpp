@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "qt/contrast.h"
 #include "qt/text_convert.h"
 
 namespace {
@@ -44,15 +45,18 @@ void AdaptiveStrip::HideAdaptive() { hide(); }
 
 QColor AdaptiveStrip::LetterColour(const LetterProgress& letter, const AdaptiveTarget& target,
                                    bool darkWindow) {
-    // Green is kept for a letter at the target: one that holds the next back runs from red
-    // (far) to orange (near); one on its way, or no word can hold yet, is amber.
-    int hue = 45;
+    // Blue and orange, which eyes short of red or green cones still tell apart: blue is kept
+    // for a letter at the target; one that holds the next back is orange, deep when far, light
+    // when near; one on its way, or no word can hold yet, is grey.
     if (letter.reached) {
-        hue = 120;
-    } else if (letter.holds && !letter.wordless) {
-        hue = static_cast<int>(30 * letter.Closeness(target));
+        return darkWindow ? QColor::fromHsv(210, 140, 255) : QColor::fromHsv(215, 230, 200);
     }
-    return QColor::fromHsv(hue, 230, darkWindow ? 240 : 160);
+    if (letter.holds && !letter.wordless) {
+        const double near = letter.Closeness(target);
+        return QColor::fromHsv(static_cast<int>(18 + 16 * near), 230,
+                               darkWindow ? 240 : static_cast<int>(140 + 40 * near));
+    }
+    return darkWindow ? QColor(190, 190, 190) : QColor(100, 100, 100);
 }
 
 void AdaptiveStrip::paintEvent(QPaintEvent*) {
@@ -77,6 +81,9 @@ void AdaptiveStrip::paintEvent(QPaintEvent*) {
         const QString letter = Letter(p.ch);
         const int start = x;
         draw(letter, colour);
+        if (p.reached) {
+            draw(QString::fromUtf8("✓"), colour);  // at the target whatever the colours seen
+        }
         if (p.ch == state_.newlyUnlocked) {
             painter.drawLine(start, height() - 2, x, height() - 2);
         }
@@ -84,6 +91,8 @@ void AdaptiveStrip::paintEvent(QPaintEvent*) {
     }
     if (state_.next != 0) {
         draw(QString::fromUtf8("   дальше: "), text);
-        draw(Letter(state_.next), palette().placeholderText().color());
+        // Faint, as a letter still to come, yet readable on the desktop's window colour.
+        draw(Letter(state_.next),
+             ReadableOn(palette().placeholderText().color(), palette().window().color()));
     }
 }

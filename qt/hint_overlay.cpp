@@ -61,9 +61,13 @@ void HintOverlay::ShowHint(TypingHint hint) {
     if (text.empty()) {
         return;
     }
+    ShowMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void HintOverlay::ShowMessage(const QString& message) {
     fade_->stop();
     opacity_->setOpacity(1.0);
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    setText(message);
     Place();
     raise();
     show();

@@ -19,6 +19,8 @@ class HintOverlay : public QLabel, public IHintView {
 
     void ShowHint(TypingHint hint) override;
     void HideHint() override;
+    // A message of the window's own (the zoom held back by the screen), shown as a hint is.
+    void ShowMessage(const QString& message);
     // The strip moved or grew (the window's zoom).
     void SetStrip(const QRect& strip);
     // Called with each hint's text as it shows (for a screen reader).

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "qt/colors.h"
+#include "qt/contrast.h"
 
 QString AccessibleNameOf(const KeyPanelInfo& info) {
     QStringList red;
@@ -36,6 +37,13 @@ KeyCap::KeyCap(const KeyPanelInfo& info, QWidget* parent) : QWidget(parent), inf
 void KeyCap::setColor(TColor color) {
     if (color != color_) {
         color_ = color;
+        update();
+    }
+}
+
+void KeyCap::setHighContrast(bool on) {
+    if (on != highContrast_) {
+        highContrast_ = on;
         update();
     }
 }
@@ -71,13 +79,36 @@ const LegendFont& LegendFontFor(int pixelSize, bool bold) {
 
 }  // namespace
 
+// Black and red on a light face; on a dark one (a dark desktop's button face) white and a light
+// red, so that the legends stay readable as the face follows the desktop.
+LegendColours LegendColoursOn(const QColor& face) {
+    if (IsLight(face)) {
+        return {QColor(0, 0, 0), QColor(255, 0, 0)};
+    }
+    return {ReadableOn(QColor(255, 255, 255), face), ReadableOn(QColor(255, 128, 128), face)};
+}
+
+LegendColours HighContrastLegendsOn(const QColor& face) {
+    const LegendColours usual = LegendColoursOn(face);
+    return {ReadableOn(usual.black, face), ReadableOn(usual.red, face)};
+}
+
+QColor FaceColour(TColor color, bool highContrast) {
+    if (highContrast && color == clYellow) {
+        // Far from the resting face in lightness as in hue: dark blue by light faces; on a dark
+        // desktop's faces the yellow already is.
+        return IsLight(ToQColor(clBtnFace)) ? QColor(0, 0, 0x90) : ToQColor(color);
+    }
+    return ToQColor(color);
+}
+
 // A cap shows one of a few faces (its resting colour, the mark's, raised or sunk). A face shown
 // a second time is drawn into a pixmap and copied from then on: a keystroke then costs a copy
 // instead of bevels and legends laid out again, and a cap that never changes (most, at the
 // start) holds no pixmap.
 void KeyCap::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
-    const Face face{color_, lowered_, size(), ratio};
+    const Face face{color_, lowered_, highContrast_, size(), ratio};
     if (!faces_.empty() &&
         (faces_.front().first.size != face.size || faces_.front().first.ratio != face.ratio)) {
         faces_.clear();  // the cap was resized, or moved to another screen
@@ -102,7 +133,8 @@ void KeyCap::paintEvent(QPaintEvent*) {
 }
 
 void KeyCap::DrawFace(QPainter& p) const {
-    p.fillRect(rect(), ToQColor(color_));
+    const QColor faceColour = FaceColour(color_, highContrast_);
+    p.fillRect(rect(), faceColour);
     // Drawn at the cap's size at 100 % and scaled to its size now (the window's zoom).
     const int w = info_.rect.width;
     const int h = info_.rect.height;
@@ -135,12 +167,20 @@ void KeyCap::DrawFace(QPainter& p) const {
 
     // The legends, each with its top-left corner at its place in the cap's client area, which
     // begins inside the border, as a label sized to its text.
+    const LegendColours colours =
+        highContrast_ ? HighContrastLegendsOn(faceColour) : LegendColoursOn(faceColour);
     for (const KeyLegend& legend : info_.legends) {
         const LegendFont& font = LegendFontFor(legend.pixelSize, legend.bold);
         p.setFont(font.font);
-        p.setPen(legend.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        p.setPen(legend.red ? colours.red : colours.black);
         p.drawText(QPoint(in + legend.x, in + legend.y + font.ascent),
                    QString::fromUtf8(legend.text));
+    }
+}
+
+void QtKeyPanels::SetHighContrast(bool on) {
+    for (KeyCap* cap : caps_) {
+        cap->setHighContrast(on);
     }
 }
 

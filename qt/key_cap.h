@@ -13,6 +13,18 @@
 // What a screen reader calls a cap: its Russian legends, then the others ("Ф, A").
 QString AccessibleNameOf(const KeyPanelInfo& info);
 
+// The colours of a cap's legends on its face `face`: the Latin ones, the Russian ones.
+struct LegendColours {
+    QColor black;
+    QColor red;
+};
+LegendColours LegendColoursOn(const QColor& face);
+// The same at high contrast: both at 4.5:1 at least on any face.
+LegendColours HighContrastLegendsOn(const QColor& face);
+// A cap's face colour on screen; at high contrast the next-key mark differs from a resting face
+// in lightness too.
+QColor FaceColour(TColor color, bool highContrast);
+
 // One pictured key cap: a single border, a 6-pixel bevel raised or lowered, the cap's colour
 // over the whole face and its legends painted on it.
 class QPainter;
@@ -26,6 +38,8 @@ class KeyCap : public QWidget {
     bool lowered() const { return lowered_; }
     void setLowered(bool lowered);
     const KeyPanelInfo& info() const { return info_; }
+    // Every legend at 4.5:1 at least and the next-key mark dark, unlike any resting face.
+    void setHighContrast(bool on);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,9 +50,11 @@ class KeyCap : public QWidget {
     const KeyPanelInfo& info_;
     TColor color_ = clBtnFace;
     bool lowered_ = false;
+    bool highContrast_ = false;
     struct Face {
         TColor color;
         bool lowered;
+        bool highContrast;
         QSize size;
         qreal ratio;
         bool operator==(const Face&) const = default;
@@ -55,6 +71,7 @@ class QtKeyPanels : public IKeyPanels {
     void SetColor(KeyPanel panel, TColor color) override { Cap(panel)->setColor(color); }
     bool Lowered(KeyPanel panel) const override { return Cap(panel)->lowered(); }
     void SetLowered(KeyPanel panel, bool lowered) override { Cap(panel)->setLowered(lowered); }
+    void SetHighContrast(bool on);
     KeyCap* Cap(KeyPanel panel) const { return caps_[static_cast<std::size_t>(panel)]; }
 
   private:

@@ -80,6 +80,8 @@ KeyCommand KeyCommandOf(const QKeyEvent& event) {
                 return KeyCommand::kNextCourse;
             case Qt::Key_F5:
                 return KeyCommand::kAdaptiveLesson;
+            case Qt::Key_F6:
+                return KeyCommand::kHighContrast;
             case Qt::Key_F10:
                 return KeyCommand::kMenu;
             default:

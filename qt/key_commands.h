@@ -30,6 +30,7 @@ enum class KeyCommand {
     kSpeedDown,       // Ctrl+Down
     kErrorsUp,        // Ctrl+Right: the allowed errors' bar a step right
     kErrorsDown,      // Ctrl+Left
+    kHighContrast,    // F6: the keyboard's high-contrast colours on or off
 };
 
 // Whether a command moves a setting's scroll bar; such a command repeats while its key is held,

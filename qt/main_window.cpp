@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/tform1.h"
 #include "history/waiting_runs.h"
@@ -103,6 +106,11 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     ConnectCommands();
     form_->FormCreate();
     zoom_ = std::make_unique<WindowZoom>(*this, *client_, std::vector<QWidget*>{hints_});
+    normalSize_ = sizeHint();
+    Guarded(this, [this] {
+        highContrast_ = ProfileStore(settingsPath_).HighContrast();
+        keys_->SetHighContrast(highContrast_);
+    });
     Guarded(this, [this] {
         if (const int percent = ProfileStore(settingsPath_).Zoom(); percent != zoom::kNormal) {
             ApplyZoom(percent);
@@ -301,10 +309,16 @@ void MainWindow::BuildMenu() {
     n4_->setObjectName("N4");
 }
 
+void MainWindow::SetHighContrast(bool on) {
+    highContrast_ = on;
+    keys_->SetHighContrast(on);
+    Guarded(this, [&] { ProfileStore(settingsPath_).SetHighContrast(on); });
+}
+
 int MainWindow::Zoom() const { return zoom_->Percent(); }
 
 void MainWindow::SetZoom(int percent) {
-    percent = zoom::Valid(percent);
+    percent = FittingZoom(zoom::Valid(percent));
     if (percent == Zoom()) {
         return;
     }
@@ -333,6 +347,25 @@ void MainWindow::ApplyZoom(int percent) {
     }
 }
 
+// The zoom at which the window, framed, lies within its screen's free area (in the same
+// device-independent pixels as the window, so QT_SCALE_FACTOR and the desktop's scale are in
+// them). The first time a step is held back the learner is told why.
+int MainWindow::FittingZoom(int wanted) {
+    const QRect area = screenArea_ ? screenArea_() : screen()->availableGeometry();
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) {  // not framed yet: a title bar is reckoned with
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    const int taken = zoom::Fitting(wanted, {normalSize_.width(), normalSize_.height()},
+                                    {frame.left() + frame.right(), frame.top() + frame.bottom()},
+                                    {area.width(), area.height()});
+    if (taken < wanted && !toldZoomHeld_) {
+        toldZoomHeld_ = true;
+        hints_->ShowMessage(U("Крупнее окно не поместится на экране: увеличение %1 %").arg(taken));
+    }
+    return taken;
+}
+
 void MainWindow::PlaceIndicator() {
     const QRect last = menuBar()->actionGeometry(n2_);
     indicator_->setGeometry(last.right() + 1, 0, menuBar()->width() - last.right() - 1,
@@ -341,6 +374,10 @@ void MainWindow::PlaceIndicator() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The zoom kept may be too large for this screen: a smaller one is taken, not kept.
+    if (const int fitting = FittingZoom(Zoom()); fitting != Zoom()) {
+        ApplyZoom(fitting);
+    }
     PlaceIndicator();
     placement_->Shown();
 }
@@ -457,6 +494,9 @@ void MainWindow::RunCommand(KeyCommand command) {
             break;
         case KeyCommand::kErrorsDown:
             scrollBar2_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case KeyCommand::kHighContrast:
+            SetHighContrast(!highContrast_);
             break;
         case KeyCommand::kNone:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,7 +68,13 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
 
     // The window's size in percent of its size at 100 %, kept in the settings file.
     int Zoom() const;
+    // Takes the largest step up to `percent` at which the window fits the screen's free area.
     void SetZoom(int percent);
+    // The pictured keyboard's high-contrast colours (F6), kept in the settings file.
+    bool HighContrast() const { return highContrast_; }
+    void SetHighContrast(bool on);
+    // The screen's free area the window must fit, for tests; by default its screen's.
+    void SetScreenArea(std::function<QRect()> area) { screenArea_ = std::move(area); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +91,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     bool HandleKey(QObject* receiver, QKeyEvent* event);
     void RunCommand(KeyCommand command);
     void ApplyZoom(int percent);
+    int FittingZoom(int wanted);
     void TypeChars(const std::vector<std::optional<unsigned char>>& typed);
 
     QWidget* client_ = nullptr;
@@ -102,6 +110,10 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     Announcer* announcer_ = nullptr;
     MenuBarStyle* menuStyle_ = nullptr;
     std::unique_ptr<WindowZoom> zoom_;
+    QSize normalSize_;
+    std::function<QRect()> screenArea_;
+    bool toldZoomHeld_ = false;
+    bool highContrast_ = false;
     std::string settingsPath_;
 
     std::unique_ptr<QtTextArea> memo1_;

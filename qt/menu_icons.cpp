@@ -1,13 +1,20 @@
 #include "qt/menu_icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
-QIcon DrawMenuIcon(MenuIcon icon) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+namespace {
+
+constexpr int kDrawn = 16;        // the size the pictures are drawn at
+constexpr int kLeastZoomed = 24;  // below it a picture keeps its drawn size
+
+// One picture drawn at kDrawn pixels into `p`.
+void Draw(QPainter& p, MenuIcon icon) {
     switch (icon) {
         case MenuIcon::kStop:  // a red disc with a white bar
             p.setBrush(QColor(200, 0, 0));
@@ -57,5 +64,56 @@ QIcon DrawMenuIcon(MenuIcon icon) {
             }
             break;
     }
-    return QIcon(pixmap);
 }
+
+// A picture drawn anew at the size asked for once the window's zoom makes it larger, and at
+// its own size otherwise (as a one-pixmap icon is), so a zoomed menu shows it sharp.
+class MenuIconEngine : public QIconEngine {
+  public:
+    explicit MenuIconEngine(MenuIcon icon) : icon_(icon) {}
+
+    QIconEngine* clone() const override { return new MenuIconEngine(icon_); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return side >= kLeastZoomed ? QSize(side, side) : size.boundedTo(QSize(kDrawn, kDrawn));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize actual = actualSize(size, mode, state);
+        QPixmap drawn(std::max(actual.width(), kDrawn), std::max(actual.height(), kDrawn));
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(drawn.width() / static_cast<qreal>(kDrawn),
+                    drawn.height() / static_cast<qreal>(kDrawn));
+            Draw(p, icon_);
+        }
+        if (drawn.size() != actual) {  // asked smaller than drawn: shrunk, as an icon's pixmap is
+            drawn = drawn.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        if (mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        return drawn;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio =
+            painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), drawn);
+    }
+
+  private:
+    MenuIcon icon_;
+};
+
+}  // namespace
+
+QIcon DrawMenuIcon(MenuIcon icon) { return QIcon(new MenuIconEngine(icon)); }

@@ -9,6 +9,7 @@
 
 #include "history/adaptive_lesson.h"
 #include "history/drill.h"
+#include "qt/contrast.h"
 #include "qt/statistics/figure_text.h"
 #include "qt/statistics/figures_table.h"
 #include "qt/text_convert.h"
@@ -148,7 +149,11 @@ void CoursePage::Refresh() {
         for (int c = 0; c < kColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignCenter);
-            if (!typed) item->setForeground(table_->palette().color(QPalette::PlaceholderText));
+            if (!typed) {
+                // Faint, as a lesson not yet tried, yet readable on the desktop's colours.
+                item->setForeground(ReadableOn(table_->palette().color(QPalette::PlaceholderText),
+                                               table_->palette().color(QPalette::Base)));
+            }
             table_->setItem(lesson - 1, c, item);
         }
     }

@@ -1,6 +1,9 @@
 #include "qt/statistics/statistics_window.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,8 +13,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -30,6 +35,7 @@
 #include "qt/statistics/keyboard_page.h"
 #include "qt/statistics/layout_zoom.h"
 #include "qt/statistics/progress_page.h"
+#include "qt/statistics/zoom_style.h"
 #include "qt/zoom_scale.h"
 #include "text/utf8_message.h"
 
@@ -161,8 +167,28 @@ void StatisticsWindow::SetZoom(int percent) {
     zoom_ = percent;
     SetFontEverywhere(ScaledFont(normalFont_, to));
     layoutZoom_->Apply(to);
+    ZoomControls(to);
     for (LazyPage* page : pages_) page->SetZoom(to);
     ResizeForZoom(from, to);
+}
+
+void StatisticsWindow::ZoomControls(double factor) {
+    if (zoomStyle_ == nullptr) {
+        if (factor == 1.0) return;  // at 100 % the controls keep the application's style
+        zoomStyle_ = new ZoomStyle();
+        zoomStyle_->setParent(this);
+    }
+    zoomStyle_->SetFactor(factor);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (qobject_cast<QCheckBox*>(child) || qobject_cast<QRadioButton*>(child) ||
+            qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QComboBox*>(child) ||
+            qobject_cast<QScrollBar*>(child)) {
+            if (child->style() != zoomStyle_) {
+                child->setStyle(zoomStyle_);
+            }
+            child->updateGeometry();
+        }
+    }
 }
 
 void StatisticsWindow::ResizeForZoom(double from, double to) {

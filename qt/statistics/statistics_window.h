@@ -18,6 +18,7 @@ class FingersPage;
 class KeyFigures;
 class KeyboardPage;
 class LayoutZoom;
+class ZoomStyle;
 class LazyPage;
 class ProgressPage;
 class QLabel;
@@ -74,6 +75,7 @@ class StatisticsWindow : public QWidget {
   private:
     void AskAndSaveCsv();
     void ResizeForZoom(double from, double to);
+    void ZoomControls(double factor);
     void SetFontEverywhere(const QFont& font);
 
     const RunHistory& history_;
@@ -92,6 +94,8 @@ class StatisticsWindow : public QWidget {
     QFont normalFont_;
     int zoom_ = 100;
     std::unique_ptr<LayoutZoom> layoutZoom_;
+    // The check boxes', radio buttons' and spin boxes' parts at the zoom; made at the first zoom.
+    ZoomStyle* zoomStyle_ = nullptr;
     // The size last asked for and the size the screen allowed of it, so that a zoom taken back
     // gives back the size before it.
     QSize wanted_;

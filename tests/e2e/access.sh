@@ -3,6 +3,7 @@
 #   usage: access.sh PATH_TO_PROGRAM PATH_TO_LESSON_TEXT_TOOL PATH_TO_LOCK_GROUP_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+export E2E_SCREEN=${E2E_SCREEN:-1280x1024}  # room for the window at 150 %
 source "$here/lib.sh"
 setup_e2e "$@"
 
@@ -115,14 +116,14 @@ window_width() {
 # Ctrl+= twice makes the window 150 %: its client area, the pictured keys with it, and the
 # zoom is there again after a restart; Ctrl+0 goes back to 100 %.
 zoom_scales_the_window_and_lasts() {
-  printf '[ROOT]\nfirst=1\nTop=10\nLeft=10\n' > "$ini"
+  printf '[ROOT]\nfirst=1\nTop=10\nLeft=400\n' > "$ini"
   start_app
   local win
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
   move_pointer_into "$win" 300 300 || fail "the pointer is not over the window"
   xdotool key ctrl+equal ctrl+equal
-  # 150 % wide, and wider than the screen, it stands at its left edge.
-  eventually window_is "$win" 1094 0 || fail "at 150 % the window is $WIDTH wide at x $X"
+  # 150 % wide, grown past the screen's right edge, it is brought back to it.
+  eventually window_is "$win" 1094 186 || fail "at 150 % the window is $WIDTH wide at x $X"
   # The A key's face (home-row blue) at 1.5 times its place at 100 %.
   local top=$((Y + HEIGHT - 674))
   wait_screen_pixel $((X + 144 + 30)) $((top + 456 + 30)) "170,170,255" ||
@@ -134,7 +135,7 @@ zoom_scales_the_window_and_lasts() {
   [ "$(ini_value ROOT Zoom "$ini")" = 150 ] || fail "Zoom=$(ini_value ROOT Zoom "$ini")"
   start_app
   win=$(wait_window "TAPPALUNDO 1.0") || fail "no window after the restart"
-  eventually window_is "$win" 1094 0 || fail "after a restart the window is $WIDTH wide"
+  eventually window_is "$win" 1094 186 || fail "after a restart the window is $WIDTH wide at x $X"
   move_pointer_into "$win" 300 300 || fail "the pointer is not over the window"
   xdotool key ctrl+0
   eventually equals 729 window_width "$win" ||

@@ -115,6 +115,25 @@ TEST(ZoomLevel, StepsByAQuarterBetweenOneAndThreeTimes) {
     }
 }
 
+// The window of 729 × 466 at 100 %, framed by 2 × 2 and a title bar of 24, on real screens.
+TEST(ZoomLevel, TakesTheLargestStepAtWhichTheWindowFitsTheScreen) {
+    struct Case {
+        int wanted;
+        zoom::Extent available;
+        int taken;
+    };
+    const Case cases[] = {
+        {300, {1920, 1080}, 225}, {300, {1920, 1050}, 200}, {200, {1280, 1024}, 175},
+        {300, {1280, 1024}, 175}, {125, {1920, 1080}, 125}, {300, {3840, 2160}, 300},
+        {300, {800, 600}, 100},   {150, {640, 480}, 100},   {999, {1280, 1024}, 175},
+        {200, {1462, 1024}, 200}, {200, {1461, 1024}, 175},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zoom::Fitting(c.wanted, {729, 466}, {4, 26}, c.available), c.taken)
+            << c.wanted << " on " << c.available.width << " x " << c.available.height;
+    }
+}
+
 TEST(ProfileStore, ZoomIsKeptInRootAndReadBackValid) {
     TempDir dir;
     ProfileStore store(dir / "t.ini");

@@ -26,20 +26,33 @@ AdaptiveState StateOf(std::vector<LetterProgress> letters) {
     return state;
 }
 
-// The pixels of the strip as drawn whose colour is a clear green.
-int GreenPixels(AdaptiveStrip& strip) {
+// The pixels of the strip as drawn whose colour is a clear blue.
+int BluePixels(AdaptiveStrip& strip) {
     const QImage image = strip.grab().toImage();
     int green = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.hsvSaturation() > 120 && c.hsvHue() >= 90 && c.hsvHue() <= 150) ++green;
+            if (c.hsvSaturation() > 120 && c.hsvHue() >= 190 && c.hsvHue() <= 240) ++green;
         }
     }
     return green;
 }
 
-TEST(AdaptiveStripWidget, GreenOnlyAtTheTargetAndTheTipSaysWhatHoldsTheNextBack) {
+// The pixels of the strip that differ from its background.
+int Ink(AdaptiveStrip& strip) {
+    const QImage image = strip.grab().toImage();
+    const QColor background = image.pixelColor(0, 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += image.pixelColor(x, y) != background;
+    }
+    return ink;
+}
+
+// Blue at the target, orange holding the next back, grey on the way: apart for eyes short of red
+// or green cones too; a letter at the target also bears a tick.
+TEST(AdaptiveStripWidget, BlueOnlyAtTheTargetAndTheTipSaysWhatHoldsTheNextBack) {
     const LetterProgress atTarget = Letter('a', 1, 450);    // one miss is forgiven
     const LetterProgress nearlyFast = Letter('b', 0, 540);  // 111 cpm: on its way, holds none
     const LetterProgress twoMisses = Letter('c', 2, 450);   // on its way, holds none
@@ -47,20 +60,24 @@ TEST(AdaptiveStripWidget, GreenOnlyAtTheTargetAndTheTipSaysWhatHoldsTheNextBack)
     const LetterProgress slow = Letter('e', 0, 1500);       // 40 cpm: holds the next back
     struct Case {
         const LetterProgress& letter;
-        int hueFrom, hueTo;
+        int hueFrom, hueTo;  // -1: grey
     };
     for (const bool dark : {false, true}) {
-        for (const Case& c : {Case{atTarget, 120, 120}, Case{nearlyFast, 40, 60},
-                              Case{twoMisses, 40, 60}, Case{missed, 0, 30}, Case{slow, 0, 30}}) {
-            const int hue = AdaptiveStrip::LetterColour(c.letter, kTarget, dark).hsvHue();
-            EXPECT_GE(hue, c.hueFrom) << c.letter.ch;
-            EXPECT_LE(hue, c.hueTo) << c.letter.ch;
+        for (const Case& c : {Case{atTarget, 200, 230}, Case{nearlyFast, -1, -1},
+                              Case{twoMisses, -1, -1}, Case{missed, 15, 40}, Case{slow, 15, 40}}) {
+            const QColor colour = AdaptiveStrip::LetterColour(c.letter, kTarget, dark);
+            if (c.hueFrom < 0) {
+                EXPECT_LT(colour.hsvSaturation(), 20) << c.letter.ch;
+                continue;
+            }
+            EXPECT_GE(colour.hsvHue(), c.hueFrom) << c.letter.ch;
+            EXPECT_LE(colour.hsvHue(), c.hueTo) << c.letter.ch;
         }
     }
 
     AdaptiveStrip strip(nullptr, QRect(0, 0, 400, 15));
     strip.ShowAdaptive(StateOf({nearlyFast, twoMisses, missed, slow}));
-    EXPECT_EQ(GreenPixels(strip), 0) << "no letter is at the target";
+    EXPECT_EQ(BluePixels(strip), 0) << "no letter is at the target";
     const QString waits = QString::fromUtf8(
         "Следующую букву «g» держат: d: 3 ошибки из 30; e: 40 зн/мин при нужных 120.");
     EXPECT_TRUE(strip.toolTip().endsWith(waits)) << strip.toolTip().toStdString();
@@ -69,7 +86,13 @@ TEST(AdaptiveStripWidget, GreenOnlyAtTheTargetAndTheTipSaysWhatHoldsTheNextBack)
         QString::fromUtf8("d 133 зн/мин, 90 %, нажатий 30 — держит следующую")));
 
     strip.ShowAdaptive(StateOf({atTarget, Letter('b', 0, 560)}));
-    EXPECT_GT(GreenPixels(strip), 0) << "the letter at the target";
+    EXPECT_GT(BluePixels(strip), 0) << "the letter at the target";
+    // Whatever the colours seen, the letter at the target bears more ink: its tick.
+    const int withTick = Ink(strip);
+    LetterProgress notQuite = atTarget;
+    notQuite.reached = false;
+    strip.ShowAdaptive(StateOf({notQuite, Letter('b', 0, 560)}));
+    EXPECT_GT(withTick, Ink(strip) + 10) << "the tick";
     EXPECT_TRUE(strip.toolTip().endsWith(
         QString::fromUtf8("Следующую букву «g» держит скорость: 118 зн/мин при нужных 120.")))
         << strip.toolTip().toStdString();

@@ -17,14 +17,18 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
 #include "profiles/profile_store.h"
+#include "qt/hint_overlay.h"
 #include "qt/main_window.h"
+#include "qt/menu_icons.h"
 #include "qt/window_zoom.h"
 
 namespace {
@@ -313,6 +317,11 @@ struct Zoom : ::testing::Test {
     TempDir dir;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(dir / "tappalundo.ini");
 
+    // A screen the window fits at every zoom, unless a test gives a smaller one.
+    Zoom() {
+        window->SetScreenArea([] { return QRect(0, 0, 4000, 3000); });
+    }
+
     QRect InClient(const char* name) {
         auto* w = window->findChild<QWidget*>(name);
         return QRect(w->mapTo(window->client(), QPoint(0, 0)), w->size());
@@ -364,6 +373,68 @@ TEST_F(Zoom, IsKeptAfterARestart) {
     window = std::make_unique<MainWindow>(dir / "tappalundo.ini");
     EXPECT_EQ(window->Zoom(), 175);
     EXPECT_EQ(window->client()->size(), QSize(1276, 786));
+}
+
+// On a screen too small for the step asked for, the largest that fits is taken, the learner is
+// told once, and the zoom kept stays the one asked for when the window opens on a small screen.
+TEST_F(Zoom, NeverMakesTheWindowLargerThanTheScreensFreeArea) {
+    struct Case {
+        QRect area;
+        int asked;
+        int taken;
+    };
+    const Case cases[] = {
+        {{0, 0, 1920, 1080}, 300, 225},  {{0, 0, 1920, 1040}, 300, 200},
+        {{0, 24, 1280, 1000}, 200, 175}, {{0, 0, 1280, 1024}, 300, 175},
+        {{0, 0, 800, 600}, 150, 100},    {{0, 0, 2560, 1440}, 300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area.width() * 10000 + c.area.height());
+        window = std::make_unique<MainWindow>(dir / "tappalundo.ini");
+        window->SetScreenArea([&c] { return c.area; });
+        window->show();
+        const int frameHeight = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        window->SetZoom(c.asked);
+        EXPECT_EQ(window->Zoom(), c.taken);
+        EXPECT_LE(window->width(), c.area.width());
+        EXPECT_LE(window->height() + frameHeight, c.area.height());
+        if (c.taken < c.asked) {
+            EXPECT_TRUE(window->hints()->isVisible());
+            EXPECT_TRUE(window->hints()->text().contains(QString::number(c.taken)))
+                << window->hints()->text().toStdString();
+            window->hints()->hide();
+            window->SetZoom(c.asked);  // told once
+            EXPECT_FALSE(window->hints()->isVisible());
+        }
+    }
+    // Kept at 300 %, opened on a small screen: the smaller zoom is taken and 300 % stays kept.
+    window->SetZoom(300);
+    window = std::make_unique<MainWindow>(dir / "tappalundo.ini");
+    window->SetScreenArea([] { return QRect(0, 0, 1280, 1024); });
+    window->show();
+    EXPECT_EQ(window->Zoom(), 175);
+    EXPECT_EQ(ProfileStore(dir / "tappalundo.ini").Zoom(), 300);
+}
+
+// The menu's pictures are drawn anew at the zoomed size, sharp, not left at 16 pixels; at 100 %
+// they keep their size, and the statistics button's stays 16 in its 20-pixel place.
+TEST_F(Zoom, MenuPicturesAreDrawnAtTheZoomedSize) {
+    for (const MenuIcon icon : {MenuIcon::kOpenFile, MenuIcon::kStop, MenuIcon::kStatistics}) {
+        const QIcon drawn = DrawMenuIcon(icon);
+        EXPECT_EQ(drawn.actualSize(QSize(16, 16)), QSize(16, 16));
+        EXPECT_EQ(drawn.actualSize(QSize(20, 20)), QSize(16, 16));
+        EXPECT_EQ(drawn.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+        EXPECT_EQ(drawn.pixmap(QSize(48, 48), QIcon::Disabled).size(), QSize(48, 48));
+        // Drawn, not blown up: the larger picture has more than 9 times the small one's edges.
+        const QImage small = drawn.pixmap(QSize(16, 16)).toImage();
+        const QImage large = drawn.pixmap(QSize(48, 48)).toImage();
+        EXPECT_NE(large, small.scaled(48, 48));
+    }
+    window->show();
+    window->SetZoom(300);
+    auto* button = window->findChild<QToolButton*>("StatisticsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->icon().actualSize(button->iconSize()), QSize(60, 60));
 }
 
 TEST_F(Zoom, KeysTypedAtAnyZoomReachTheRun) {

@@ -10,6 +10,10 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineSeries>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -143,6 +147,44 @@ TEST_F(StatisticsAccessTest, FollowsTheZoomInSizeAndDrawingAndComesBackWhole) {
     EXPECT_EQ(Sizes(window), at100);
     EXPECT_EQ(window.size(), size100);
     EXPECT_EQ(Picture(window.keyboard()->heatMap()), heatMap100);
+}
+
+// The check boxes', radio buttons' and spin boxes' parts the style draws at a fixed size grow
+// with the zoom's text, and are the style's own again at 100 %.
+TEST_F(StatisticsAccessTest, CheckBoxesRadioButtonsAndSpinArrowsFollowTheZoom) {
+    ShowLoaded(window);
+    const auto indicator = [](QWidget* w, QStyle::PixelMetric metric) {
+        return w->style()->pixelMetric(metric, nullptr, w);
+    };
+    const auto upArrow = [](QAbstractSpinBox* box) {
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_All;
+        return box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
+    };
+    QCheckBox* check = window.findChild<QCheckBox*>();
+    QRadioButton* radio = window.findChild<QRadioButton*>();
+    QAbstractSpinBox* spin = window.findChild<QAbstractSpinBox*>();
+    ASSERT_TRUE(check && radio && spin);
+    const int check100 = indicator(check, QStyle::PM_IndicatorWidth);
+    const int radio100 = indicator(radio, QStyle::PM_ExclusiveIndicatorHeight);
+    const int arrow100 = upArrow(spin).width();
+    const int spinWidth100 = spin->sizeHint().width();
+
+    window.SetZoom(300);
+    QApplication::processEvents();
+    EXPECT_EQ(indicator(check, QStyle::PM_IndicatorWidth), 3 * check100);
+    EXPECT_EQ(indicator(check, QStyle::PM_IndicatorHeight), 3 * check100);
+    EXPECT_EQ(indicator(radio, QStyle::PM_ExclusiveIndicatorHeight), 3 * radio100);
+    EXPECT_NEAR(upArrow(spin).width(), 3 * arrow100, 1);
+    EXPECT_GT(spin->sizeHint().width(), spinWidth100 + arrow100);
+    // The larger indicator has room: the box is at least as tall as it.
+    EXPECT_GE(check->sizeHint().height(), 3 * check100);
+
+    window.SetZoom(100);
+    QApplication::processEvents();
+    EXPECT_EQ(indicator(check, QStyle::PM_IndicatorWidth), check100);
+    EXPECT_EQ(upArrow(spin).width(), arrow100);
 }
 
 // A learner who cannot see the charts ticks "Таблица" from the keyboard, and Tab then takes

@@ -24,6 +24,7 @@
 #include "history/history_csv.h"
 #include "history/sqlite_run_history.h"
 #include "keyboard/fingers.h"
+#include "qt/contrast.h"
 #include "qt/statistics/course_page.h"
 #include "qt/statistics/figure_text.h"
 #include "qt/statistics/fingers_page.h"
@@ -329,6 +330,32 @@ TEST_F(StatisticsWindowTest, TrainButtonShowsOnlyWithACallback) {
     EXPECT_EQ(trained, 1);
     window.SetOnTrainWeakKeys({});
     EXPECT_FALSE(window.trainButton()->isVisible());
+}
+
+// A lesson not tried yet is written faint on the course page, yet readable on the table's base in
+// a light palette and in a dark one whose faint colour barely differs from the base.
+TEST_F(StatisticsWindowTest, UntriedLessonsAreFaintYetReadable) {
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(35, 38, 41));
+    dark.setColor(QPalette::Text, QColor(239, 240, 241));
+    dark.setColor(QPalette::PlaceholderText, QColor(45, 48, 52));
+    QPalette light;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (const QPalette& palette : {light, dark}) {
+        SqliteRunHistory empty{":memory:"};
+        StatisticsWindow shown{empty, kAnna, RussianCourse(), kMinSpeed, kMaxErrors, nullptr};
+        shown.setPalette(palette);
+        shown.course()->EnsureLoaded();
+        const QColor base = shown.course()->table()->palette().color(QPalette::Base);
+        const QColor faint = shown.course()->table()->item(4, 1)->foreground().color();
+        EXPECT_GE(ContrastRatio(Over(faint, base), base), kReadableContrast)
+            << faint.name(QColor::HexArgb).toStdString();
+        EXPECT_LT(ContrastRatio(Over(faint, base), base),
+                  ContrastRatio(palette.color(QPalette::Text), base))
+            << "fainter than a lesson tried";
+    }
 }
 
 }  // namespace
