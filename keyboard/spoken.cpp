@@ -1,6 +1,7 @@
 #include "keyboard/spoken.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -141,6 +142,10 @@ std::string SpokenNext(std::u32string_view text, int cursor, SpeakNext mode) {
 }
 
 std::string SpokenWrongKey(char32_t expected) { return "нужно " + SpokenChar(expected); }
+
+std::string SpokenErrorDots(int level, int dots) {
+    return "ошибок " + std::to_string(level) + " из " + std::to_string(dots) + " допустимых";
+}
 
 std::string SpokenCaption(std::string_view caption) {
     std::string out(caption);

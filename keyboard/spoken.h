@@ -21,5 +21,8 @@ std::string SpokenNext(std::u32string_view text, int cursor, SpeakNext mode);
 // A wrong key: the character that was wanted, briefly ("нужно вэ").
 std::string SpokenWrongKey(char32_t expected);
 
+// The error indicator: `level` of its `dots` filled ("ошибок 7 из 20 допустимых").
+std::string SpokenErrorDots(int level, int dots);
+
 // The window's caption as a sentence: "anna------->урок:1" is "anna, урок 1".
 std::string SpokenCaption(std::string_view caption);

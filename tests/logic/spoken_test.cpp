@@ -81,6 +81,7 @@ TEST(SpokenMessages, AreShortAndSayTheCause) {
     EXPECT_EQ(HintCause(TypingHint::kSwitchToEnglish), "английская раскладка выключена");
     EXPECT_EQ(HintCause(TypingHint::kSignInOrOpenFile), HintText(TypingHint::kSignInOrOpenFile));
     EXPECT_EQ(HintCause(TypingHint::kNone), "");
+    EXPECT_EQ(SpokenErrorDots(7, 20), "ошибок 7 из 20 допустимых");
     EXPECT_EQ(SpokenCaption("anna------->урок:1"), "anna, урок 1");
     EXPECT_EQ(SpokenCaption("anna------->English, урок:3"), "anna, English, урок 3");
     EXPECT_EQ(SpokenCaption("TAPPALUNDO"), "TAPPALUNDO");
