@@ -72,6 +72,8 @@ int ProfileStore::Zoom() const {
 
 void ProfileStore::SetZoom(int percent) { file_.WriteInteger(kRoot, kZoom, zoom::Valid(percent)); }
 
+std::string ProfileStore::SpeakNext() const { return file_.ReadString(kRoot, kSpeakNext, ""); }
+
 bool ProfileStore::Exists(const std::string& key) const {
     return file_.ReadInteger(Section(key), kLesson, 0) != 0;
 }

@@ -33,6 +33,8 @@ class ProfileStore {
     void SetLastFolder(const std::string& folder);
     int Zoom() const;  // a valid zoom (profiles/zoom_level.h); 100 until one is saved
     void SetZoom(int percent);
+    // What is said of the text after each right key, as written ("" until one is set).
+    std::string SpeakNext() const;
 
     // Profiles, each named by its profile key.
     bool Exists(const std::string& key) const;

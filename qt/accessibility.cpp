@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "keyboard/spoken.h"
+#include "qt/error_indicator.h"
 #include "qt/text_view.h"
 
 namespace {
@@ -79,7 +81,43 @@ class AnnouncerAccessible : public QAccessibleWidget {
     }
 };
 
+// The twenty dots: how many are filled, and what that means.
+class ErrorIndicatorAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit ErrorIndicatorAccessible(ErrorDotsStandIn* dots)
+        : QAccessibleWidget(dots, QAccessible::Indicator) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QString::fromUtf8("ошибки");
+        }
+        if (t == QAccessible::Value || t == QAccessible::Description) {
+            return QString::fromStdString(SpokenErrorDots(dots()->Level(), kDots));
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return dots()->Level(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return kDots; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    static constexpr int kDots = 20;
+    ErrorDotsStandIn* dots() const { return static_cast<ErrorDotsStandIn*>(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* dots = dynamic_cast<ErrorDotsStandIn*>(object)) {
+        return new ErrorIndicatorAccessible(dots);
+    }
     if (auto* view = dynamic_cast<TextView*>(object)) {
         return new TextViewAccessible(view);
     }
@@ -113,8 +151,30 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Announcer::Announce(const QString& message) {
-    message_ = message;
+void Announcer::Announce(const QString& message) { Post(message, false); }
+
+void Announcer::AnnounceInPassing(const QString& message) { Post(message, true); }
+
+void Announcer::Post(const QString& message, bool passing) {
+    if (message.isEmpty()) {
+        return;
+    }
+    if (!pending_ || passing_) {
+        message_ = message;
+        passing_ = passing;
+        if (!pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(this, &Announcer::Show, Qt::QueuedConnection);
+        }
+        return;
+    }
+    if (!passing) {
+        message_ += QStringLiteral(", ") + message;
+    }
+}
+
+void Announcer::Show() {
+    pending_ = false;
     if (!QAccessible::isActive()) {
         return;
     }
@@ -127,15 +187,4 @@ void Announcer::Announce(const QString& message) {
     QAccessible::updateAccessibility(&alert);
 }
 
-QString SpokenChar(QChar c) {
-    if (c == QLatin1Char(' ')) {
-        return QString::fromUtf8("пробел");
-    }
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-        return QStringLiteral("Enter");
-    }
-    if (c == QLatin1Char('\t')) {
-        return QStringLiteral("Tab");
-    }
-    return QString(c);
-}
+QString SpokenChar(QChar c) { return QString::fromStdString(SpokenChar(char32_t{c.unicode()})); }

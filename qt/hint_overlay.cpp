@@ -69,7 +69,7 @@ void HintOverlay::ShowHint(TypingHint hint) {
     show();
     shown_->start(kShownMs);
     if (onShown_) {
-        onShown_(this->text());
+        onShown_(hint);
     }
 }
 
