@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <tuple>
 
 #include "keyboard/spoken.h"
 #include "qt/error_indicator.h"
@@ -59,6 +60,28 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // Lines as shown on the screen, wrapped; words and the rest as Qt finds them in the text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        }
+        return Line(view()->linePos(offset).line, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+        }
+        return Line(view()->linePos(offset).line - 1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+        }
+        return Line(view()->linePos(offset).line + 1, start, end);
+    }
     QString attributes(int offset, int* start, int* end) const override {
         *start = offset;
         *end = offset + 1;
@@ -67,6 +90,14 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
 
   private:
     TextView* view() const { return static_cast<TextView*>(widget()); }
+    QString Line(int line, int* start, int* end) const {
+        if (line < 0 || line >= view()->displayedLines()) {
+            *start = *end = -1;
+            return {};
+        }
+        std::tie(*start, *end) = view()->lineSpan(line);
+        return text(*start, *end);
+    }
 };
 
 class AnnouncerAccessible : public QAccessibleWidget {

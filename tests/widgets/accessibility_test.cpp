@@ -186,6 +186,46 @@ TEST_F(Access, AFileIsReadByItsFirstLine) {
     EXPECT_EQ(window.announcer()->Message(), QString::fromUtf8("Щи да"));
 }
 
+// A long line wraps on the screen: a screen reader reads it line by line as shown, and the
+// word at the caret.
+TEST_F(Access, TheTextIsReadByTheLinesShownAndByWords) {
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += "слово ";
+    WriteFile(dir / "text.txt", words + "\nконец");
+    window.form().OpenTextFile(dir / "text.txt");
+    window.show();
+    QAccessibleTextInterface* text = Of("Memo1")->textInterface();
+    const auto* view = window.findChild<TextView*>("Memo1");
+    ASSERT_GT(view->displayedLines(), 2);
+    int start = 0;
+    int end = 0;
+    QString joined;
+    for (int offset = 0; offset < text->characterCount(); offset = end) {
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        ASSERT_EQ(start, offset);
+        ASSERT_GT(end, start);
+        EXPECT_LT(line.size(), 240);  // a line as shown, not the paragraph
+        for (int i = start; i < end - 1; ++i) {
+            EXPECT_EQ(text->characterRect(i).top(), text->characterRect(start).top()) << i;
+        }
+        joined += line;
+    }
+    EXPECT_EQ(joined, text->text(0, text->characterCount()));
+    const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, first.size());
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_EQ(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end), first);
+    EXPECT_TRUE(text->textBeforeOffset(0, QAccessible::LineBoundary, &start, &end).isEmpty());
+    EXPECT_EQ(start, -1);
+    for (const char* typed : {"с", "л"}) {
+        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, QString::fromUtf8(typed),
+                            Qt::NoModifier);
+    }
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::WordBoundary, &start, &end),
+              QString::fromUtf8("слово"));
+}
+
 TEST_F(Access, TheEndOfARunIsAnnounced) {
     WriteFile(dir / "text.txt", "ab");
     window.form().OpenTextFile(dir / "text.txt");
