@@ -59,3 +59,19 @@ std::string_view HintText(TypingHint hint) {
     }
     return {};
 }
+
+std::string_view HintCause(TypingHint hint) {
+    switch (hint) {
+        case TypingHint::kSwitchToRussian:
+            return "русская раскладка выключена";
+        case TypingHint::kSwitchToEnglish:
+            return "английская раскладка выключена";
+        case TypingHint::kCapsLockOn:
+            return "включён Caps Lock";
+        case TypingHint::kSignInOrOpenFile:
+            return HintText(hint);
+        case TypingHint::kNone:
+            break;
+    }
+    return {};
+}

@@ -23,3 +23,6 @@ TypingHint HintForWrongKey(unsigned char expected, std::optional<unsigned char> 
 
 // The hint's text, UTF-8; empty for kNone.
 std::string_view HintText(TypingHint hint);
+// The hint's cause as a screen reader says it beside the wrong key ("включён Caps Lock");
+// empty for kNone.
+std::string_view HintCause(TypingHint hint);

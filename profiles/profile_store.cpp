@@ -78,6 +78,8 @@ void ProfileStore::SetHighContrast(bool on) {
     file_.WriteInteger(kRoot, kHighContrast, on ? 1 : 0);
 }
 
+std::string ProfileStore::SpeakNext() const { return file_.ReadString(kRoot, kSpeakNext, ""); }
+
 bool ProfileStore::Exists(const std::string& key) const {
     return file_.ReadInteger(Section(key), kLesson, 0) != 0;
 }

@@ -37,6 +37,9 @@ class ProfileStore {
     bool HighContrast() const;
     void SetHighContrast(bool on);
 
+    // What is said of the text after each right key, as written ("" until one is set).
+    std::string SpeakNext() const;
+
     // Profiles, each named by its profile key.
     bool Exists(const std::string& key) const;
     // Creates a profile on lesson 1 and counts it, in one locked step each; the new user count.

@@ -17,6 +17,8 @@ inline constexpr const char* kLastFolder = "LastFolder";
 // The main window's zoom in percent.
 inline constexpr const char* kZoom = "Zoom";
 inline constexpr const char* kHighContrast = "HighContrast";
+// What a screen reader is told after each right key: "char", "word" or "none".
+inline constexpr const char* kSpeakNext = "SpeakNext";
 
 inline constexpr const char* kLesson = "Lesson";
 inline constexpr const char* kSpeedSettings = "SpeedSetings";

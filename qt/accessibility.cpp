@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <tuple>
 
+#include "keyboard/spoken.h"
+#include "qt/error_indicator.h"
 #include "qt/text_view.h"
 
 namespace {
@@ -57,6 +60,28 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // Lines as shown on the screen, wrapped; words and the rest as Qt finds them in the text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        }
+        return Line(view()->linePos(offset).line, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+        }
+        return Line(view()->linePos(offset).line - 1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+        }
+        return Line(view()->linePos(offset).line + 1, start, end);
+    }
     QString attributes(int offset, int* start, int* end) const override {
         *start = offset;
         *end = offset + 1;
@@ -65,6 +90,14 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
 
   private:
     TextView* view() const { return static_cast<TextView*>(widget()); }
+    QString Line(int line, int* start, int* end) const {
+        if (line < 0 || line >= view()->displayedLines()) {
+            *start = *end = -1;
+            return {};
+        }
+        std::tie(*start, *end) = view()->lineSpan(line);
+        return text(*start, *end);
+    }
 };
 
 class AnnouncerAccessible : public QAccessibleWidget {
@@ -79,7 +112,43 @@ class AnnouncerAccessible : public QAccessibleWidget {
     }
 };
 
+// The twenty dots: how many are filled, and what that means.
+class ErrorIndicatorAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit ErrorIndicatorAccessible(ErrorDotsStandIn* dots)
+        : QAccessibleWidget(dots, QAccessible::Indicator) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QString::fromUtf8("ошибки");
+        }
+        if (t == QAccessible::Value || t == QAccessible::Description) {
+            return QString::fromStdString(SpokenErrorDots(dots()->Level(), kDots));
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return dots()->Level(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return kDots; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    static constexpr int kDots = 20;
+    ErrorDotsStandIn* dots() const { return static_cast<ErrorDotsStandIn*>(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* dots = dynamic_cast<ErrorDotsStandIn*>(object)) {
+        return new ErrorIndicatorAccessible(dots);
+    }
     if (auto* view = dynamic_cast<TextView*>(object)) {
         return new TextViewAccessible(view);
     }
@@ -113,8 +182,30 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Announcer::Announce(const QString& message) {
-    message_ = message;
+void Announcer::Announce(const QString& message) { Post(message, false); }
+
+void Announcer::AnnounceInPassing(const QString& message) { Post(message, true); }
+
+void Announcer::Post(const QString& message, bool passing) {
+    if (message.isEmpty()) {
+        return;
+    }
+    if (!pending_ || passing_) {
+        message_ = message;
+        passing_ = passing;
+        if (!pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(this, &Announcer::Show, Qt::QueuedConnection);
+        }
+        return;
+    }
+    if (!passing) {
+        message_ += QStringLiteral(", ") + message;
+    }
+}
+
+void Announcer::Show() {
+    pending_ = false;
     if (!QAccessible::isActive()) {
         return;
     }
@@ -127,15 +218,4 @@ void Announcer::Announce(const QString& message) {
     QAccessible::updateAccessibility(&alert);
 }
 
-QString SpokenChar(QChar c) {
-    if (c == QLatin1Char(' ')) {
-        return QString::fromUtf8("пробел");
-    }
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-        return QStringLiteral("Enter");
-    }
-    if (c == QLatin1Char('\t')) {
-        return QStringLiteral("Tab");
-    }
-    return QString(c);
-}
+QString SpokenChar(QChar c) { return QString::fromStdString(SpokenChar(char32_t{c.unicode()})); }

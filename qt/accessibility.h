@@ -13,16 +13,27 @@ void InstallAccessibility();
 void TellFocus(QWidget* textView);
 
 // Says a short message: an invisible notification whose text changes and which shows anew each
-// time; a screen reader (Orca) reads it out as it appears.
+// time; a screen reader (Orca) reads it out as it appears. The messages of one event (a key, a
+// command) are joined into one, shown once the event is handled: a second notification at once
+// would cut the first off.
 class Announcer : public QWidget {
   public:
     explicit Announcer(QWidget* parent);
     void Announce(const QString& message);
+    // A message soon out of date (the character to type next): a later one of the same event
+    // loop pass replaces it, and it gives way to any other.
+    void AnnounceInPassing(const QString& message);
+    // The message said, or to be said once the current event is handled.
     const QString& Message() const { return message_; }
 
   private:
+    void Post(const QString& message, bool passing);
+    void Show();
+
     QString message_;
+    bool pending_ = false;
+    bool passing_ = false;  // the message pending is one in passing
 };
 
-// The name a screen reader gives a character to type: "пробел", "Enter" or the character.
+// The name a screen reader gives a character to type: "пробел", "Enter", "заглавная эф".
 QString SpokenChar(QChar c);

@@ -1,5 +1,6 @@
 #include "qt/error_indicator.h"
 
+#include <QAccessible>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
@@ -15,6 +16,28 @@ ErrorIndicator::ErrorIndicator(QWidget* menuBar, DrawHandler draw)
 
 TRect ErrorIndicator::ItemRect() const {
     return {0, 0, kItemWidth, static_cast<int>(std::lround(height() / zoom_))};
+}
+
+bool ErrorIndicator::SetLevel(int level) {
+    const bool grew = level > level_;
+    if (level != level_) {
+        level_ = level;
+        if (standIn_ != nullptr && QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(standIn_, level);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    return grew;
+}
+
+void ErrorIndicator::ExposeIn(QWidget* parent) { standIn_ = new ErrorDotsStandIn(parent, this); }
+
+ErrorDotsStandIn::ErrorDotsStandIn(QWidget* parent, const ErrorIndicator* indicator)
+    : QWidget(parent), indicator_(indicator) {
+    setObjectName("ErrorDots");
+    setFixedSize(0, 0);  // the dots are drawn in the menu bar
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void ErrorIndicator::SetZoom(double factor) {

@@ -23,6 +23,12 @@ class ErrorIndicator : public QWidget {
     // The window's zoom: the drawing at 100 % is scaled by `factor`.
     void SetZoom(double factor);
     static constexpr int kItemWidth = 20;
+    // How many dots are filled, for a screen reader; true when it grew.
+    bool SetLevel(int level);
+    int Level() const { return level_; }
+    // A screen reader finds no widget in the menu bar, only its items: the dots are read
+    // through an invisible stand-in among `parent`'s controls ("ErrorDots").
+    void ExposeIn(QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,4 +38,16 @@ class ErrorIndicator : public QWidget {
     std::function<void()> onFirstPaint_;
     bool painted_ = false;
     double zoom_ = 1.0;
+    int level_ = 0;
+    QWidget* standIn_ = nullptr;
+};
+
+// The error indicator's stand-in for a screen reader.
+class ErrorDotsStandIn : public QWidget {
+  public:
+    ErrorDotsStandIn(QWidget* parent, const ErrorIndicator* indicator);
+    int Level() const { return indicator_->Level(); }
+
+  private:
+    const ErrorIndicator* indicator_;
 };

@@ -73,7 +73,7 @@ void HintOverlay::ShowMessage(const QString& message) {
     show();
     shown_->start(kShownMs);
     if (onShown_) {
-        onShown_(this->text());
+        onShown_(hint);
     }
 }
 

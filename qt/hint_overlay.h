@@ -23,8 +23,8 @@ class HintOverlay : public QLabel, public IHintView {
     void ShowMessage(const QString& message);
     // The strip moved or grew (the window's zoom).
     void SetStrip(const QRect& strip);
-    // Called with each hint's text as it shows (for a screen reader).
-    void SetOnShown(std::function<void(const QString&)> handler) { onShown_ = std::move(handler); }
+    // Called with each hint as it shows (for a screen reader).
+    void SetOnShown(std::function<void(TypingHint)> handler) { onShown_ = std::move(handler); }
 
     static constexpr int kShownMs = 4000;
 
@@ -35,5 +35,5 @@ class HintOverlay : public QLabel, public IHintView {
     QGraphicsOpacityEffect* opacity_;
     QPropertyAnimation* fade_;
     QTimer* shown_;
-    std::function<void(const QString&)> onShown_;
+    std::function<void(TypingHint)> onShown_;
 };

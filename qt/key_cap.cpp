@@ -20,7 +20,12 @@ QString AccessibleNameOf(const KeyPanelInfo& info) {
         }
     }
     const QStringList all = red + black;
-    return all.isEmpty() ? QString::fromUtf8(info.name) : all.join(QStringLiteral(", "));
+    if (all.isEmpty()) {
+        // The space bar bears no legend.
+        return std::string_view(info.name) == "keyprb" ? QString::fromUtf8("пробел")
+                                                       : QString::fromUtf8(info.name);
+    }
+    return all.join(QStringLiteral(", "));
 }
 
 KeyCap::KeyCap(const KeyPanelInfo& info, QWidget* parent) : QWidget(parent), info_(info) {

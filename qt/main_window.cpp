@@ -1,5 +1,6 @@
 #include "qt/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
@@ -16,6 +17,7 @@
 
 #include "app/tform1.h"
 #include "history/waiting_runs.h"
+#include "keyboard/typing_hint.h"
 #include "keyboard/virtual_keys.h"
 #include "profiles/profile_store.h"
 #include "profiles/settings_path.h"
@@ -37,6 +39,7 @@
 #include "qt/window_placement.h"
 #include "qt/window_zoom.h"
 #include "qt/x11_platform.h"
+#include "run/error_counter.h"
 
 namespace {
 
@@ -143,7 +146,11 @@ void MainWindow::BuildForm() {
     auto* strip = new AdaptiveStrip(client_, kHintStrip);
     hints_ = new HintOverlay(client_, kHintStrip);
     announcer_ = new Announcer(client_);
-    hints_->SetOnShown([this](const QString& hint) { announcer_->Announce(hint); });
+    hints_->SetOnShown([this](TypingHint hint) {
+        const std::string_view cause = HintCause(hint);
+        Say(QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size())));
+    });
+    speakNext_ = ParseSpeakNext(ProfileStore(settingsPath_).SpeakNext());
     signIn_ = std::make_unique<QtSignInDialog>(this);
 
     if (history_ != nullptr) {
@@ -174,6 +181,13 @@ void MainWindow::BuildForm() {
                                                     .hints = hints_,
                                                     .statistics = this,
                                                     .adaptive = strip});
+    memo1_->SetOnNewText([this] {
+        // Said once the command that put it in is done: the run is set up by then.
+        if (!newTextQueued_) {
+            newTextQueued_ = true;
+            QMetaObject::invokeMethod(this, &MainWindow::NewTextShown, Qt::QueuedConnection);
+        }
+    });
     layout_->SetOnChanged([this] {
         if (form_) Guarded(this, [this] { form_->LayoutChanged(); });
     });
@@ -207,6 +221,13 @@ void MainWindow::ConnectCommands() {
     });
     // Flipping N4's enabled state is how the logic asks for a redraw.
     connect(n4_, &QAction::changed, indicator_, qOverload<>(&QWidget::update));
+    indicator_->ExposeIn(client_);
+    connect(n4_, &QAction::changed, this, [this] {
+        if (indicator_->SetLevel(form_->errors().level())) {
+            Say(QString::fromStdString(
+                SpokenErrorDots(form_->errors().level(), ErrorCounter::kDots)));
+        }
+    });
     // The window is active once it is up, whether or not the desktop says so.
     indicator_->SetOnFirstPaint([this] { Guarded(this, [this] { form_->FormActivate(); }); });
     DescribeSettingBar(scrollBar1_, client_->findChild<QLabel*>("Lspeed"), U("симв/мин"));
@@ -423,18 +444,61 @@ void MainWindow::TypeChars(const std::vector<std::optional<unsigned char>>& type
     for (const auto c : typed) {
         const bool running = form_->run().running;
         const int cursor = form_->run().cursor;
+        typing_ = true;
+        asides_.clear();
         if (c) {
             form_->FormKeyPress(*c);
         } else {
             form_->FormKeyPressForeign();
         }
-        // A wrong key is heard as well as seen: with the character to type instead.
+        typing_ = false;
+        // A wrong key is heard as well as seen, briefly: the character to type instead, then
+        // why the key was wrong (a hint's cause) and how many dots are filled.
+        QStringList said;
         if (running && form_->run().running && form_->run().cursor == cursor) {
             const QString text = memo1View_->unicodeText();
-            announcer_->Announce(U("Ошибка. Нужно: ") +
-                                 (cursor < text.size() ? SpokenChar(text[cursor]) : QString()));
+            if (cursor < text.size()) {
+                said << QString::fromStdString(SpokenWrongKey(text[cursor].unicode()));
+            }
+        }
+        said << asides_;
+        said.removeAll(QString());
+        asides_.clear();
+        if (!said.isEmpty()) {
+            announcer_->Announce(said.join(QStringLiteral(", ")));
+        } else if (form_->run().running && form_->run().cursor != cursor) {
+            announcer_->AnnounceInPassing(SpokenNextAt(form_->run().cursor));
         }
     }
+}
+
+void MainWindow::Say(const QString& text) {
+    if (typing_) {
+        asides_ << text;
+    } else {
+        announcer_->Announce(text);
+    }
+}
+
+SpeakNext MainWindow::SpeakNextMode() const {
+    return speakNext_.value_or(QAccessible::isActive() ? SpeakNext::kChar : SpeakNext::kNone);
+}
+
+QString MainWindow::SpokenNextAt(int cursor) const {
+    return QString::fromStdString(
+        SpokenNext(memo1View_->unicodeText().toStdU32String(), cursor, SpeakNextMode()));
+}
+
+void MainWindow::NewTextShown() {
+    newTextQueued_ = false;
+    // A lesson is read whole; another text by its first line, the rest is there to read.
+    const QString text = memo1View_->unicodeText();
+    QStringList said{form_->run().loaded.IsLesson() ? text : text.section(QLatin1Char('\n'), 0, 0)};
+    if (form_->run().fileMode || form_->run().lessonMode) {
+        said << SpokenNextAt(form_->run().cursor);
+    }
+    said.removeAll(QString());
+    announcer_->Announce(said.join(QStringLiteral(". ")));
 }
 
 void MainWindow::RunCommand(KeyCommand command) {
@@ -547,7 +611,10 @@ void MainWindow::SetCaption(std::string_view caption) {
     const QString title = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     if (title != windowTitle()) {
         setWindowTitle(title);
-        announcer_->Announce(title);  // a speed at the end of a run, a profile and its lesson
+        // Read as a sentence, not as its dashes and colon.
+        const QString spoken = QString::fromStdString(SpokenCaption(caption));
+        setAccessibleDescription(spoken);
+        announcer_->Announce(spoken);  // a speed at the end of a run, a profile and its lesson
     }
 }
 

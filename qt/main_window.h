@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +10,7 @@
 
 #include "app/platform.h"
 #include "app/system_clock.h"
+#include "keyboard/spoken.h"
 #include "qt/key_cap.h"
 #include "qt/qt_controls.h"
 #include "qt/qt_dialogs.h"
@@ -93,6 +96,11 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     void ApplyZoom(int percent);
     int FittingZoom(int wanted);
     void TypeChars(const std::vector<std::optional<unsigned char>>& typed);
+    // What a screen reader is told: at once, or with the message of the key being typed.
+    void Say(const QString& text);
+    SpeakNext SpeakNextMode() const;
+    QString SpokenNextAt(int cursor) const;
+    void NewTextShown();
 
     QWidget* client_ = nullptr;
     TextView* memo1View_ = nullptr;
@@ -108,6 +116,10 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     HintOverlay* hints_ = nullptr;
     MenuKeyboard* menuKeys_ = nullptr;
     Announcer* announcer_ = nullptr;
+    std::optional<SpeakNext> speakNext_;  // as set; unset, it follows the screen reader
+    bool typing_ = false;
+    QStringList asides_;  // said with the key being typed: a hint's cause, the error dots
+    bool newTextQueued_ = false;
     MenuBarStyle* menuStyle_ = nullptr;
     std::unique_ptr<WindowZoom> zoom_;
     QSize normalSize_;

@@ -16,9 +16,13 @@ void QtTextArea::InsertFirstLine(std::string_view text) {
         line += view_->text();
     }
     view_->setText(line);
+    if (onNewText_) onNewText_();
 }
 
-void QtTextArea::SetText(std::string_view text) { view_->setText(text); }
+void QtTextArea::SetText(std::string_view text) {
+    view_->setText(text);
+    if (onNewText_) onNewText_();
+}
 
 unsigned char QtTextArea::CharAt(int position) const {
     const std::string& text = view_->text();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/platform.h"
@@ -25,9 +26,12 @@ class QtTextArea : public ITextArea {
     void ScrollLineDown() override;
 
     TextView* widget() const { return view_; }
+    // Called whenever a new text is put in.
+    void SetOnNewText(std::function<void()> handler) { onNewText_ = std::move(handler); }
     int caret() const { return caret_; }
 
   private:
     TextView* view_;
-    int caret_ = 0;  // not drawn: the current style shows where typing goes on
+    int caret_ = 0;
+    std::function<void()> onNewText_;  // not drawn: the current style shows where typing goes on
 };

@@ -25,6 +25,8 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 TPasswordDlg::TPasswordDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("PasswordDlg");
+    // Frameless, it shows no title: a screen reader names it by the menu item that opens it.
+    setAccessibleName(U("Зайти под именем"));
     setFixedSize(305 + 2 * kFrame, 131 + 2 * kFrame);
     auto* frame = new QFrame(this);
     frame->setGeometry(0, 0, width(), height());

@@ -166,6 +166,11 @@ int TextView::LineEnd(int line) const {
     return next < lineStarts_.size() ? lineStarts_[next] : static_cast<int>(bytes_.size());
 }
 
+std::pair<int, int> TextView::lineSpan(int line) const {
+    const int start = lineStarts_.empty() ? 0 : lineStarts_[static_cast<std::size_t>(line)];
+    return {start, LineEnd(line)};
+}
+
 TextView::LinePos TextView::linePos(int position) const {
     position = std::clamp(position, 0, static_cast<int>(bytes_.size()));
     const int line = LineOf(position);

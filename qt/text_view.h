@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The text to type, shown in a monospaced font. Every character takes one cell of the same
@@ -46,6 +47,8 @@ class TextView : public QWidget {
     };
     LinePos linePos(int position) const;
     int displayedLines() const { return static_cast<int>(lineStarts_.size()); }
+    // A displayed line's positions: its first, and the first of the next line (or the end).
+    std::pair<int, int> lineSpan(int line) const;
     int paragraphs() const { return paragraphs_; }
     int columns() const { return columns_; }
     int firstVisibleLine() const { return first_; }

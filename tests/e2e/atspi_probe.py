@@ -3,7 +3,8 @@
 
 usage: atspi_probe.py LOG [table|bars]
 Without "table": finds the program's text area, types three right characters and one wrong one
-with xte, and checks the text, the caret after the three, and the announcement of the wrong key.
+with xte, and checks the text, the caret after the three, the next character said after each
+right key, the short announcement of the wrong key, the space bar's name and the error dots.
 With "table": in the open statistics window, Tab until the box "Таблица" has the focus, Space
 on it and Tab again, and reads the first row of the table of runs that then has the focus.
 With "bars": finds the two setting bars by name, moves each with its Ctrl+arrow keys and reads
@@ -56,10 +57,17 @@ def caret_moved_to_3():
     return any(t == "object:text-caret-moved" and d == 3 for t, d, _, _ in heard)
 
 
-def announcements():
+def said():
     return [n for t, d, r, n in heard
-            if t == "object:state-changed:showing" and d == 1 and r == "notification"
-            and n.startswith("Ошибка")]
+            if t == "object:state-changed:showing" and d == 1 and r == "notification"]
+
+
+def announcements():
+    return [n for n in said() if n.startswith("нужно ")]
+
+
+def next_char_said():
+    return "d" in said()
 
 
 def fail(message):
@@ -223,13 +231,19 @@ print(f"text area: {text_area.name!r}, {text.characterCount} characters: {conten
 if not content.startswith("abcdefghij"):
     fail(f"the text area reads {content!r}")
 
-cap = find(app, lambda o: o.name == "Ф, A")
-if cap is None:
-    fail('no key cap named "Ф, A"')
+for name in ("Ф, A", "пробел"):
+    if find(app, lambda o: o.name == name) is None:
+        fail(f"no key cap named {name!r}")
+dots = find(app, lambda o: o.name == "ошибки")
+if dots is None:
+    fail('no error indicator named "ошибки"')
 
 subprocess.run(["xte", "key a", "key b", "key c"], check=True)
 if not pump_until(caret_moved_to_3):
     fail("no caret-moved event to 3")
+# With a screen reader on and nothing set, the character to type next is said.
+if not pump_until(next_char_said):
+    fail(f"the next character was not said: {said()!r}")
 if text.caretOffset != 3:
     fail(f"after three characters the caret is at {text.caretOffset}")
 
@@ -238,6 +252,10 @@ subprocess.run(["xte", "key x"], check=True)
 if not pump_until(announcements):
     fail("the wrong key was not announced")
 print(f"announced: {announcements()[-1]!r}", file=log)
+if not announcements()[-1].startswith("нужно d, ошибок 1 из 20 допустимых"):
+    fail(f"the wrong key was announced as {announcements()[-1]!r}")
+if dots.description != "ошибок 1 из 20 допустимых" or dots.queryValue().currentValue != 1:
+    fail(f"the error dots read {dots.description!r}")
 if text.caretOffset != 3:
     fail(f"a wrong key moved the caret to {text.caretOffset}")
 print("ok")
