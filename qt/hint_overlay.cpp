@@ -62,6 +62,9 @@ void HintOverlay::ShowHint(TypingHint hint) {
         return;
     }
     ShowMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (onShown_) {
+        onShown_(hint);
+    }
 }
 
 void HintOverlay::ShowMessage(const QString& message) {
@@ -72,9 +75,6 @@ void HintOverlay::ShowMessage(const QString& message) {
     raise();
     show();
     shown_->start(kShownMs);
-    if (onShown_) {
-        onShown_(hint);
-    }
 }
 
 void HintOverlay::HideHint() {

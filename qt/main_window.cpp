@@ -382,7 +382,9 @@ int MainWindow::FittingZoom(int wanted) {
                                     {area.width(), area.height()});
     if (taken < wanted && !toldZoomHeld_) {
         toldZoomHeld_ = true;
-        hints_->ShowMessage(U("Крупнее окно не поместится на экране: увеличение %1 %").arg(taken));
+        const QString held = U("Крупнее окно не поместится на экране: увеличение %1 %").arg(taken);
+        hints_->ShowMessage(held);
+        Say(held);
     }
     return taken;
 }
