@@ -111,11 +111,11 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     zoom_ = std::make_unique<WindowZoom>(*this, *client_, std::vector<QWidget*>{hints_});
     normalSize_ = sizeHint();
     Guarded(this, [this] {
-        highContrast_ = ProfileStore(settingsPath_).HighContrast();
+        highContrast_ = windowSettings_.HighContrast();
         keys_->SetHighContrast(highContrast_);
     });
     Guarded(this, [this] {
-        if (const int percent = ProfileStore(settingsPath_).Zoom(); percent != zoom::kNormal) {
+        if (const int percent = windowSettings_.Zoom(); percent != zoom::kNormal) {
             ApplyZoom(percent);
         }
     });
@@ -150,7 +150,7 @@ void MainWindow::BuildForm() {
         const std::string_view cause = HintCause(hint);
         Say(QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size())));
     });
-    speakNext_ = ParseSpeakNext(ProfileStore(settingsPath_).SpeakNext());
+    speakNext_ = ParseSpeakNext(windowSettings_.SpeakNext());
     signIn_ = std::make_unique<QtSignInDialog>(this);
 
     if (history_ != nullptr) {
@@ -333,7 +333,7 @@ void MainWindow::BuildMenu() {
 void MainWindow::SetHighContrast(bool on) {
     highContrast_ = on;
     keys_->SetHighContrast(on);
-    Guarded(this, [&] { ProfileStore(settingsPath_).SetHighContrast(on); });
+    Guarded(this, [&] { windowSettings_.SetHighContrast(on); });
 }
 
 int MainWindow::Zoom() const { return zoom_->Percent(); }
@@ -344,7 +344,7 @@ void MainWindow::SetZoom(int percent) {
         return;
     }
     ApplyZoom(percent);
-    Guarded(this, [&] { ProfileStore(settingsPath_).SetZoom(percent); });
+    Guarded(this, [&] { windowSettings_.SetZoom(percent); });
 }
 
 void MainWindow::ApplyZoom(int percent) {

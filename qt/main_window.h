@@ -11,6 +11,7 @@
 #include "app/platform.h"
 #include "app/system_clock.h"
 #include "keyboard/spoken.h"
+#include "profiles/profile_store.h"
 #include "qt/key_cap.h"
 #include "qt/qt_controls.h"
 #include "qt/qt_dialogs.h"
@@ -127,6 +128,9 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     bool toldZoomHeld_ = false;
     bool highContrast_ = false;
     std::string settingsPath_;
+    // The window's own settings (zoom, contrast, speech), read through one file: a large
+    // settings file is then read once at the start, not once for each of them.
+    ProfileStore windowSettings_{settingsPath_};
 
     std::unique_ptr<QtTextArea> memo1_;
     std::unique_ptr<QtScrollBar> sb1_;
