@@ -153,6 +153,18 @@ open_file_by_keys() {
   fail "the file dialog did not close"
 }
 
+# A fresh settings file, sway, the keyboard and the program, with file NAME of $work holding
+# TEXT opened by keys.
+start_on_file() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  printf '%s' "$2" > "$work/$1"
+  start_sway
+  start_keyboard
+  start_wayland_app
+  wait_main_window
+  open_file_by_keys "$1"
+}
+
 # At start the compositor's group decides, though only a digit (the same in both layouts) has
 # been typed: the comma after "1" is marked on its key in that layout; when the group switches,
 # with no key typed, the mark moves to the other layout's key, and back.
@@ -160,13 +172,7 @@ the_mark_follows_the_keyboards_group() {
   local start=$1  # the group at start: 0 US, 1 Russian
   local first=456 other=552  # the US comma key, and the Russian one
   [ "$start" = 0 ] || { first=552; other=456; }
-  printf '[ROOT]\nfirst=1\n' > "$ini"
-  printf '1,2,3' > "$work/commas.txt"
-  start_sway
-  start_keyboard
-  start_wayland_app
-  wait_main_window
-  open_file_by_keys commas.txt
+  start_on_file commas.txt '1,2,3'
   keyboard "group $start"
   type_keys 1
   wait_cap "$first" 352 "$YELLOW" || fail ", is not marked on the key of group $start at start"
@@ -181,13 +187,7 @@ the_mark_follows_the_keyboards_group() {
 # The learner changes the layouts in the desktop's settings (us,ru becomes ru,us), the first
 # group still active: the new keymap is read, and the mark moves to the Russian key at once.
 the_mark_follows_a_new_keymap() {
-  printf '[ROOT]\nfirst=1\n' > "$ini"
-  printf '1,2,3' > "$work/commas.txt"
-  start_sway
-  start_keyboard
-  start_wayland_app
-  wait_main_window
-  open_file_by_keys commas.txt
+  start_on_file commas.txt '1,2,3'
   type_keys 1
   wait_cap 456 352 "$YELLOW" || fail ", is not marked on the US key"
   keyboard "keymap ru,us" "group 0"
@@ -236,13 +236,7 @@ the_desktop_names_the_layout_where_the_keymap_does_not() {
 # The key of "ф" typed with the US layout active: a hint comes up below the text, over the
 # aqua frame.
 a_wrong_key_in_the_other_layout_gets_a_hint() {
-  printf '[ROOT]\nfirst=1\n' > "$ini"
-  printf 'фффффффффффффффффффф' > "$work/f20.txt"
-  start_sway
-  start_keyboard
-  start_wayland_app
-  wait_main_window
-  open_file_by_keys f20.txt
+  start_on_file f20.txt 'фффффффффффффффффффф'
   keyboard "group 0"
   local x=$((CLIENT_X + 24 + 340)) y=$((CLIENT_Y + 8 + 145 + 3))
   [ "$(screen_pixel "$x" "$y")" = "$AQUA" ] || fail "no aqua under the hint's place"
@@ -253,13 +247,7 @@ a_wrong_key_in_the_other_layout_gets_a_hint() {
 # A file typed to its end, its Russian word in the Russian layout and its English one in the
 # US layout, with a wrong key between: the caption gives the speed.
 a_file_is_typed_to_its_end_in_both_layouts() {
-  printf '[ROOT]\nfirst=1\n' > "$ini"
-  printf 'фыва asdf' > "$work/both.txt"
-  start_sway
-  start_keyboard
-  start_wayland_app
-  wait_main_window
-  open_file_by_keys both.txt
+  start_on_file both.txt 'фыва asdf'
   keyboard "group 1"
   type_keys "asdf"
   keyboard "key ${CODE[space]}" "group 0"

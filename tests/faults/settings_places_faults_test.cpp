@@ -91,15 +91,21 @@ constexpr uid_t kSecond = 65534;
 // A folder the accounts reach: the test's own is root's alone.
 void OpenToAll(const TempDir& dir) { ::chmod(dir.path().c_str(), 0755); }
 
+// A folder in `dir` every account may write (1777), as a shared program folder is.
+std::string SharedFolder(const TempDir& dir) {
+    OpenToAll(dir);
+    const std::string shared = dir / "shared";
+    ::mkdir(shared.c_str(), 0777);
+    ::chmod(shared.c_str(), 01777);
+    return shared;
+}
+
 // A copy of the program in a folder every account may write (1777): the account that comes
 // second keeps its own settings in its config folder, is told so once, and may write them.
 TEST(SettingsPlaces, ASecondAccountInASharedProgramFolderKeepsItsOwnSettings) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as two accounts";
     TempDir dir;
-    OpenToAll(dir);
-    const std::string shared = dir / "shared";
-    ::mkdir(shared.c_str(), 0777);
-    ::chmod(shared.c_str(), 01777);
+    const std::string shared = SharedFolder(dir);
     const std::string theirs = shared + "/tappalundo.ini";
     WriteFile(theirs, "[ROOT]\nfirst=1\nDefault=Them.\n");
     ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
@@ -178,10 +184,7 @@ TEST(SettingsPlaces, ALinkIntoAFolderThatCannotBeWrittenIsReportedNeverCopied) {
 TEST(SettingsPlaces, AnotherAccountsLinkInASharedFolderIsNeverFollowed) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as two accounts";
     TempDir dir;
-    OpenToAll(dir);
-    const std::string shared = dir / "shared";
-    ::mkdir(shared.c_str(), 0777);
-    ::chmod(shared.c_str(), 01777);
+    const std::string shared = SharedFolder(dir);
     const std::string home = dir / "home";
     ::mkdir(home.c_str(), 0700);
     ASSERT_EQ(::chown(home.c_str(), kSecond, kSecond), 0);

@@ -279,14 +279,18 @@ TEST(RunRecording, RunsWaitingAtTheEndAreKeptForTheNextStart) {
     const std::string settings =
         "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\nSpeedSetings=1\n";
     FailingHistory failing;
-    for (const bool freedBeforeTheEnd : {true, false}) {
-        failing.full = true;
-        WaitingRunsFile kept(historyPath);
-        FormFixture f;
+    // A window on the failing history, its waiting runs kept at `historyPath`.
+    auto start = [&](FormFixture& f, WaitingRunsFile& kept) {
         f.history = &failing;
         f.waitingRuns = &kept;
         WriteFile(f.settingsPath(), settings);
         f.Start();
+    };
+    for (const bool freedBeforeTheEnd : {true, false}) {
+        failing.full = true;
+        WaitingRunsFile kept(historyPath);
+        FormFixture f;
+        start(f, kept);
         f.TypeText(std::string(f.memo.text));
         failing.full = !freedBeforeTheEnd;
         f.form.reset();
@@ -295,10 +299,7 @@ TEST(RunRecording, RunsWaitingAtTheEndAreKeptForTheNextStart) {
     failing.full = false;
     WaitingRunsFile kept(historyPath);
     FormFixture f;
-    f.history = &failing;
-    f.waitingRuns = &kept;
-    WriteFile(f.settingsPath(), settings);
-    f.Start();
+    start(f, kept);
     f.Type(static_cast<unsigned char>(f.memo.text[0]));
     f.form->StopClick();
     std::multiset<RunOutcome> outcomes;

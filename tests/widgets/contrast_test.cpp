@@ -68,6 +68,17 @@ double MostContrast(const QImage& image, const QRect& area, const QColor& backgr
 
 // Each legend's box on each cap, resting and marked: in a light palette the legends are black
 // and red as always; in a dark one every legend is readable on the face.
+
+// Where a cap draws a legend's text, within the cap's picture (its frame is 1 px).
+QRect LegendBox(const KeyLegend& legend) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(legend.pixelSize);
+    font.setBold(legend.bold);
+    const QFontMetrics metrics(font);
+    return {1 + legend.x, 1 + legend.y, metrics.horizontalAdvance(QString::fromUtf8(legend.text)),
+            metrics.height()};
+}
+
 TEST(Contrast, CapLegendsAreReadableInLightAndDarkPalettes) {
     for (const bool dark : {false, true}) {
         DesktopPalette desktop(dark ? DarkPalette() : LightPalette());
@@ -87,13 +98,7 @@ TEST(Contrast, CapLegendsAreReadableInLightAndDarkPalettes) {
                 for (const KeyLegend& legend : cap->info().legends) {
                     const QString text = QString::fromUtf8(legend.text).trimmed();
                     if (text.isEmpty()) continue;
-                    QFont font("DejaVu Sans");
-                    font.setPixelSize(legend.pixelSize);
-                    font.setBold(legend.bold);
-                    const QFontMetrics metrics(font);
-                    const QRect box(1 + legend.x, 1 + legend.y,
-                                    metrics.horizontalAdvance(QString::fromUtf8(legend.text)),
-                                    metrics.height());
+                    const QRect box = LegendBox(legend);
                     const std::string where = std::string(cap->info().name) + " " + legend.text +
                                               (dark ? " dark" : " light") +
                                               (face == clYellow ? " marked" : "");
@@ -148,13 +153,7 @@ TEST(Contrast, HighContrastMakesEveryLegendReadableAndTheMarkStandOut) {
                 const QColor faceColour = FaceColour(face, true);
                 for (const KeyLegend& legend : cap->info().legends) {
                     if (QString::fromUtf8(legend.text).trimmed().isEmpty()) continue;
-                    QFont font("DejaVu Sans");
-                    font.setPixelSize(legend.pixelSize);
-                    font.setBold(legend.bold);
-                    const QFontMetrics metrics(font);
-                    const QRect box(1 + legend.x, 1 + legend.y,
-                                    metrics.horizontalAdvance(QString::fromUtf8(legend.text)),
-                                    metrics.height());
+                    const QRect box = LegendBox(legend);
                     EXPECT_GE(MostContrast(image, box, faceColour), kReadableContrast)
                         << cap->info().name << " " << legend.text << " face " << face
                         << (dark ? " dark" : " light");
