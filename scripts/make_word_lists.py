@@ -9,9 +9,9 @@ stories), less the files whose subject is computing or no subject for children (
 names them per language); their program messages and manual pages are not counted, as their
 words are the jargon of computing. Debian has no Ukrainian fortunes, so Ukrainian is counted
 over the Ukrainian text Debian has: the descriptions of Tux Paint's stamps (animals, food,
-plants, things of the house, told for children), its program messages, the other installed
-translation catalogues and the Ukrainian manual pages; the drop list then takes out their
-computing jargon.
+plants, things of the house, told for children), the help pages of the GNOME games (their
+rules), Tux Paint's and the games' messages, the other installed translation catalogues and
+the Ukrainian manual pages; the drop list then takes out their computing jargon.
 
 A word counts only where it is written in lower case (names and sentence-initial words do
 not), as letters alone (no hyphen, apostrophe or digit next to it; in Ukrainian an apostrophe
@@ -30,9 +30,11 @@ its hunspell dictionary.
 Needs (Debian packages, for this generation only): python3, hunspell and the dictionaries
 (hunspell-ru, hunspell-en-us, hunspell-uk), fortunes, fortunes-ru (the Russian fortune files),
 and for Ukrainian: tuxpaint-data and tuxpaint-stamps-default (the stamps' descriptions and Tux
-Paint's messages), manpages-uk (the manual pages); the other catalogues are those of the
-packages installed (on the machine uk.txt was made on: the build and test packages of
-scripts/bootstrap.sh).
+Paint's messages), the games aisleriot, five-or-more, four-in-a-row, gnome-chess,
+gnome-klotski, gnome-mines, gnome-nibbles, gnome-robots, gnome-sudoku, gnome-taquin,
+gnome-tetravex, hitori, iagno, lightsoff, quadrapassel, swell-foop and tali (their help pages
+and messages), manpages-uk (the manual pages); the other catalogues are those of the packages
+installed (on the machine uk.txt was made on: those of scripts/bootstrap.sh).
 
 Usage: scripts/make_word_lists.py [LANG[=COUNT] ...]   (all languages when none is named)
 """
@@ -101,9 +103,9 @@ LANGUAGES = {
         "count": 4000,
         "yo": False,
         "source": "Ukrainian text: Tux Paint's\n"
-                  "# stamp descriptions and messages, the installed translation catalogues and the\n"
-                  "# manual pages of manpages-uk, less the stamps of weapons and the catalogues of\n"
-                  "# names (the script names them)",
+                  "# stamp descriptions, the help pages of the GNOME games, the installed translation\n"
+                  "# catalogues and the manual pages of manpages-uk, less the stamps of weapons and\n"
+                  "# the catalogues of names (the script names them)",
     },
 }
 
