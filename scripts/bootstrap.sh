@@ -11,7 +11,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
-  hunspell-en-us
+  hunspell-en-us hunspell-uk
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm openbox libxtst-dev libxdamage-dev
   weston qt6-wayland sway grim jq
   # the beeps, heard: a sound server of the test's own, its recorder, and the tone counter
