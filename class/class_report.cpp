@@ -9,7 +9,9 @@
 
 namespace {
 
-// One row a learner of each class the role sees; the runs' figures summed on the server.
+// One row a learner of each class the role sees; the runs' figures summed on the server. This
+// week has no end: a run stamped a little after `now` (a lab machine's clock ahead of the
+// teacher's) is this week's.
 constexpr const char* kSummary = R"sql(
 WITH class AS (SELECT class_role, learner FROM tappalundo.class_learners()),
 ranked AS (
@@ -22,11 +24,9 @@ ranked AS (
 per_learner AS (
   SELECT learner, count(*) AS runs,
          extract(epoch FROM max(finished_at))::bigint AS last_at,
-         coalesce(sum(duration_ms) FILTER (WHERE finished_at > to_timestamp($1::bigint - 604800)
-                                            AND finished_at <= to_timestamp($1::bigint)), 0)
-           AS ms_week,
-         count(*) FILTER (WHERE finished_at > to_timestamp($1::bigint - 604800)
-                            AND finished_at <= to_timestamp($1::bigint)) AS runs_week,
+         coalesce(sum(duration_ms) FILTER (WHERE finished_at > to_timestamp($1::bigint - 604800)),
+                  0) AS ms_week,
+         count(*) FILTER (WHERE finished_at > to_timestamp($1::bigint - 604800)) AS runs_week,
          avg(speed_cpm) FILTER (WHERE recent <= 5) AS speed5,
          avg(error_percent) FILTER (WHERE recent <= 5) AS errors5,
          avg(speed_cpm) FILTER (WHERE finished_at > to_timestamp($1::bigint - 1209600)

@@ -13,9 +13,11 @@ struct Sign {
     std::string_view text;
     std::string_view also = {};
 };
-constexpr std::array<Sign, 16> kSigns{{
+constexpr std::array<Sign, 18> kSigns{{
     {ClassFailure::kNoServer, "definition of service"},
     {ClassFailure::kNoServer, "определение службы"},
+    {ClassFailure::kNoServer, "service file \""},
+    {ClassFailure::kNoServer, "файл определений служб"},
     {ClassFailure::kNoServer, "invalid connection option"},
     {ClassFailure::kNoServer, "неверный параметр соединения"},
     {ClassFailure::kNoServer, "in connection info string"},

@@ -17,6 +17,9 @@ TEST(ConnectionFailure, IsToldFromLibpqsTextInEitherLanguage) {
     const Case cases[] = {
         {"definition of service \"tappalundo\" not found\n", false, ClassFailure::kNoServer},
         {"определение службы \"tappalundo\" не найдено\n", false, ClassFailure::kNoServer},
+        {"service file \"/etc/x/pg_service.conf\" not found\n", false, ClassFailure::kNoServer},
+        {"файл определений служб \"/etc/x/pg_service.conf\" не найден\n", false,
+         ClassFailure::kNoServer},
         {"missing \"=\" after \"nonsense\" in connection info string\n", false,
          ClassFailure::kNoServer},
         {"invalid connection option \"colour\"\n", false, ClassFailure::kNoServer},

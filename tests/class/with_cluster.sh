@@ -11,5 +11,5 @@ export TAPPALUNDO_TEST_PGHOST=$dir
 export TAPPALUNDO_TEST_PGBIN=${PGBIN:-$(find /usr/lib/postgresql -mindepth 2 -maxdepth 2 -name bin -type d | sort -V | tail -n 1)}
 # Whatever the machine's own libpq settings say, the tests reach this cluster only.
 unset PGHOST PGHOSTADDR PGPORT PGDATABASE PGUSER PGPASSWORD PGSERVICE PGSERVICEFILE
-export PGPASSFILE=$dir/no-pgpass
+export PGPASSFILE=$dir/no-pgpass PGSERVICEFILE=$dir/no-pg_service.conf PGSYSCONFDIR=$dir
 "$@"
