@@ -49,14 +49,16 @@ WHERE source_kind = 'lesson' AND learner IN (SELECT learner FROM tappalundo.clas
 GROUP BY learner, course
 ORDER BY learner, course COLLATE "C")sql";
 
+// Each learner's latest runs, read through the index rather than by ranking every run.
 constexpr const char* kRecentFigures = R"sql(
-SELECT learner, figures FROM (
-  SELECT learner, figures,
-         row_number() OVER (PARTITION BY learner
-                            ORDER BY finished_at DESC NULLS LAST, sent_at DESC) AS recent
-  FROM tappalundo.runs
-  WHERE learner IN (SELECT learner FROM tappalundo.class_learners())
-) r WHERE recent <= $1::integer)sql";
+SELECT c.learner, r.figures
+FROM (SELECT DISTINCT learner FROM tappalundo.class_learners()) c
+CROSS JOIN LATERAL (
+  SELECT figures FROM tappalundo.runs
+  WHERE learner = c.learner
+  ORDER BY finished_at DESC NULLS LAST, sent_at DESC
+  LIMIT $1::integer
+) r)sql";
 
 template <typename Number>
 std::optional<Number> NumberOf(const std::optional<std::string>& text) {

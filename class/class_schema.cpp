@@ -47,8 +47,10 @@ const std::vector<std::string> kVersion1 = {
   figures jsonb NOT NULL,
   sent_at timestamptz NOT NULL DEFAULT clock_timestamp()
 ))sql",
-    // A learner's runs by time: their own history read back, and the report's last runs.
-    "CREATE INDEX runs_of_learner ON tappalundo.runs (learner, finished_at)",
+    // A learner's runs by time, the latest first: the report's last runs, and (scanned
+    // backwards) their own history read back oldest first.
+    "CREATE INDEX runs_of_learner ON tappalundo.runs "
+    "(learner, finished_at DESC NULLS LAST, sent_at DESC)",
     // The learners of the classes the connected role may see: a class is a direct member of
     // tappalundo_class, its learners its direct members that are learners; a teacher sees the
     // classes it is a member of, the tables' owner (and a superuser) every class.
