@@ -59,6 +59,8 @@ EOF
   dpkg-deb -f "$deb" Depends | grep -E 'libqt6widgets6 \(>= [0-9]' >/dev/null || fail "no Qt in Depends"
   # Qt Charts is needed by the statistics module alone.
   dpkg-deb -f "$deb" Depends | grep -E 'libqt6charts6 \(>= [0-9]' >/dev/null || fail "no Qt Charts in Depends"
+  # libpq reaches the class server.
+  dpkg-deb -f "$deb" Depends | grep -E 'libpq5 \(>= [0-9]' >/dev/null || fail "no libpq5 in Depends"
 }
 
 the_package_holds_the_program_and_its_desktop_files() {
