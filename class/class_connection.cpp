@@ -29,7 +29,18 @@ ClassConnection::ClassConnection(const std::string& conninfo) {
         throw ClassError(ClassFailure::kNoServer,
                          ClassFailureMessage(ClassFailure::kNoServer, text));
     }
-    conn_ = PQconnectdb(conninfo.c_str());
+    // libpq waits forever by default: a sender should learn within seconds that the network is
+    // gone, at the connection and in a statement. The string's own settings (and its
+    // service's) come after these and win.
+    const char* keys[] = {"connect_timeout",
+                          "keepalives_idle",
+                          "keepalives_interval",
+                          "keepalives_count",
+                          "tcp_user_timeout",
+                          "dbname",
+                          nullptr};
+    const char* values[] = {"10", "30", "10", "3", "30000", conninfo.c_str(), nullptr};
+    conn_ = PQconnectdbParams(keys, values, 1);
     if (conn_ == nullptr) {
         throw ClassError(ClassFailure::kFailed, ClassFailureMessage(ClassFailure::kFailed, ""));
     }
@@ -79,6 +90,17 @@ ClassRows ClassConnection::Exec(const std::string& statement, const std::vector<
     PQclear(result);
     const ClassFailure failure = StatementFailureOf(sqlState, Up());
     throw ClassError(failure, ClassFailureMessage(failure, text), sqlState);
+}
+
+std::string ClassConnection::Setting(const std::string& keyword) const {
+    std::string value;
+    if (PQconninfoOption* options = PQconninfo(conn_)) {
+        for (PQconninfoOption* o = options; o->keyword != nullptr; ++o) {
+            if (keyword == o->keyword && o->val != nullptr) value = o->val;
+        }
+        PQconninfoFree(options);
+    }
+    return value;
 }
 
 std::string ClassConnection::Role() { return Exec("SELECT current_user").Text(0, 0); }

@@ -49,6 +49,8 @@ class ClassConnection {
 
     // Whether the connection is still up (false once the server has closed it).
     bool Up() const;
+    // A connection setting as libpq uses it ("connect_timeout", "host" …); "" when unset.
+    std::string Setting(const std::string& keyword) const;
     // The role the server knows this connection as.
     std::string Role();
 

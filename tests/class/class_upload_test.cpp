@@ -226,6 +226,25 @@ TEST_F(ClassUploadTest, AConnectionClosedMidStatementLosesNothingAndSendsAgain) 
     EXPECT_EQ(Stored(), 3);
 }
 
+TEST_F(ClassUploadTest, ANetworkGoneIsNoticedWithinSecondsUnlessTheStringSaysOtherwise) {
+    const ClassConnection plain(As("anna"));
+    EXPECT_EQ(plain.Setting("connect_timeout"), "10");
+    EXPECT_EQ(plain.Setting("tcp_user_timeout"), "30000");
+    EXPECT_EQ(plain.Setting("keepalives_idle"), "30");
+    const ClassConnection own(As("anna") + " connect_timeout=3 keepalives_idle=5");
+    EXPECT_EQ(own.Setting("connect_timeout"), "3");
+    EXPECT_EQ(own.Setting("keepalives_idle"), "5");
+    EXPECT_EQ(own.Setting("user"), "anna");
+    const std::string services = ClusterFolder() + "/timeout_service.conf";
+    std::ofstream(services) << "[slow]\nhost=" << ClusterFolder() << "\ndbname=" << database_
+                            << "\nuser=anna\n";
+    setenv("PGSERVICEFILE", services.c_str(), 1);
+    const ClassConnection service("service=slow");
+    unsetenv("PGSERVICEFILE");
+    EXPECT_EQ(service.Setting("dbname"), database_);
+    EXPECT_EQ(service.Setting("connect_timeout"), "10");
+}
+
 TEST_F(ClassUploadTest, AStoreNotSetUpSaysWhatToRun) {
     Do(*admin_, "SELECT format('CREATE DATABASE %I', $1::text)", {database_ + "_bare"});
     ClassUpload upload(Conninfo(database_ + "_bare", "anna"));
