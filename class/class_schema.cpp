@@ -53,22 +53,27 @@ const std::vector<std::string> kVersion1 = {
     "(learner, finished_at DESC NULLS LAST, sent_at DESC)",
     // The learners of the classes the connected role may see: a class is a direct member of
     // tappalundo_class, its learners its direct members that are learners; a teacher sees the
-    // classes it is a member of, the tables' owner (and a superuser) every class.
+    // classes it is a member of, the tables' owner (and a superuser) every class. The catalogs
+    // are named with their schema and the search path fixed, so that a role's own temporary
+    // tables named pg_roles or pg_auth_members never stand in for them.
     R"sql(CREATE FUNCTION tappalundo.class_learners()
 RETURNS TABLE (class_role text, learner text)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
   SELECT c.rolname::text, l.rolname::text
-  FROM pg_auth_members mark
-  JOIN pg_roles c ON c.oid = mark.member
-  JOIN pg_auth_members m ON m.roleid = c.oid
-  JOIN pg_roles l ON l.oid = m.member
+  FROM pg_catalog.pg_auth_members mark
+  JOIN pg_catalog.pg_roles c ON c.oid = mark.member
+  JOIN pg_catalog.pg_auth_members m ON m.roleid = c.oid
+  JOIN pg_catalog.pg_roles l ON l.oid = m.member
   WHERE mark.roleid = 'tappalundo_class'::regrole
-    AND pg_has_role(l.oid, 'tappalundo_learner'::regrole, 'MEMBER')
-    AND ((pg_has_role(current_user, 'tappalundo_teacher'::regrole, 'MEMBER')
-          AND pg_has_role(current_user, c.oid, 'MEMBER'))
-         OR pg_has_role(current_user,
-                        (SELECT relowner FROM pg_class WHERE oid = 'tappalundo.runs'::regclass),
-                        'MEMBER'))
+    AND pg_catalog.pg_has_role(l.oid, 'tappalundo_learner'::regrole, 'MEMBER')
+    AND ((pg_catalog.pg_has_role(current_user, 'tappalundo_teacher'::regrole, 'MEMBER')
+          AND pg_catalog.pg_has_role(current_user, c.oid, 'MEMBER'))
+         OR pg_catalog.pg_has_role(current_user,
+                                   (SELECT relowner FROM pg_catalog.pg_class
+                                    WHERE oid = 'tappalundo.runs'::regclass),
+                                   'MEMBER'))
 $$)sql",
     "ALTER TABLE tappalundo.schema_version ENABLE ROW LEVEL SECURITY",
     "ALTER TABLE tappalundo.runs ENABLE ROW LEVEL SECURITY",

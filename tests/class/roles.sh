@@ -85,6 +85,12 @@ expect ivanova "SELECT learner FROM tappalundo.class_learners() ORDER BY 1" \
   $'^anna\nboris$'
 expect petrov "SELECT learner, count(*) FROM tappalundo.runs GROUP BY 1" \
   "^vera\\|1$"
+# A teacher's own temporary tables, named as the catalogs, do not stand in for them.
+expect petrov "CREATE TEMP TABLE pg_auth_members AS SELECT * FROM pg_catalog.pg_auth_members;
+  INSERT INTO pg_auth_members (roleid, member) VALUES ('class_5b'::regrole, 'anna'::regrole);
+  CREATE TEMP TABLE pg_roles AS SELECT * FROM pg_catalog.pg_roles;
+  SELECT learner, count(*) FROM tappalundo.runs GROUP BY 1 ORDER BY 1" \
+  "^vera\\|1$"
 expect eve "SELECT count(*) FROM tappalundo.runs" \
   "permission denied for schema tappalundo"
 expect eve "$(insert_run)" \
