@@ -93,7 +93,8 @@ the_manual_page_renders_cleanly() {
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man: $warnings"
   local option
-  for option in --help --export-history --print-drill tappalundo.ini tappalundo.sqlite; do
+  for option in --help --export-history --print-drill --class-setup --class-report tappalundo.ini \
+    tappalundo.sqlite; do
     MANWIDTH=80 man -l "$page" 2>/dev/null | grep -- "$option" >/dev/null || fail "no $option"
   done
 }
