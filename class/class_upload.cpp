@@ -23,7 +23,7 @@ SELECT id, profile_key, source_kind, course, lesson, encode(file_name, 'hex'),
        extract(epoch FROM finished_at)::bigint, characters, errors, duration_ms, speed_cpm,
        error_percent, outcome, layout, figures
 FROM tappalundo.runs
-WHERE learner = current_user
+WHERE learner = coalesce($1, current_user::text)
 ORDER BY finished_at NULLS FIRST, sent_at, id)sql";
 
 // Shortest text that reads back as the same double, with a "." whatever the locale.
@@ -143,17 +143,29 @@ UploadResult ClassUpload::Send(const std::vector<OutgoingRun>& runs) {
     return {};
 }
 
-std::vector<OutgoingRun> ClassUpload::LearnersRuns(UploadResult& result) {
+namespace {
+
+std::vector<OutgoingRun> RunsOf(ClassConnection& connection, std::optional<std::string> learner) {
+    const ClassRows rows = connection.Exec(kSelect, {{std::move(learner), false}});
     std::vector<OutgoingRun> runs;
-    result = {};
-    try {
-        const ClassRows rows = Connection().Exec(kSelect);
-        for (int i = 0; i < rows.Count(); ++i) {
-            if (std::optional<OutgoingRun> run = RunOf(rows, i)) runs.push_back(std::move(*run));
-        }
-    } catch (const ClassError& error) {
-        result = Failed(error);
-        runs.clear();
+    for (int i = 0; i < rows.Count(); ++i) {
+        if (std::optional<OutgoingRun> run = RunOf(rows, i)) runs.push_back(std::move(*run));
     }
     return runs;
+}
+
+}  // namespace
+
+std::vector<OutgoingRun> ClassUpload::LearnersRuns(UploadResult& result) {
+    result = {};
+    try {
+        return RunsOf(Connection(), std::nullopt);
+    } catch (const ClassError& error) {
+        result = Failed(error);
+    }
+    return {};
+}
+
+std::vector<OutgoingRun> ReadLearnersRuns(ClassConnection& connection, const std::string& learner) {
+    return RunsOf(connection, learner);
 }

@@ -91,4 +91,15 @@ TEST_F(ClassReportTest, ATeacherOfTwoClassesSeesBoth) {
     EXPECT_EQ(both[2].classRole, "class_5b");
 }
 
+TEST_F(ClassReportTest, ATeacherReadsALearnersRunsAsSentButOnlyInTheirClass) {
+    ClassConnection ivanova(As("ivanova"));
+    const std::vector<OutgoingRun> anna = ReadLearnersRuns(ivanova, "anna");
+    ASSERT_EQ(anna.size(), 8u);
+    EXPECT_TRUE(SameRun(anna[0], LessonRun(1, kNow - 10 * kDay, 2, 80, 5)));
+    EXPECT_EQ(anna.back().figures[0].chars.back().expected, 0xFB);
+    EXPECT_TRUE(ReadLearnersRuns(ivanova, "vera").empty());
+    ClassConnection boris(As("boris"));
+    EXPECT_TRUE(ReadLearnersRuns(boris, "anna").empty());
+}
+
 }  // namespace
