@@ -2,6 +2,7 @@
 #include <libpq-fe.h>
 
 #include <chrono>
+#include <clocale>
 #include <fstream>
 #include <thread>
 
@@ -19,6 +20,21 @@ class ClassUploadTest : public ClassStoreTest {
         MakeMember("anna", "tappalundo_learner", "class_5a");
     }
     int Stored() { return Count("SELECT count(*) FROM tappalundo.runs"); }
+
+    // The server's messages in the language of `locale`, once a new connection sees it.
+    void ServerSpeaks(const std::string& locale) {
+        admin_->Exec(admin_
+                         ->Exec("SELECT format('ALTER SYSTEM SET lc_messages = %L', $1::text)",
+                                {Text(locale)})
+                         .Text(0, 0));
+        admin_->Exec("SELECT pg_reload_conf()");
+        for (int tries = 0; tries < 500; ++tries) {
+            if (ClassConnection(As("postgres")).Exec("SHOW lc_messages").Text(0, 0) == locale)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        FAIL() << "the server never took lc_messages = " << locale;
+    }
 };
 
 // Every kind of run there is, with the values that travel worst.
@@ -276,22 +292,31 @@ TEST_F(ClassUploadTest, AServerStringThatLeadsNowhereIsTold) {
         {Conninfo(database_, "no_such_learner"), ClassFailure::kAuthentication,
          "Сервер класса не пустил вас"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.conninfo);
-        try {
-            ClassConnection connection(c.conninfo);
-            ADD_FAILURE() << "connected";
-        } catch (const ClassError& e) {
-            EXPECT_EQ(e.Failure(), c.failure) << e.what();
-            EXPECT_EQ(std::string(e.what()).rfind(c.start, 0), 0u) << e.what();
-            EXPECT_NE(std::string(e.what()).find(" Сообщение сервера: "), std::string::npos);
+    // libpq speaks the program's locale, the server its own: both in English, then in Russian.
+    for (const char* locale : {"C", "ru_RU.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+        ServerSpeaks(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.conninfo);
+            try {
+                ClassConnection connection(c.conninfo);
+                ADD_FAILURE() << "connected";
+            } catch (const ClassError& e) {
+                EXPECT_EQ(e.Failure(), c.failure) << e.what();
+                EXPECT_EQ(std::string(e.what()).rfind(c.start, 0), 0u) << e.what();
+                EXPECT_NE(std::string(e.what()).find(" Сообщение сервера: "), std::string::npos);
+            }
+            ClassUpload upload(c.conninfo);
+            EXPECT_EQ(upload.Send({LessonRun(1, 1'800'000'001)}).kind,
+                      UploadResult::Kind::kTryLater);
+            UploadResult read;
+            EXPECT_TRUE(upload.LearnersRuns(read).empty());
+            EXPECT_EQ(read.kind, UploadResult::Kind::kTryLater);
         }
-        ClassUpload upload(c.conninfo);
-        EXPECT_EQ(upload.Send({LessonRun(1, 1'800'000'001)}).kind, UploadResult::Kind::kTryLater);
-        UploadResult read;
-        EXPECT_TRUE(upload.LearnersRuns(read).empty());
-        EXPECT_EQ(read.kind, UploadResult::Kind::kTryLater);
     }
+    std::setlocale(LC_ALL, "C");
+    ServerSpeaks("C");
     unsetenv("PGSERVICEFILE");
 }
 
