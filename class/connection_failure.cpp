@@ -34,10 +34,11 @@ constexpr std::array<Sign, 18> kSigns{{
     {ClassFailure::kAuthentication, "permission denied"},
 }};
 
+// libpq's text on one line: its line breaks and the tabs that indent its hints become spaces.
 std::string Trimmed(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (c == '\n') {
+        if (c == '\n' || c == '\t') {
             if (!out.empty() && out.back() != ' ') out += ' ';
         } else {
             out += c;

@@ -76,6 +76,12 @@ TEST(ConnectionFailure, MessageIsRussianWithLibpqsTextOnOneLine) {
                                   "FATAL:  database \"school\" does not exist\n"),
               "На сервере класса нет такой базы данных. Сообщение сервера: FATAL:  database "
               "\"school\" does not exist");
+    EXPECT_EQ(ClassFailureMessage(ClassFailure::kUnreachable,
+                                  "connection to server on socket \"/x\" failed: No such file or "
+                                  "directory\n\tIs the server running locally?\n"),
+              "Сервер класса недоступен: нет сети или сервер не запущен. Сообщение сервера: "
+              "connection to server on socket \"/x\" failed: No such file or directory Is the "
+              "server running locally?");
     EXPECT_EQ(ClassFailureMessage(ClassFailure::kClosed, ""),
               "Соединение с сервером класса прервалось.");
 }

@@ -70,6 +70,13 @@ out=$(cd "$work" && ./tappalundo --class-report - 2>/dev/null)
 check "the report on standard output starts with its header" \
   test "${out%%$'\r'*}" = "class,learner,runs,last_practised,minutes_this_week,runs_this_week,lessons,speed_last_five,error_percent_last_five,speed_trend,error_percent_trend,weakest_keys"
 
+# The lab's way: ClassServer names a service, pg_service.conf says where it is.
+printf '[tappalundo]\nhost=%s\ndbname=school\nuser=ivanova\n' "$socket" >"$work/pg_service.conf"
+settings "ClassServer=service=tappalundo"
+said=$(cd "$work" && PGSERVICEFILE="$work/pg_service.conf" ./tappalundo --class-report service.csv 2>&1 || true)
+check "through pg_service.conf: $said" grep "^Учеников в отчёте: 2\.$" <<<"$said" >/dev/null
+check "the same report" cmp -s "$work/report.csv" "$work/service.csv"
+
 # No server, or none to be found: a message, status 1, no file.
 refused() {  # ROOT line, what the message starts with
   settings "$1"
