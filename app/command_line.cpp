@@ -63,6 +63,22 @@ const QtOption* FindQtOption(const std::string& arg) {
     return nullptr;
 }
 
+// An option with a value, as "--name value" or "--name=value": true when `arg` is it; `value`
+// is then what came with it ("" for nothing).
+bool TakeValue(std::string_view name, int argc, const char* const argv[], int& i,
+               std::optional<std::string>& value) {
+    const std::string_view arg = argv[i];
+    if (arg == name) {
+        value = i + 1 < argc ? argv[++i] : "";
+        return true;
+    }
+    if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=') {
+        value = std::string(arg.substr(name.size() + 1));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
@@ -89,16 +105,20 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
                     "--print-lesson: укажите курс и номер урока (--print-lesson ru 1, "
                     "--print-lesson en 10) или adaptive";
             }
-        } else if (arg == "--export-history" || arg.rfind("--export-history=", 0) == 0) {
-            const auto eq = arg.find('=');
-            if (eq != std::string::npos) {
-                line.exportHistory = arg.substr(eq + 1);
-            } else if (i + 1 < argc) {
-                line.exportHistory = argv[++i];
-            }
-            if (!line.exportHistory || line.exportHistory->empty()) {
+        } else if (TakeValue("--export-history", argc, argv, i, line.exportHistory)) {
+            if (line.exportHistory->empty()) {
                 line.error =
                     "--export-history: укажите файл, например --export-history история.csv";
+            }
+        } else if (TakeValue("--class-setup", argc, argv, i, line.classSetup)) {
+            if (line.classSetup->empty()) {
+                line.error =
+                    "--class-setup: укажите базу данных, например --class-setup "
+                    "\"host=сервер dbname=tappalundo\" или --class-setup service=tappalundo";
+            }
+        } else if (TakeValue("--class-report", argc, argv, i, line.classReport)) {
+            if (line.classReport->empty()) {
+                line.error = "--class-report: укажите файл, например --class-report класс.csv";
             }
         } else if (const QtOption* qt = FindQtOption(arg)) {
             if (qt->name == "platform") line.platformGiven = true;
@@ -125,6 +145,12 @@ std::string Usage(const std::string& programName) {
            "                             и выйти\n"
            "  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт\n"
            "                             F5) и выйти\n"
+           "  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных\n"
+           "                             PostgreSQL (строка подключения libpq или\n"
+           "                             service=ИМЯ) и выйти\n"
+           "  --class-report ФАЙЛ.csv    записать отчёт об учениках классов с сервера из\n"
+           "                             ClassServer в файл CSV («-» — стандартный вывод) и\n"
+           "                             выйти\n"
            "  -h, --help                 показать эту справку и выйти\n";
 }
 

@@ -15,9 +15,11 @@ struct CommandLine {
     // --print-lesson COURSE N: a course's id ("ru", "en") and a lesson number.
     std::optional<std::string> printLesson;
     int printLessonNumber = 0;
-    bool printAdaptive = false;  // --print-lesson adaptive
-    bool platformGiven = false;  // Qt's -platform names where the window goes
-    std::string error;           // for the user (UTF-8), when the arguments make no sense
+    bool printAdaptive = false;              // --print-lesson adaptive
+    std::optional<std::string> classSetup;   // --class-setup CONNINFO: the database to set up
+    std::optional<std::string> classReport;  // --class-report FILE.csv: where to write it
+    bool platformGiven = false;              // Qt's -platform names where the window goes
+    std::string error;  // for the user (UTF-8), when the arguments make no sense
 };
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]);

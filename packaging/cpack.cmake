@@ -15,7 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "TAPPALUNDO developers <tappalundo@example.o
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tappalundo.example.org/")
-# The libraries the program links come from dpkg-shlibdeps. The window is laid out for DejaVu
+# The libraries the program links come from dpkg-shlibdeps, libpq5 (the class server's client)
+# among them, with the version it was built against. The window is laid out for DejaVu
 # Sans; the sound library is opened only at the first beep and Qt's Russian dialogs are a
 # nicety, so those two are only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

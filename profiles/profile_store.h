@@ -40,6 +40,10 @@ class ProfileStore {
     // What is said of the text after each right key, as written ("" until one is set).
     std::string SpeakNext() const;
 
+    // The class server the runs go to, as written ("" for none); never written by the program,
+    // so a password never lands in the file through it.
+    std::string ClassServer() const;
+
     // Profiles, each named by its profile key.
     bool Exists(const std::string& key) const;
     // Creates a profile on lesson 1 and counts it, in one locked step each; the new user count.

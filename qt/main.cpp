@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/tform1.h"
+#include "class/class_commands.h"
 #include "history/lazy_run_history.h"
 #include "history/sqlite_run_history.h"
 #include "profiles/settings_path.h"
@@ -76,6 +77,11 @@ int main(int argc, char* argv[]) {
         std::fputs(Usage(argv[0]).c_str(), stdout);
         return 0;
     }
+    if (commandLine.classSetup) {
+        const ClassCommandResult setup = SetUpClassCommand(*commandLine.classSetup);
+        std::fprintf(setup.ok ? stdout : stderr, "%s\n", setup.text.c_str());
+        return setup.ok ? 0 : 1;
+    }
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
     const SettingsPlace settings = ChooseSettingsPlace(
@@ -100,6 +106,14 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         return 0;
+    }
+
+    if (commandLine.classReport) {
+        const ClassCommandResult report = ClassReportCommand(
+            settings.path, *commandLine.classReport, static_cast<std::int64_t>(::time(nullptr)));
+        // The count goes to stderr, so a report on standard output stays a plain CSV.
+        std::fprintf(stderr, "%s\n", report.text.c_str());
+        return report.ok ? 0 : 1;
     }
 
     if (commandLine.printLesson) {

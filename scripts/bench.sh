@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the real program under Xvfb, beside a bare Qt window, and prints one Markdown table
 # of figures and targets: CPU per keystroke on texts of every shape, key-to-screen latency,
-# whether the speed shown is true, loading 5 MB texts, start-up and memory, and 10,000 profiles.
+# whether the speed shown is true, loading 5 MB texts, start-up and memory, 10,000 profiles, and
+# the class server (30 learners sending at once, the teacher's report) on a private cluster.
 #   RUNS=N     start-ups of each program (default 15)
 #   QUICK=1    fewer keys, starts and loads, shorter time-outs (about half the time)
 #   KEYS=N     keys typed per text shape (default 300, quick 100)
@@ -30,7 +31,7 @@ pace_ms=3
 
 build="build-bench"
 targets=(tappalundo tappalundo-statistics lesson_text bare_window startup_bench key_typist bench_text
-  statistics_bench)
+  statistics_bench class_bench)
 [ "${OFFSCREEN:-0}" = 1 ] && targets+=(keystroke_bench)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_BENCH=ON -DTAPPALUNDO_TESTS=ON \
   >/dev/null
@@ -308,6 +309,14 @@ done
 stats_map=$(median <<<"$stats_maps")
 stats_paint=$(median <<<"$stats_paints")
 
+# --- The class server -------------------------------------------------------------------------
+
+note "class server: 30 processes sending 200 runs each at once, then a report over 30,000 runs"
+class_figures=$(tests/class/with_cluster.sh sh -c '"$1" "$TAPPALUNDO_TEST_PGHOST"' class_bench \
+  "$build/bench/class_bench" 2>>"$work/stderr.log" || true)
+class_load=$(sed -n '/^name=load /p' <<<"$class_figures")
+class_report=$(sed -n '/^name=report /p' <<<"$class_figures")
+
 # --- The table --------------------------------------------------------------------------------
 
 lesson_cpu=$lesson_cpu_median
@@ -432,6 +441,22 @@ else
 fi
 row "statistics window offscreen, construction to first paint" "10,000 runs" \
   "${offscreen_open:-no figure}" "—" "—"
+
+if [ -n "$class_load" ]; then
+  row "class server: 30 learners' processes send 200 runs each at once, one transaction each" \
+    "6,000 runs" "$(val ms "$class_load") ms ($(val runs_per_s "$class_load") runs/s); stored $(val stored "$class_load"), distinct $(val distinct "$class_load")" \
+    "all 6,000 stored once" "$([ "$(val once "$class_load")" = yes ] && echo met || echo "not met")"
+else
+  row "class server: 30 learners' processes send 200 runs each at once" "6,000 runs" "no figure" \
+    "all 6,000 stored once" "not met"
+fi
+if [ -n "$class_report" ]; then
+  row "class report read by the teacher (median of 5)" "30 learners × 1,000 runs" \
+    "median $(val median_ms "$class_report") ms, first $(val first_ms "$class_report") ms" "< 1,000 ms" \
+    "$(met "$(val median_ms "$class_report") < 1000")"
+else
+  row "class report read by the teacher" "30 learners × 1,000 runs" "no figure" "< 1,000 ms" "not met"
+fi
 
 cpu_model=$(sed -n '/^model name/{s/^model name[[:space:]]*: //p;q}' /proc/cpuinfo)
 echo "TAPPALUNDO benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, ${cpu_model:-unknown CPU}, $(git rev-parse --short HEAD)"

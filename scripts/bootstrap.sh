@@ -8,6 +8,8 @@ packages=(
   cmake make g++ ccache pkg-config qt6-base-dev libgl-dev nettle-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
   qt6-wayland-dev libwayland-dev libxkbcommon-dev
   libuchardet-dev librcd-dev libicu-dev libsqlite3-dev
+  # the class server's client library, and the server the class tests start a cluster of
+  libpq-dev postgresql
   qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru

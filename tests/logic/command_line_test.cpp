@@ -32,6 +32,19 @@ TEST(CommandLine, OptionsAreReadAndQtsOwnAreLeftAlone) {
     EXPECT_NE(Usage("tappalundo").find("--export-history"), std::string::npos);
 }
 
+TEST(CommandLine, ClassOptionsTakeAValueEitherWay) {
+    const char* a[] = {"tappalundo", "--class-setup", "service=tappalundo", "--class-report=к.csv"};
+    const CommandLine line = ParseCommandLine(4, a);
+    EXPECT_TRUE(line.error.empty()) << line.error;
+    EXPECT_EQ(line.classSetup, "service=tappalundo");
+    EXPECT_EQ(line.classReport, "к.csv");
+    for (const char* option : {"--class-setup", "--class-report", "--class-setup="}) {
+        const char* b[] = {"tappalundo", option};
+        EXPECT_NE(ParseCommandLine(2, b).error.find("укажите"), std::string::npos) << option;
+    }
+    EXPECT_NE(Usage("tappalundo").find("--class-report"), std::string::npos);
+}
+
 TEST(CommandLine, AnythingElseIsAnError) {
     for (const char* arg : {"--bogus", "-x", "story.txt", "--print-drill=1", "--help=1"}) {
         const char* a[] = {"tappalundo", "--help", arg};

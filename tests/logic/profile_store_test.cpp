@@ -149,6 +149,15 @@ TEST(ProfileStore, ZoomIsKeptInRootAndReadBackValid) {
     EXPECT_EQ(store.Zoom(), 100);
 }
 
+TEST(ProfileStore, TheClassServerIsReadFromRootAsWritten) {
+    TempDir dir;
+    EXPECT_EQ(ProfileStore(dir / "none.ini").ClassServer(), "");
+    WriteFile(dir / "t.ini",
+              "[ROOT]\r\nfirst=1\r\nClassServer=host=classes.school dbname='5 А'\r\n"
+              "[anna.]\r\nClassServer=service=not_this_one\r\n");
+    EXPECT_EQ(ProfileStore(dir / "t.ini").ClassServer(), "host=classes.school dbname='5 А'");
+}
+
 TEST(ProfileStore, AdaptiveLettersStayUnlockedPerCourse) {
     TempDir dir;
     ProfileStore store(dir / "t.ini");

@@ -59,6 +59,8 @@ EOF
   dpkg-deb -f "$deb" Depends | grep -E 'libqt6widgets6 \(>= [0-9]' >/dev/null || fail "no Qt in Depends"
   # Qt Charts is needed by the statistics module alone.
   dpkg-deb -f "$deb" Depends | grep -E 'libqt6charts6 \(>= [0-9]' >/dev/null || fail "no Qt Charts in Depends"
+  # libpq reaches the class server.
+  dpkg-deb -f "$deb" Depends | grep -E 'libpq5 \(>= [0-9]' >/dev/null || fail "no libpq5 in Depends"
 }
 
 the_package_holds_the_program_and_its_desktop_files() {
@@ -91,7 +93,8 @@ the_manual_page_renders_cleanly() {
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man: $warnings"
   local option
-  for option in --help --export-history --print-drill tappalundo.ini tappalundo.sqlite; do
+  for option in --help --export-history --print-drill --class-setup --class-report tappalundo.ini \
+    tappalundo.sqlite; do
     MANWIDTH=80 man -l "$page" 2>/dev/null | grep -- "$option" >/dev/null || fail "no $option"
   done
 }

@@ -8,9 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-declare -A allowed=([qt]="qt app text keyboard run lessons profiles history"
+declare -A allowed=([qt]="qt app text keyboard run lessons profiles history class"
                     [qt/statistics]="qt app text keyboard run lessons profiles history")
-for folder in text keyboard run lessons profiles history app; do
+for folder in text keyboard run lessons profiles history app class; do
   uses=$(tr '\n' ' ' < "$folder/CMakeLists.txt" | sed -nE 's/.*USES ([a-z ]*)\).*/\1/p')
   allowed[$folder]="$folder $uses"
 done
@@ -37,7 +37,7 @@ for folder in "${!allowed[@]}"; do
   done
 done
 
-if grep -nE '[^A-Za-z]Caption\(\)' app/*.cpp run/*.cpp lessons/*.cpp profiles/*.cpp keyboard/*.cpp; then
+if grep -nE '[^A-Za-z]Caption\(\)' app/*.cpp run/*.cpp lessons/*.cpp profiles/*.cpp keyboard/*.cpp class/*.cpp; then
   echo "a logic file reads the window caption"
   failed=1
 fi

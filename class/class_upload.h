@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "class/class_connection.h"
+#include "history/run_upload.h"
+
+// The class server as the outbox sends to it: runs go into tappalundo.runs under the connected
+// role. Connects at the first call and again after the connection broke.
+class ClassUpload : public RunUpload {
+  public:
+    // `conninfo`: the ClassServer setting, a libpq connection string or "service=NAME".
+    explicit ClassUpload(std::string conninfo);
+    ~ClassUpload() override;
+
+    UploadResult Send(const std::vector<OutgoingRun>& runs) override;
+    std::vector<OutgoingRun> LearnersRuns(UploadResult& result) override;
+
+  private:
+    ClassConnection& Connection();
+    UploadResult Failed(const ClassError& error);
+
+    std::string conninfo_;
+    std::unique_ptr<ClassConnection> connection_;
+};
+
+// The runs of `learner` the connected role may read (a teacher: a learner of a class they
+// teach; anyone else: none but their own), oldest first, as they were sent. A run the program
+// cannot read is left out. Throws ClassError.
+std::vector<OutgoingRun> ReadLearnersRuns(ClassConnection& connection, const std::string& learner);
