@@ -2,9 +2,11 @@
 // their teacher and nobody else.
 #include "class/class_teacher.h"
 #include "class/class_upload.h"
+#include "class/learner_history.h"
 #include "class/server_class_reader.h"
 #include "class_cluster.h"
 #include "class_runs.h"
+#include "profiles/profile_key.h"
 
 namespace {
 
@@ -26,6 +28,10 @@ class ClassTeacherTest : public ClassStoreTest {
         long long n = 0;
         for (int i = 0; i < 3; ++i) anna_.push_back(NextRun(n, 3 + i));
         anna_.back().run.source = {SourceKind::kFile, "", 0, "\xcf\xf0\xe8\xe2\xe5\xf2.txt"};
+        OutgoingRun imported = LessonRun(++n, 0, 2, 90, 4);
+        imported.run.finishedAt.reset();
+        imported.run.outcome = RunOutcome::kImported;
+        anna_.insert(anna_.begin(), imported);  // undated runs come back first
         ASSERT_EQ(ClassUpload(As("anna")).Send(anna_).kind, UploadResult::Kind::kSent);
         ASSERT_EQ(ClassUpload(As("vera")).Send({NextRun(n)}).kind, UploadResult::Kind::kSent);
     }
@@ -79,7 +85,7 @@ TEST_F(ClassTeacherTest, ALearnersNameTravelsAsData) {
          {"anna' OR true --", "'); DROP TABLE tappalundo.runs; --", "anna\\", "%"}) {
         EXPECT_TRUE(ivanova.LearnersRuns(name).empty()) << name;
     }
-    EXPECT_EQ(Count("SELECT count(*) FROM tappalundo.runs"), 4);
+    EXPECT_EQ(Count("SELECT count(*) FROM tappalundo.runs"), 5);
 }
 
 TEST_F(ClassTeacherTest, TheReaderAnswersTheReportAndComesBackAfterABrokenConnection) {
@@ -94,7 +100,37 @@ TEST_F(ClassTeacherTest, TheReaderAnswersTheReportAndComesBackAfterABrokenConnec
         EXPECT_EQ(row.classRole, "class_5a");
         if (row.learner == "anna") annasRuns = row.runs;
     }
-    EXPECT_EQ(annasRuns, 3);
+    EXPECT_EQ(annasRuns, 4);
+}
+
+// The runs a teacher read become a history the statistics window reads as a profile's: every
+// run under one key, the imported result among the course's lessons, the keys' figures summed.
+TEST_F(ClassTeacherTest, ALearnersRunsMakeAHistoryOfTheirOwn) {
+    const std::string key = LearnerProfileKey("anna");
+    const auto history = LearnerHistory(ServerClassReader(As("ivanova")).LearnersRuns("anna"), key);
+    const std::vector<RunRecord> runs = history->Runs(key, RunFilter{});
+    ASSERT_EQ(runs.size(), anna_.size());
+    EXPECT_EQ(runs[0].outcome, RunOutcome::kImported);
+    EXPECT_EQ(runs[3].source.fileName, anna_[3].run.source.fileName);
+    EXPECT_EQ(runs[3].finishedAt, anna_[3].run.finishedAt);
+    const std::vector<CourseRow> lessons = history->CourseTable(key, "Русский");
+    ASSERT_EQ(lessons.size(), 3u);  // 2 (imported), 3 and 4
+    EXPECT_EQ(lessons[0].lesson, 2);
+    const std::vector<KeyStats> keys = history->KeyStatistics(key, Layout::kRussian, std::nullopt);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys[0].ch, 0xE0);
+    EXPECT_EQ(keys[0].tally.hits, 3u * 40u);
+}
+
+TEST_F(ClassTeacherTest, ALearnersKeyShowsTheirWholeName) {
+    for (const std::string name : {"anna", "ivan.petrov", "5a.ivanov.a", "Анна"}) {
+        const std::string key = LearnerProfileKey(name);
+        std::string shown = DisplayName(key);
+        for (std::size_t at; (at = shown.find("\xE2\x80\xA4")) != std::string::npos;) {
+            shown.replace(at, 3, ".");
+        }
+        EXPECT_EQ(shown, name);
+    }
 }
 
 }  // namespace
