@@ -33,7 +33,7 @@ QString FromUtf8(const std::string& text) {
 }
 
 // The size the window opens at, at 100 %.
-constexpr QSize kRoomy(1000, 560);
+constexpr QSize kRoomy(1240, 560);
 
 // A size within the screen's free area, title bar and frame left aside.
 QSize WithinScreen(const QWidget* window, QSize size) {
