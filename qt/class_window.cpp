@@ -32,6 +32,9 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The widest a column grows to its contents, at 100 %.
+constexpr int kWidestColumn = 320;
+
 // The size the window opens at, at 100 %.
 constexpr QSize kRoomy(1240, 560);
 
@@ -104,12 +107,15 @@ ClassWindow::ClassWindow(std::shared_ptr<ClassReader> reader, StatisticsOpener o
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // A name of thousands of characters is cut short in its cell, and read whole in its tooltip.
+    table_->horizontalHeader()->setMaximumSectionSize(kWidestColumn);
     connect(table_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { OpenLearner(index.row()); });
 
     status_ = new QLabel(this);
     status_->setObjectName("ClassStatus");
     status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);  // names and the server's words as they are
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     status_->setFocusPolicy(Qt::TabFocus);
 
@@ -149,7 +155,9 @@ ClassWindow::ClassWindow(std::shared_ptr<ClassReader> reader, StatisticsOpener o
     layout->addLayout(order);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
-    setTabOrder(table_, sortColumn_);
+    // Tab goes as the eye does: the order's choice, the table, what the window says, the buttons.
+    QWidget* const chain[] = {sortColumn_, sortDescending_, table_, status_, reload, close};
+    for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
     FillSortChoice();
 
     normalFont_ = font();
@@ -275,6 +283,7 @@ void ClassWindow::SetZoom(int percent) {
     // A header keeps the font it was made with unless given its table's.
     table_->horizontalHeader()->setFont(font());
     layoutZoom_->Apply(to);
+    table_->horizontalHeader()->setMaximumSectionSize(Scaled(kWidestColumn, to));
     ZoomControls(to);
     for (auto& [learner, opened] : learners_) {
         opened.window->setProperty(kStatisticsZoomProperty, percent);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -441,6 +442,48 @@ TEST_F(ClassWindowTest, ALearnersRunsThatCannotBeReadAreToldInTheWindow) {
               U("Не удалось прочитать занятия ученика vera с сервера: Соединение с сервером "
                 "класса прервалось."));
     EXPECT_EQ(window.LearnerWindow("vera"), nullptr);
+}
+
+// Tab reaches every control in the order they stand, the table among them, and comes round.
+TEST_F(ClassWindowTest, TabGoesThroughTheWindowInTheOrderItStands) {
+    ShowLoaded();
+    QApplication::setActiveWindow(&window);
+    window.table()->setFocus();
+    QStringList passed;
+    for (int i = 0; i < 6; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const auto* button = qobject_cast<QPushButton*>(focus);
+        passed << (button != nullptr ? button->text() : focus->metaObject()->className());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(passed.join(", "), U("QTableView, QLabel, Обновить, Закрыть, QComboBox, QCheckBox"));
+    EXPECT_EQ(QApplication::focusWidget(), window.table());
+    // The table, entered, shows its first row chosen.
+    EXPECT_TRUE(window.table()->currentIndex().isValid());
+}
+
+// Names with quotes, markup and ten thousand characters are shown and said as they are.
+TEST_F(ClassWindowTest, HostileNamesAreShownAsTheyAre) {
+    const std::string markup = "<b>'); DROP TABLE runs; --</b>";
+    const std::string longName(10'000, 'x');
+    reader->rows[0].learner = markup;
+    reader->rows[1].learner = longName;
+    reader->rows[2].classRole = "5 \\\"А\"";
+    ShowLoaded();
+    const QStringList learners = Learners();
+    EXPECT_TRUE(learners.contains(QString::fromStdString(markup)));
+    EXPECT_TRUE(learners.contains(QString::fromStdString(longName)));
+    // A column is never wider than a few hundred pixels, whatever it holds.
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        EXPECT_LE(window.table()->horizontalHeader()->sectionSize(c), 320) << c;
+    }
+    reader->failure = ClassError(ClassFailure::kClosed, "Соединение прервалось.");
+    window.OpenLearner(static_cast<int>(learners.indexOf(QString::fromStdString(markup))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.status()->text().startsWith(U("Не удалось")); },
+                                10'000));
+    EXPECT_EQ(window.status()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(window.status()->text().contains(QString::fromStdString(markup)));
 }
 
 // The README's picture of the window, when asked for: CLASS_WINDOW_PICTURE names the file.
