@@ -89,6 +89,47 @@ ClassWindow::ClassWindow(std::shared_ptr<ClassReader> reader, StatisticsOpener o
     sorted_->setSortLocaleAware(true);
     sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
 
+    BuildTable();
+
+    status_ = new QLabel(this);
+    status_->setObjectName("ClassStatus");
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);  // names and the server's words as they are
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    status_->setFocusPolicy(Qt::TabFocus);
+
+    auto* reload = new QPushButton(U("Обновить"), this);
+    connect(reload, &QPushButton::clicked, this, &ClassWindow::Reload);
+    auto* close = new QPushButton(U("Закрыть"), this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* button : {reload, close}) button->setAutoDefault(true);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(status_, 1);
+    buttons->addWidget(reload);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(BuildSortChoice());
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    // Tab goes as the eye does: the order's choice, the table, what the window says, the buttons.
+    QWidget* const chain[] = {sortColumn_, sortDescending_, table_, status_, reload, close};
+    for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+    FillSortChoice();
+
+    normalFont_ = font();
+    layoutZoom_ = std::make_unique<LayoutZoom>(*this);
+    wanted_ = kRoomy;
+    given_ = WithinScreen(this, wanted_);
+    resize(given_);
+    table_->setFocus();
+}
+
+ClassWindow::~ClassWindow() { background_.reset(); }
+
+void ClassWindow::BuildTable() {
     auto* table = new LearnersTable(this);
     table->onOpen = [this](int row) { OpenLearner(row); };
     table_ = table;
@@ -111,15 +152,10 @@ ClassWindow::ClassWindow(std::shared_ptr<ClassReader> reader, StatisticsOpener o
     table_->horizontalHeader()->setMaximumSectionSize(kWidestColumn);
     connect(table_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { OpenLearner(index.row()); });
+}
 
-    status_ = new QLabel(this);
-    status_->setObjectName("ClassStatus");
-    status_->setWordWrap(true);
-    status_->setTextFormat(Qt::PlainText);  // names and the server's words as they are
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    status_->setFocusPolicy(Qt::TabFocus);
-
-    // The order for the keyboard: the header's clicks are the mouse's.
+// The order for the keyboard: the header's clicks are the mouse's.
+QLayout* ClassWindow::BuildSortChoice() {
     sortColumn_ = new QComboBox(this);
     sortColumn_->setAccessibleName(U("Упорядочить по"));
     sortDescending_ = new QCheckBox(U("по убыванию"), this);
@@ -133,42 +169,13 @@ ClassWindow::ClassWindow(std::shared_ptr<ClassReader> reader, StatisticsOpener o
                 sortColumn_->setCurrentIndex(column);
                 sortDescending_->setChecked(order == Qt::DescendingOrder);
             });
-
-    auto* reload = new QPushButton(U("Обновить"), this);
-    connect(reload, &QPushButton::clicked, this, &ClassWindow::Reload);
-    auto* close = new QPushButton(U("Закрыть"), this);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton* button : {reload, close}) button->setAutoDefault(true);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-
     auto* order = new QHBoxLayout;
     order->addWidget(sortLabel);
     order->addWidget(sortColumn_);
     order->addWidget(sortDescending_);
     order->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(status_, 1);
-    buttons->addWidget(reload);
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(order);
-    layout->addWidget(table_, 1);
-    layout->addLayout(buttons);
-    // Tab goes as the eye does: the order's choice, the table, what the window says, the buttons.
-    QWidget* const chain[] = {sortColumn_, sortDescending_, table_, status_, reload, close};
-    for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
-    FillSortChoice();
-
-    normalFont_ = font();
-    layoutZoom_ = std::make_unique<LayoutZoom>(*this);
-    wanted_ = kRoomy;
-    given_ = WithinScreen(this, wanted_);
-    resize(given_);
-    table_->setFocus();
+    return order;
 }
-
-ClassWindow::~ClassWindow() { background_.reset(); }
 
 void ClassWindow::SetStatus(const QString& text) {
     status_->setText(text);

@@ -16,6 +16,7 @@
 class Background;
 class ClassTableModel;
 class LayoutZoom;
+class QLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -72,6 +73,8 @@ class ClassWindow : public QWidget {
         std::unique_ptr<QWidget> window;  // made after the history, gone before it
     };
 
+    void BuildTable();
+    QLayout* BuildSortChoice();
     void ShowRows(std::vector<ClassReportRow> rows);
     void SetStatus(const QString& text);
     void FillSortChoice();
