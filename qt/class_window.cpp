@@ -213,6 +213,10 @@ void ClassWindow::ShowRows(std::vector<ClassReportRow> rows) {
     model_->SetRows(std::move(rows));
     FillSortChoice();
     table_->sortByColumn(std::min(column, model_->columnCount() - 1), order);
+    // The keyboard starts on the first learner: Enter opens them at once.
+    if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0) {
+        table_->setCurrentIndex(sorted_->index(0, 1));
+    }
     SetStatus(
         count == 0
             ? U("В ваших классах пока нет учеников.")

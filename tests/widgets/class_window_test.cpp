@@ -216,6 +216,8 @@ TEST_F(ClassWindowTest, SaysItIsLoadingUntilTheServerAnswers) {
     EXPECT_EQ(window.status()->text(),
               U("Учеников: 4. Щелчок или Enter на ученике открывает его статистику."));
     EXPECT_EQ(reader->reports, 1);
+    // The keyboard is on the first learner, for Enter to open.
+    EXPECT_EQ(window.table()->currentIndex().row(), 0);
 }
 
 TEST_F(ClassWindowTest, AServerErrorIsToldInTheWindow) {
