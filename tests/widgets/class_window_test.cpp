@@ -120,7 +120,9 @@ class FakeReader : public ClassReader {
         if (failure) throw *failure;
         return rows;
     }
+    std::atomic<int> learnersAsked{0};
     std::vector<OutgoingRun> LearnersRuns(const std::string& learner) override {
+        ++learnersAsked;
         if (failure) throw *failure;
         return runs[learner];
     }
@@ -215,7 +217,9 @@ TEST_F(ClassWindowTest, SaysItIsLoadingUntilTheServerAnswers) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return model()->rowCount() == 4; }, 10'000));
     EXPECT_EQ(window.status()->text(),
               U("Учеников: 4. Щелчок или Enter на ученике открывает его статистику."));
+    // The whole class in one report: nothing is asked a learner at a time.
     EXPECT_EQ(reader->reports, 1);
+    EXPECT_EQ(reader->learnersAsked, 0);
     // The keyboard is on the first learner, for Enter to open.
     EXPECT_EQ(window.table()->currentIndex().row(), 0);
 }
@@ -529,6 +533,13 @@ TEST_F(MainWindowClass, ATeacherGetsTheItemAndTheKey) {
     EXPECT_EQ(captions.join("|"),
               U("Печать из файла|Зайти под именем ...|СТОП|Класс|О программе|Выход"));
     EXPECT_EQ(window.classItem()->text(), U("Класс"));
+    // The menu's keyboard mark reaches it: F10 marks the first item, Right the next but
+    // "СТОП", passed over while nothing runs.
+    QWidget* memo = window.findChild<QWidget*>("Memo1");
+    QTest::keyClick(memo, Qt::Key_F10);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(memo, Qt::Key_Right);
+    EXPECT_EQ(window.menuBar()->activeAction(), window.classItem());
+    QTest::keyClick(memo, Qt::Key_Escape);
     // F7 is a command's key, never a typed character.
     const QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
     EXPECT_EQ(KeyCommandOf(f7), KeyCommand::kClass);
