@@ -24,8 +24,3 @@ class ClassUpload : public RunUpload {
     std::string conninfo_;
     std::unique_ptr<ClassConnection> connection_;
 };
-
-// The runs of `learner` the connected role may read (a teacher: a learner of a class they
-// teach; anyone else: none but their own), oldest first, as they were sent. A run the program
-// cannot read is left out. Throws ClassError.
-std::vector<OutgoingRun> ReadLearnersRuns(ClassConnection& connection, const std::string& learner);

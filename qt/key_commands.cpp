@@ -82,6 +82,8 @@ KeyCommand KeyCommandOf(const QKeyEvent& event) {
                 return KeyCommand::kAdaptiveLesson;
             case Qt::Key_F6:
                 return KeyCommand::kHighContrast;
+            case Qt::Key_F7:
+                return KeyCommand::kClass;
             case Qt::Key_F10:
                 return KeyCommand::kMenu;
             default:

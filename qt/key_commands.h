@@ -31,6 +31,7 @@ enum class KeyCommand {
     kErrorsUp,        // Ctrl+Right: the allowed errors' bar a step right
     kErrorsDown,      // Ctrl+Left
     kHighContrast,    // F6: the keyboard's high-contrast colours on or off
+    kClass,           // F7: the teacher's "Класс" window
 };
 
 // Whether a command moves a setting's scroll bar; such a command repeats while its key is held,

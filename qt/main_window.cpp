@@ -14,8 +14,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <ctime>
+#include <utility>
 
 #include "app/tform1.h"
+#include "class/server_class_reader.h"
 #include "history/waiting_runs.h"
 #include "keyboard/typing_hint.h"
 #include "keyboard/virtual_keys.h"
@@ -24,6 +27,8 @@
 #include "profiles/zoom_level.h"
 #include "qt/accessibility.h"
 #include "qt/adaptive_strip.h"
+#include "qt/background.h"
+#include "qt/class_window.h"
 #include "qt/colors.h"
 #include "qt/course_menu.h"
 #include "qt/error_indicator.h"
@@ -40,6 +45,7 @@
 #include "qt/window_zoom.h"
 #include "qt/x11_platform.h"
 #include "run/error_counter.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -121,6 +127,14 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
     });
     // Keys go to the logic whichever child has the focus.
     qApp->installEventFilter(this);
+    // Without a class server nothing of it is made, and no library of it is called.
+    Guarded(this, [this] {
+        std::string server = windowSettings_.ClassServer();
+        if (server.empty()) return;
+        // The settings file is Windows-1251; a server is named in UTF-8.
+        if (!IsValidUtf8(server)) server = Cp1251ToUtf8(server);
+        SetClassReader(std::make_shared<ServerClassReader>(server));
+    });
 }
 
 // The logic beneath the window, given the controls, dialogs and desktop it works through.
@@ -236,6 +250,8 @@ void MainWindow::ConnectCommands() {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    background_.reset();
+    classWindow_.reset();  // its learners' windows read the form's course
     if (form_) {
         Guarded(this, [this] { form_->SaveWindowPosition(); });
     }
@@ -319,13 +335,20 @@ void MainWindow::BuildMenu() {
     stop_ = add("Stop", U("СТОП"), MenuIcon::kStop);
     about1_ = add("about1", U("О программе"), MenuIcon::kAbout);
     n2_ = add("N2", U("Выход"), MenuIcon::kExit);
+    // In the menu once the class server says the role teaches a class; until then disabled,
+    // and so passed over by the keyboard's mark.
+    class_ = new QAction(DrawMenuIcon(MenuIcon::kStatistics), U("Класс"), this);
+    class_->setObjectName("ClassItem");
+    class_->setToolTip(U("Класс: ученики ваших классов (F7)"));
+    class_->setEnabled(false);
+    connect(class_, &QAction::triggered, this, &MainWindow::OpenClassWindow);
     // Each item's tooltip names its key.
     openfile_->setToolTip(U("Загрузить текст из файла (Ctrl+O)"));
     n3_->setToolTip(U("Зайти под именем ... (Ctrl+U)"));
     stop_->setToolTip(U("СТОП (Ctrl+S)"));
     about1_->setToolTip(U("О программе (F1)"));
     n2_->setToolTip(U("Выход (Ctrl+Q)"));
-    menuKeys_ = new MenuKeyboard(bar, {openfile_, n3_, stop_, about1_, n2_});
+    menuKeys_ = new MenuKeyboard(bar, {openfile_, n3_, stop_, class_, about1_, n2_});
     n4_ = new QAction(this);  // the error indicator; drawn into the bar later
     n4_->setObjectName("N4");
 }
@@ -357,6 +380,7 @@ void MainWindow::ApplyZoom(int percent) {
     if (statistics_) {
         statistics_->setProperty(kStatisticsZoomProperty, percent);
     }
+    if (classWindow_) classWindow_->SetZoom(percent);
     // The menu bar measures its items anew with the style's new sizes.
     QEvent styleChange(QEvent::StyleChange);
     QApplication::sendEvent(menuBar(), &styleChange);
@@ -564,6 +588,9 @@ void MainWindow::RunCommand(KeyCommand command) {
         case KeyCommand::kHighContrast:
             SetHighContrast(!highContrast_);
             break;
+        case KeyCommand::kClass:
+            ClassClick();
+            break;
         case KeyCommand::kNone:
             break;
     }
@@ -661,4 +688,84 @@ void MainWindow::ShowStatistics(const std::string& profileKey, int minSpeed, int
 
 void MainWindow::Terminate() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainWindow::SetClassReader(std::shared_ptr<ClassReader> reader) {
+    classReader_ = std::move(reader);
+    if (!background_) background_ = std::make_unique<Background>();
+    AskWhetherTeaching();
+}
+
+void MainWindow::AskWhetherTeaching() {
+    teaching_ = Teaching::kAsking;
+    const int asking = ++classAsked_;  // an answer to an earlier question is no longer wanted
+    const auto answered = [this, asking](Teaching teaching) {
+        if (asking != classAsked_) return false;
+        teaching_ = teaching;
+        return true;
+    };
+    background_->Run<bool>([reader = classReader_] { return reader->TeachesClass(); },
+                           [this, answered](std::shared_ptr<bool> teaches) {
+                               if (!answered(*teaches ? Teaching::kYes : Teaching::kNo)) return;
+                               if (*teaches) ShowClassItem();
+                               if (*teaches && std::exchange(openClassWhenKnown_, false))
+                                   OpenClassWindow();
+                           },
+                           [this, answered](const QString&) {
+                               // A server down at the start is asked again at F7; the menu stays as
+                               // it was.
+                               if (answered(Teaching::kFailed)) openClassWhenKnown_ = false;
+                           });
+}
+
+void MainWindow::ShowClassItem() {
+    if (menuBar()->actions().contains(class_)) return;
+    menuBar()->insertAction(about1_, class_);
+    class_->setEnabled(true);
+    if (isVisible()) PlaceIndicator();  // it stands after the last item
+}
+
+void MainWindow::ClassClick() {
+    switch (teaching_) {
+        case Teaching::kYes:
+            OpenClassWindow();
+            break;
+        case Teaching::kFailed:
+            openClassWhenKnown_ = true;
+            AskWhetherTeaching();
+            break;
+        default:
+            break;  // not a teacher, no class server, or the answer is on its way
+    }
+}
+
+void MainWindow::OpenClassWindow() {
+    if (!classReader_ || teaching_ != Teaching::kYes) return;
+    if (!classWindow_) {
+        const auto openStatistics = [this](const RunHistory& history, const std::string& profileKey,
+                                           QWidget* parent) {
+            QString error;
+            QWidget* window = OpenStatisticsWindow({&history,
+                                                    profileKey,
+                                                    &form_->course(),
+                                                    form_->pacer().minSpeed(),
+                                                    form_->errors().maxErrorPercent(),
+                                                    parent,
+                                                    {},
+                                                    zoom_->NormalFont(),
+                                                    Zoom(),
+                                                    {}},
+                                                   &error);
+            if (window == nullptr) ReportError(this, error.toUtf8().constData());
+            return window;
+        };
+        classWindow_ = std::make_unique<ClassWindow>(
+            classReader_, openStatistics, [] { return static_cast<std::int64_t>(::time(nullptr)); },
+            this);
+        classWindow_->SetNormalFont(zoom_->NormalFont());
+        classWindow_->SetZoom(Zoom());
+    }
+    classWindow_->show();
+    classWindow_->raise();
+    classWindow_->activateWindow();
 }

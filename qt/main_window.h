@@ -20,6 +20,9 @@
 #include "qt/sound.h"
 
 class QAction;
+class Background;
+class ClassReader;
+class ClassWindow;
 class HintOverlay;
 class QFrame;
 class QLabel;
@@ -77,6 +80,11 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     // The pictured keyboard's high-contrast colours (F6), kept in the settings file.
     bool HighContrast() const { return highContrast_; }
     void SetHighContrast(bool on);
+    // The class server the "Класс" window reads (the ClassServer in ROOT sets one up): asked
+    // in the background whether the role teaches a class, and only then "Класс" joins the menu.
+    void SetClassReader(std::shared_ptr<ClassReader> reader);
+    QAction* classItem() const { return class_; }
+    ClassWindow* classWindow() const { return classWindow_.get(); }
     // The screen's free area the window must fit, for tests; by default its screen's.
     void SetScreenArea(std::function<QRect()> area) { screenArea_ = std::move(area); }
 
@@ -102,6 +110,10 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     SpeakNext SpeakNextMode() const;
     QString SpokenNextAt(int cursor) const;
     void NewTextShown();
+    void AskWhetherTeaching();
+    void ShowClassItem();
+    void ClassClick();
+    void OpenClassWindow();
 
     QWidget* client_ = nullptr;
     TextView* memo1View_ = nullptr;
@@ -113,6 +125,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     QAction* about1_ = nullptr;
     QAction* n2_ = nullptr;
     QAction* n4_ = nullptr;
+    QAction* class_ = nullptr;
     ErrorIndicator* indicator_ = nullptr;
     HintOverlay* hints_ = nullptr;
     MenuKeyboard* menuKeys_ = nullptr;
@@ -156,4 +169,14 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     std::unique_ptr<QWidget> statistics_;
     std::string statisticsFor_;
     WindowPlacement* placement_ = nullptr;
+
+    // The teacher's side: whether the class server says the role teaches, and its window.
+    enum class Teaching { kUnasked, kAsking, kYes, kNo, kFailed };
+    std::shared_ptr<ClassReader> classReader_;
+    Teaching teaching_ = Teaching::kUnasked;
+    int classAsked_ = 0;
+    bool openClassWhenKnown_ = false;
+    std::unique_ptr<ClassWindow> classWindow_;  // uses the form: gone before it
+    // Last: gone first, so no answer comes back to a window being taken apart.
+    std::unique_ptr<Background> background_;
 };

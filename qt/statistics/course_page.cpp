@@ -10,7 +10,7 @@
 #include "history/adaptive_lesson.h"
 #include "history/drill.h"
 #include "qt/contrast.h"
-#include "qt/statistics/figure_text.h"
+#include "qt/figure_text.h"
 #include "qt/statistics/figures_table.h"
 #include "qt/text_convert.h"
 

@@ -9,8 +9,8 @@
 
 #include "history/weak_spots.h"
 #include "keyboard/char_map.h"
+#include "qt/figure_text.h"
 #include "qt/statistics/chart_style.h"
-#include "qt/statistics/figure_text.h"
 #include "qt/zoom_scale.h"
 
 namespace {

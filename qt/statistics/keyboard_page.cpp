@@ -11,8 +11,8 @@
 
 #include "keyboard/char_map.h"
 #include "keyboard/key_panels.h"
+#include "qt/figure_text.h"
 #include "qt/statistics/chart_or_table.h"
-#include "qt/statistics/figure_text.h"
 #include "qt/statistics/figures_table.h"
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/key_figures_bar.h"

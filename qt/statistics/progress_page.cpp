@@ -25,9 +25,9 @@
 
 #include "history/chart_ticks.h"
 #include "history/week_summary.h"
+#include "qt/figure_text.h"
 #include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/chart_style.h"
-#include "qt/statistics/figure_text.h"
 #include "qt/statistics/figures_table.h"
 #include "qt/statistics/week_summary_view.h"
 #include "qt/zoom_scale.h"

@@ -28,15 +28,15 @@
 #include "history/history_csv.h"
 #include "profiles/atomic_file.h"
 #include "profiles/profile_key.h"
+#include "qt/layout_zoom.h"
 #include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/course_page.h"
 #include "qt/statistics/fingers_page.h"
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/keyboard_page.h"
-#include "qt/statistics/layout_zoom.h"
 #include "qt/statistics/progress_page.h"
-#include "qt/statistics/zoom_style.h"
 #include "qt/zoom_scale.h"
+#include "qt/zoom_style.h"
 #include "text/utf8_message.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "qt/figure_text.h"
 #include "qt/focus_ring.h"
-#include "qt/statistics/figure_text.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The teacher's report over a real PostgreSQL server: who sees which class, and its figures.
 #include "class/class_report.h"
+#include "class/class_teacher.h"
 #include "class/class_upload.h"
 #include "class_cluster.h"
 #include "class_runs.h"

@@ -25,9 +25,9 @@
 
 #include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
+#include "qt/figure_text.h"
 #include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/course_page.h"
-#include "qt/statistics/figure_text.h"
 #include "qt/statistics/figures_table.h"
 #include "qt/statistics/fingers_page.h"
 #include "qt/statistics/key_heat_map.h"

@@ -1,4 +1,4 @@
-#include "qt/statistics/zoom_style.h"
+#include "qt/zoom_style.h"
 
 #include <QApplication>
 #include <QStyleFactory>

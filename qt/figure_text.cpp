@@ -1,4 +1,4 @@
-#include "qt/statistics/figure_text.h"
+#include "qt/figure_text.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "qt/statistics/layout_zoom.h"
+#include "qt/layout_zoom.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

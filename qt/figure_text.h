@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-// How the statistics window writes its figures: Russian decimal commas and local dates.
+// How the statistics and class windows write their figures: Russian decimal commas and local
+// dates.
 
 QString Decimal(double value, int decimals);
 QString PercentText(double percent);                 // "2,5 %"
