@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -325,6 +326,11 @@ void MainWindow::BuildMenu() {
     stop_->setToolTip(U("СТОП (Ctrl+S)"));
     about1_->setToolTip(U("О программе (F1)"));
     n2_->setToolTip(U("Выход (Ctrl+Q)"));
+    NameItsKey(openfile_, QKeySequence(Qt::CTRL | Qt::Key_O));
+    NameItsKey(n3_, QKeySequence(Qt::CTRL | Qt::Key_U));
+    NameItsKey(stop_, QKeySequence(Qt::CTRL | Qt::Key_S));
+    NameItsKey(about1_, QKeySequence(Qt::Key_F1));
+    NameItsKey(n2_, QKeySequence(Qt::CTRL | Qt::Key_Q));
     menuKeys_ = new MenuKeyboard(bar, {openfile_, n3_, stop_, about1_, n2_});
     n4_ = new QAction(this);  // the error indicator; drawn into the bar later
     n4_->setObjectName("N4");
@@ -578,6 +584,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && form_ && qobject_cast<QDialog*>(watched) != nullptr) {
         QTimer::singleShot(0, this, [this] { KeyboardRegained(); });
     }
+    // The menu items name their keys as shortcuts; a command's key stays a key, handled here.
+    if (event->type() == QEvent::ShortcutOverride && ClaimsKeysOf(watched) &&
+        KeyCommandOf(*static_cast<QKeyEvent*>(event)) != KeyCommand::kNone) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->window() == this && form_) {
@@ -585,6 +597,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::ClaimsKeysOf(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) {
+        return false;
+    }
+    // The window itself, and the course menu it pops up.
+    const QWidget* window = widget->window();
+    return window == this ||
+           (qobject_cast<const QMenu*>(window) != nullptr && window->parentWidget() != nullptr &&
+            window->parentWidget()->window() == this);
 }
 
 void MainWindow::KeyboardRegained() {

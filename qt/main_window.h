@@ -93,6 +93,8 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     void PlaceIndicator();
     void KeyboardRegained();
     bool HandleKey(QObject* receiver, QKeyEvent* event);
+    // Whether the keys sent to `watched` are this window's: its own widgets' and its menus'.
+    bool ClaimsKeysOf(QObject* watched) const;
     void RunCommand(KeyCommand command);
     void ApplyZoom(int percent);
     int FittingZoom(int wanted);
