@@ -499,6 +499,13 @@ QString MainWindow::SpokenNextAt(int cursor) const {
 
 void MainWindow::NewTextShown() {
     newTextQueued_ = false;
+    // A box put up with it (a lesson's judgement) is read first; the text is said once the box
+    // has closed, and then only if no newer text is on its way.
+    if (QApplication::activeModalWidget() != nullptr) {
+        textAfterDialog_ = true;
+        return;
+    }
+    textAfterDialog_ = false;
     // A lesson is read whole; another text by its first line, the rest is there to read.
     const QString text = memo1View_->unicodeText();
     QStringList said{form_->run().loaded.IsLesson() ? text : text.section(QLatin1Char('\n'), 0, 0)};
@@ -582,7 +589,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A dialog or message box closing gives the keyboard back, whether or not the desktop
     // says the window is active again.
     if (event->type() == QEvent::Hide && form_ && qobject_cast<QDialog*>(watched) != nullptr) {
-        QTimer::singleShot(0, this, [this] { KeyboardRegained(); });
+        QTimer::singleShot(0, this, [this] {
+            KeyboardRegained();
+            if (textAfterDialog_ && !newTextQueued_) {
+                NewTextShown();
+            }
+        });
     }
     // The menu items name their keys as shortcuts; a command's key stays a key, handled here.
     if (event->type() == QEvent::ShortcutOverride && ClaimsKeysOf(watched) &&

@@ -123,6 +123,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     bool typing_ = false;
     QStringList asides_;  // said with the key being typed: a hint's cause, the error dots
     bool newTextQueued_ = false;
+    bool textAfterDialog_ = false;  // a new text came while a modal box was up
     MenuBarStyle* menuStyle_ = nullptr;
     std::unique_ptr<WindowZoom> zoom_;
     QSize normalSize_;
