@@ -473,7 +473,7 @@ void MainWindow::TypeChars(const std::vector<std::optional<unsigned char>>& type
         said.removeAll(QString());
         asides_.clear();
         if (!said.isEmpty()) {
-            announcer_->Announce(said.join(QStringLiteral(", ")));
+            announcer_->AnnounceWhole(said.join(QStringLiteral(", ")));
         } else if (form_->run().running && form_->run().cursor != cursor) {
             announcer_->AnnounceInPassing(SpokenNextAt(form_->run().cursor));
         }
