@@ -504,9 +504,10 @@ a11y_bus_up() {
 }
 
 # A session bus of the test's own with the accessibility bus on it, as a desktop with a screen
-# reader has.
+# reader has. No speech-dispatcher is reached unless the test starts its own.
 start_atspi() {
   local bus
+  export SPEECHD_ADDRESS="unix_socket:$work/no-speech-dispatcher"
   bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
   export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
   kill_at_exit "${bus##*$'\n'}"
