@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tappalundo.example.org/")
 # nicety, so those two are only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-# at-spi2-core carries the accessibility bus a screen reader listens on.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0, qt6-translations-l10n, at-spi2-core")
+# at-spi2-core carries the accessibility bus a screen reader listens on; libspeechd2 is opened
+# only with a screen reader on, to say a wrong key's message whole.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0, qt6-translations-l10n, at-spi2-core, libspeechd2")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "touch-typing trainer for the Russian and US keyboard layouts
 TAPPALUNDO shows a passage of text above a pictured PC keyboard and checks
 every keystroke. The key of the next character lights up for the Russian or

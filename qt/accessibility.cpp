@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <tuple>
+#include <utility>
 
 #include "keyboard/spoken.h"
 #include "qt/error_indicator.h"
@@ -186,6 +187,11 @@ void Announcer::Announce(const QString& message) { Post(message, false); }
 
 void Announcer::AnnounceInPassing(const QString& message) { Post(message, true); }
 
+void Announcer::AnnounceWhole(const QString& message) {
+    Post(message, false);
+    whole_ = pending_;
+}
+
 void Announcer::Post(const QString& message, bool passing) {
     if (message.isEmpty()) {
         return;
@@ -206,7 +212,13 @@ void Announcer::Post(const QString& message, bool passing) {
 
 void Announcer::Show() {
     pending_ = false;
+    const bool whole = std::exchange(whole_, false);
     if (!QAccessible::isActive()) {
+        return;
+    }
+    if (whole && speech_.Say(message_)) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
         return;
     }
     // Shown anew with its new text: Orca speaks a notification as it appears.

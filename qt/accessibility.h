@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "qt/direct_speech.h"
+
 // What a screen reader is told, through Qt's accessibility (AT-SPI on Linux).
 
 // Installs the interfaces of the program's own widgets (the text area, the announcer); once,
@@ -23,6 +25,10 @@ class Announcer : public QWidget {
     // A message soon out of date (the character to type next): a later one of the same event
     // loop pass replaces it, and it gives way to any other.
     void AnnounceInPassing(const QString& message);
+    // A message to be heard whole though the learner types on (a wrong key): said through
+    // speech-dispatcher where it runs, as the screen reader cuts its own speech at the next key;
+    // then only its text changes for the screen reader, which would say it once more.
+    void AnnounceWhole(const QString& message);
     // The message said, or to be said once the current event is handled.
     const QString& Message() const { return message_; }
 
@@ -33,6 +39,8 @@ class Announcer : public QWidget {
     QString message_;
     bool pending_ = false;
     bool passing_ = false;  // the message pending is one in passing
+    bool whole_ = false;    // the message pending is to be heard whole
+    DirectSpeech speech_;
 };
 
 // The name a screen reader gives a character to type: "пробел", "Enter", "заглавная эф".

@@ -6,6 +6,7 @@
 
 #include "app/tform1.h"
 #include "qt/guard.h"
+#include "qt/key_commands.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
         });
         return action;
     };
-    add("StatisticsAction", U("Статистика (F2)"), [](TForm1& f) { f.StatisticsClick(); });
+    QAction* statistics =
+        add("StatisticsAction", U("Статистика (F2)"), [](TForm1& f) { f.StatisticsClick(); });
     menu->addSeparator();
     auto* courses = new QActionGroup(menu);
     QAction* russian = add("RussianCourseAction", U("Русский курс"),
@@ -38,8 +40,14 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
         courses->addAction(a);
     }
     menu->addSeparator();
-    add("DrillAction", U("Работа над ошибками (F3)"), [](TForm1& f) { f.TrainWeakKeys(); });
-    add("AdaptiveAction", U("Адаптивный урок (F5)"), [](TForm1& f) { f.AdaptiveLessonClick(); });
+    QAction* drill =
+        add("DrillAction", U("Работа над ошибками (F3)"), [](TForm1& f) { f.TrainWeakKeys(); });
+    QAction* adaptive = add("AdaptiveAction", U("Адаптивный урок (F5)"),
+                            [](TForm1& f) { f.AdaptiveLessonClick(); });
+    NameItsKey(statistics, QKeySequence(Qt::Key_F2));
+    NameItsKey(english, QKeySequence(Qt::Key_F4));
+    NameItsKey(drill, QKeySequence(Qt::Key_F3));
+    NameItsKey(adaptive, QKeySequence(Qt::Key_F5));
     // The course the signed-in profile is on is ticked.
     QObject::connect(menu, &QMenu::aboutToShow, button, [form, russian, english] {
         const TForm1* f = form();

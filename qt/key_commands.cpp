@@ -60,6 +60,11 @@ KeyCommand ControlCommand(std::uint16_t vk, int key) {
 
 }  // namespace
 
+void NameItsKey(QAction* action, const QKeySequence& key) {
+    action->setShortcut(key);
+    action->setShortcutVisibleInContextMenu(false);
+}
+
 bool MovesScrollBar(KeyCommand command) {
     return command == KeyCommand::kSpeedUp || command == KeyCommand::kSpeedDown ||
            command == KeyCommand::kErrorsUp || command == KeyCommand::kErrorsDown;

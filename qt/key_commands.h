@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +41,12 @@ bool MovesScrollBar(KeyCommand command);
 
 // The command a key event names; Ctrl+letter by the physical key, the same in every layout.
 KeyCommand KeyCommandOf(const QKeyEvent& event);
+
+// A menu item names its command's key for a screen reader to say after the item's name (Qt's
+// accessibility gives an action's shortcut as its item's key). The caption does not show it,
+// and Qt's shortcuts never take the key: the window claims every command key's shortcut
+// override, so the key reaches the window's key handling as before.
+void NameItsKey(QAction* action, const QKeySequence& key);
 
 // The menu bar worked from the keyboard: F10 marks its first item, Left and Right move the
 // mark, Enter or Space runs the marked item, Escape or F10 leaves. While the mark shows, every

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -348,6 +349,12 @@ void MainWindow::BuildMenu() {
     stop_->setToolTip(U("СТОП (Ctrl+S)"));
     about1_->setToolTip(U("О программе (F1)"));
     n2_->setToolTip(U("Выход (Ctrl+Q)"));
+    NameItsKey(openfile_, QKeySequence(Qt::CTRL | Qt::Key_O));
+    NameItsKey(n3_, QKeySequence(Qt::CTRL | Qt::Key_U));
+    NameItsKey(stop_, QKeySequence(Qt::CTRL | Qt::Key_S));
+    NameItsKey(class_, QKeySequence(Qt::Key_F7));
+    NameItsKey(about1_, QKeySequence(Qt::Key_F1));
+    NameItsKey(n2_, QKeySequence(Qt::CTRL | Qt::Key_Q));
     menuKeys_ = new MenuKeyboard(bar, {openfile_, n3_, stop_, class_, about1_, n2_});
     n4_ = new QAction(this);  // the error indicator; drawn into the bar later
     n4_->setObjectName("N4");
@@ -491,7 +498,7 @@ void MainWindow::TypeChars(const std::vector<std::optional<unsigned char>>& type
         said.removeAll(QString());
         asides_.clear();
         if (!said.isEmpty()) {
-            announcer_->Announce(said.join(QStringLiteral(", ")));
+            announcer_->AnnounceWhole(said.join(QStringLiteral(", ")));
         } else if (form_->run().running && form_->run().cursor != cursor) {
             announcer_->AnnounceInPassing(SpokenNextAt(form_->run().cursor));
         }
@@ -517,6 +524,13 @@ QString MainWindow::SpokenNextAt(int cursor) const {
 
 void MainWindow::NewTextShown() {
     newTextQueued_ = false;
+    // A box put up with it (a lesson's judgement) is read first; the text is said once the box
+    // has closed, and then only if no newer text is on its way.
+    if (QApplication::activeModalWidget() != nullptr) {
+        textAfterDialog_ = true;
+        return;
+    }
+    textAfterDialog_ = false;
     // A lesson is read whole; another text by its first line, the rest is there to read.
     const QString text = memo1View_->unicodeText();
     QStringList said{form_->run().loaded.IsLesson() ? text : text.section(QLatin1Char('\n'), 0, 0)};
@@ -603,7 +617,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A dialog or message box closing gives the keyboard back, whether or not the desktop
     // says the window is active again.
     if (event->type() == QEvent::Hide && form_ && qobject_cast<QDialog*>(watched) != nullptr) {
-        QTimer::singleShot(0, this, [this] { KeyboardRegained(); });
+        QTimer::singleShot(0, this, [this] {
+            KeyboardRegained();
+            if (textAfterDialog_ && !newTextQueued_) {
+                NewTextShown();
+            }
+        });
+    }
+    // The menu items name their keys as shortcuts; a command's key stays a key, handled here.
+    if (event->type() == QEvent::ShortcutOverride && ClaimsKeysOf(watched) &&
+        KeyCommandOf(*static_cast<QKeyEvent*>(event)) != KeyCommand::kNone) {
+        event->accept();
+        return true;
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -612,6 +637,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::ClaimsKeysOf(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) {
+        return false;
+    }
+    // The window itself, and the course menu it pops up.
+    const QWidget* window = widget->window();
+    return window == this ||
+           (qobject_cast<const QMenu*>(window) != nullptr && window->parentWidget() != nullptr &&
+            window->parentWidget()->window() == this);
 }
 
 void MainWindow::KeyboardRegained() {

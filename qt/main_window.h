@@ -101,6 +101,8 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     void PlaceIndicator();
     void KeyboardRegained();
     bool HandleKey(QObject* receiver, QKeyEvent* event);
+    // Whether the keys sent to `watched` are this window's: its own widgets' and its menus'.
+    bool ClaimsKeysOf(QObject* watched) const;
     void RunCommand(KeyCommand command);
     void ApplyZoom(int percent);
     int FittingZoom(int wanted);
@@ -134,6 +136,7 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     bool typing_ = false;
     QStringList asides_;  // said with the key being typed: a hint's cause, the error dots
     bool newTextQueued_ = false;
+    bool textAfterDialog_ = false;  // a new text came while a modal box was up
     MenuBarStyle* menuStyle_ = nullptr;
     std::unique_ptr<WindowZoom> zoom_;
     QSize normalSize_;

@@ -20,6 +20,9 @@ packages=(
   pulseaudio pulseaudio-utils python3
   # the screen reader's view of the program: an accessibility bus and a client to read it
   dbus at-spi2-core python3-pyatspi
+  # a lesson heard as a blind learner hears it: Orca speaking through speech-dispatcher and
+  # espeak-ng into the test's own sound server (and the library the program speaks through)
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libspeechd2
   locales-all libc-l10n
   # the Debian package and its checks
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin man-db file

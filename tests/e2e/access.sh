@@ -142,25 +142,6 @@ zoom_scales_the_window_and_lasts() {
     fail "Ctrl+0 left the window $(window_width "$win") wide"
 }
 
-# Whether the accessibility bus's launcher has its name on the session bus (asked without
-# starting one).
-a11y_bus_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep 'boolean true' >/dev/null
-}
-
-# A session bus of the test's own with the accessibility bus on it, as a desktop with a screen
-# reader has.
-start_atspi() {
-  local bus
-  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-  kill_at_exit "${bus##*$'\n'}"
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  kill_at_exit $!
-  eventually a11y_bus_up || fail "no accessibility bus"
-}
-
 # Through AT-SPI, as a screen reader reads it: the text, the caret after three typed
 # characters, the name of a key cap, and the announcement of a wrong key.
 a_screen_reader_follows_the_run() {

@@ -238,6 +238,18 @@ dots = find(app, lambda o: o.name == "ошибки")
 if dots is None:
     fail('no error indicator named "ошибки"')
 
+# A menu item gives its key, which a screen reader says after the item's name.
+for name, binding in (("Печать из файла", "Ctrl+O"), ("Выход", "Ctrl+Q"),
+                      ("Работа над ошибками (F3)", "F3")):
+    item = find(app, lambda o: o.name == name and o.getRole() == pyatspi.ROLE_MENU_ITEM)
+    if item is None:
+        fail(f"no menu item {name!r}")
+    action = item.queryAction()
+    given = [action.getKeyBinding(i) for i in range(action.nActions)]
+    print(f"menu item {name!r}: keys {given!r}", file=log)
+    if binding not in given:
+        fail(f"the menu item {name!r} gives the keys {given!r}, not {binding!r}")
+
 subprocess.run(["xte", "key a", "key b", "key c"], check=True)
 if not pump_until(caret_moved_to_3):
     fail("no caret-moved event to 3")

@@ -495,3 +495,49 @@ type_russian() {
   "$lock_group" 1
   xte "${keys[@]}"
 }
+
+# Whether the accessibility bus's launcher has its name on the session bus (asked without
+# starting one).
+a11y_bus_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep 'boolean true' >/dev/null
+}
+
+# A session bus of the test's own with the accessibility bus on it, as a desktop with a screen
+# reader has. No speech-dispatcher is reached unless the test starts its own.
+start_atspi() {
+  local bus
+  export SPEECHD_ADDRESS="unix_socket:$work/no-speech-dispatcher"
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+  kill_at_exit "${bus##*$'\n'}"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  kill_at_exit $!
+  eventually a11y_bus_up || fail "no accessibility bus"
+}
+
+# Starts a PulseAudio server in a folder of its own with a null sink "test", playing to no
+# device, and points the program at it; waits until it takes clients. The sink does not rewind:
+# its monitor would lose the start of a sound put in by a rewind, which a sound card plays.
+# (Run as root, the server only warns.)
+start_sound_server() {
+  local dir="$work/pulse" i
+  rm -rf "$dir"
+  mkdir -p "$dir/home"
+  export PULSE_SERVER="unix:$dir/socket"
+  env -u DISPLAY HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_RUNTIME_DIR="$dir" \
+    PULSE_RUNTIME_PATH="$dir/runtime" PULSE_STATE_PATH="$dir/state" \
+    DBUS_SESSION_BUS_ADDRESS=disabled: \
+    pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+    --disallow-module-loading --log-target=stderr \
+    -L "module-null-sink sink_name=test norewinds=1" \
+    -L "module-native-protocol-unix socket=$dir/socket auth-anonymous=1" \
+    >"$work/pulseaudio.log" 2>&1 &
+  kill_at_exit $!
+  for i in $(seq 1 100); do
+    pactl info >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  cat "$work/pulseaudio.log" >&2
+  fail "the sound server did not start"
+}

@@ -18,32 +18,6 @@ TEXT=$(printf 'aaaa %.0s' $(seq 1 40))  # 200 characters: 40 wrong keys are allo
 WRONG=x
 RIGHT=a
 
-# Starts a PulseAudio server in a folder of its own with a null sink "test", playing to no
-# device, and points the program at it; waits until it takes clients. The sink does not rewind:
-# its monitor would lose the start of a sound put in by a rewind, which a sound card plays.
-# (Run as root, the server only warns.)
-start_sound_server() {
-  local dir="$work/pulse" i
-  rm -rf "$dir"
-  mkdir -p "$dir/home"
-  export PULSE_SERVER="unix:$dir/socket"
-  env -u DISPLAY HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_RUNTIME_DIR="$dir" \
-    PULSE_RUNTIME_PATH="$dir/runtime" PULSE_STATE_PATH="$dir/state" \
-    DBUS_SESSION_BUS_ADDRESS=disabled: \
-    pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
-    --disallow-module-loading --log-target=stderr \
-    -L "module-null-sink sink_name=test norewinds=1" \
-    -L "module-native-protocol-unix socket=$dir/socket auth-anonymous=1" \
-    >"$work/pulseaudio.log" 2>&1 &
-  kill_at_exit $!
-  for i in $(seq 1 100); do
-    pactl info >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  cat "$work/pulseaudio.log" >&2
-  fail "the sound server did not start"
-}
-
 # Records what the sink plays into $work/sound.raw, and waits until the recording runs.
 start_recording() {
   rm -f "$work/sound.raw"

@@ -7,10 +7,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
+#include "lessons/lesson_texts.h"
 #include "qt/about_box.h"
 #include "qt/error_indicator.h"
 #include "qt/main_window.h"
@@ -177,6 +180,40 @@ TEST_F(Access, ALessonIsReadWholeAndTheCaptionAsASentence) {
     const QString text = lesson.findChild<TextView*>("Memo1")->unicodeText();
     EXPECT_EQ(lesson.announcer()->Message(), QString::fromUtf8("Vera, урок 1, ") + text +
                                                  QStringLiteral(". ") + SpokenChar(text[0]));
+}
+
+// A lesson typed to its end: its judgement is read first, the next lesson after it. The
+// lesson put back as the run stops, under the box, is not read out meanwhile.
+TEST_F(Access, TheJudgementIsReadBeforeTheNextLesson) {
+    WriteFile(dir / "tappalundo.ini",
+              "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\nSpeakNext=char\n[Vera.]\nLesson=1\n"
+              "SpeedSetings=1\nErrorSetings=30\n");
+    MainWindow lesson{dir / "tappalundo.ini"};
+    lesson.show();
+    Settle();
+    const QString first = QString::fromUtf8(LessonTextUtf8(1).data(),
+                                            static_cast<qsizetype>(LessonTextUtf8(1).size()));
+    const QString next = QString::fromUtf8(LessonTextUtf8(2).data(),
+                                           static_cast<qsizetype>(LessonTextUtf8(2).size()));
+    QString underTheBox;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            closer.stop();
+            underTheBox = lesson.announcer()->Message();
+            box->accept();
+        }
+    });
+    closer.start();
+    for (const QChar c : first) {
+        QTest::sendKeyEvent(QTest::Click, &lesson, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    ASSERT_FALSE(underTheBox.isNull()) << "no judgement";
+    EXPECT_FALSE(underTheBox.contains(first.left(20))) << underTheBox.toStdString();
+    Settle();
+    EXPECT_TRUE(lesson.announcer()->Message().contains(next))
+        << lesson.announcer()->Message().toStdString();
 }
 
 TEST_F(Access, AFileIsReadByItsFirstLine) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QAccessible>
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -307,6 +309,74 @@ TEST_F(Commands, MenuTooltipsNameTheirKeys) {
         EXPECT_EQ(QToolTip::text(), QString::fromUtf8(t.text)) << t.item;
     }
     EXPECT_EQ(window.findChild<QAction*>("Stop")->toolTip(), QString::fromUtf8("СТОП (Ctrl+S)"));
+}
+
+// A screen reader says a menu item's key after its name: Qt gives it as the item's key. The
+// captions stay as they are, and the course menu shows no key column beside them.
+TEST_F(Commands, MenuItemsGiveAScreenReaderTheirKeysUnderTheirOwnCaptions) {
+    window.show();
+    struct Item {
+        const char* caption;
+        const char* key;
+    };
+    const std::map<QWidget*, std::vector<Item>> menus = {
+        {window.menuBar(),
+         {{"Печать из файла", "Ctrl+O"},
+          {"Зайти под именем ...", "Ctrl+U"},
+          {"СТОП", "Ctrl+S"},
+          {"О программе", "F1"},
+          {"Выход", "Ctrl+Q"}}},
+        {window.findChild<QMenu*>("CourseMenu"),
+         {{"Статистика (F2)", "F2"},
+          {"Русский курс", ""},
+          {"Английский курс (F4)", "F4"},
+          {"Работа над ошибками (F3)", "F3"},
+          {"Адаптивный урок (F5)", "F5"}}},
+    };
+    for (const auto& [menu, items] : menus) {
+        ASSERT_NE(menu, nullptr);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(access, nullptr);
+        std::map<QString, QString> keyOf;
+        for (int i = 0; i < access->childCount(); ++i) {
+            QAccessibleInterface* item = access->child(i);
+            keyOf[item->text(QAccessible::Name)] = item->text(QAccessible::Accelerator);
+        }
+        for (const Item& item : items) {
+            const QString caption = QString::fromUtf8(item.caption);
+            ASSERT_EQ(keyOf.count(caption), 1u) << item.caption;
+            EXPECT_EQ(keyOf[caption], QString::fromUtf8(item.key)) << item.caption;
+        }
+    }
+    // No column of keys beside the course menu's captions: it is as wide as with none named.
+    auto* courses = window.findChild<QMenu*>("CourseMenu");
+    const int width = courses->sizeHint().width();
+    for (QAction* action : courses->actions()) {
+        action->setShortcut({});
+    }
+    EXPECT_EQ(courses->sizeHint().width(), width);
+}
+
+// The keys the items name stay the window's keys, never Qt's shortcuts: Ctrl+S stops a run
+// once, and while the menu's mark shows it is the menu's key and stops nothing.
+TEST_F(Commands, AKeyAnItemNamesIsTheWindowsKeyNotAShortcut) {
+    window.show();
+    window.activateWindow();  // where Qt's shortcuts would take the keys
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    PutUp("abcdef");
+    QTest::keyClick(&window, Qt::Key_A);
+    int stops = 0;
+    QObject::connect(window.findChild<QAction*>("Stop"), &QAction::triggered, [&] { ++stops; });
+    QTest::keyClick(&window, Qt::Key_F10);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(stops, 0);
+    EXPECT_TRUE(window.form().run().running);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(window.form().run().running);
 }
 
 }  // namespace
