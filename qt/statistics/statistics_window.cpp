@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -66,12 +67,11 @@ QScrollArea* Scrolled(QWidget* page, QWidget* parent) {
 // The size the window opens at, at 100 %.
 constexpr QSize kRoomy(960, 720);
 
-// A size within the screen's free area, title bar and frame left aside.
-QSize WithinScreen(const QWidget* window, QSize size) {
+// The screen's free area, title bar and frame left aside.
+QSize Room(const QWidget* window) {
     const QScreen* screen = window->screen();
-    if (screen != nullptr)
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(24, 48));
-    return size.expandedTo(window->minimumSizeHint());
+    return screen != nullptr ? screen->availableGeometry().size() - QSize(24, 48)
+                             : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 }  // namespace
@@ -128,23 +128,49 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     // Enter presses the button in focus, as in a dialog.
     for (QPushButton* button : {train_, save, close}) button->setAutoDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(train_);
-    buttons->addWidget(status_, 1);
-    buttons->addWidget(save);
-    buttons->addWidget(close);
+    // One row when it fits the window, else the status with its button above the others.
+    trainRow_ = new QHBoxLayout;
+    trainRow_->addWidget(train_);
+    trainRow_->addWidget(status_, 1);
+    closeRow_ = new QHBoxLayout;
+    closeRow_->addStretch();
+    closeRow_->addWidget(save);
+    closeRow_->addWidget(close);
+    buttons_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    buttons_->addLayout(trainRow_, 1);
+    buttons_->addLayout(closeRow_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(who);
     layout->addWidget(tabs_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
     normalFont_ = font();
     layoutZoom_ = std::make_unique<LayoutZoom>(*this);
     wanted_ = kRoomy;
-    given_ = WithinScreen(this, wanted_);
+    given_ = WithinScreen(wanted_);
     resize(given_);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
+
+QSize StatisticsWindow::WithinScreen(QSize size) {
+    size = size.boundedTo(Room(this));
+    ArrangeButtons(size.width());
+    layout()->activate();
+    return size.expandedTo(minimumSizeHint());
+}
+
+void StatisticsWindow::ArrangeButtons(int width) {
+    const QMargins margins = layout()->contentsMargins();
+    const int inOneRow = trainRow_->minimumSize().width() + buttons_->spacing() +
+                         closeRow_->minimumSize().width() + margins.left() + margins.right();
+    const auto direction = width >= inOneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (buttons_->direction() != direction) buttons_->setDirection(direction);
+}
+
+void StatisticsWindow::resizeEvent(QResizeEvent* event) {
+    ArrangeButtons(event->size().width());
+    QWidget::resizeEvent(event);
+}
 
 void StatisticsWindow::SetNormalFont(const QFont& font) {
     normalFont_ = font;
@@ -196,7 +222,7 @@ void StatisticsWindow::ResizeForZoom(double from, double to) {
     // has resized since grows from that size.
     const QSize base = size() == given_ ? wanted_ : size();
     wanted_ = (QSizeF(base) * (to / from)).toSize();
-    given_ = WithinScreen(this, wanted_);
+    given_ = WithinScreen(wanted_);
     resize(given_);
     // A window on the screen that grew past its edge is brought back onto it.
     if (isVisible() && screen() != nullptr) {

@@ -16,6 +16,8 @@ class CoursePage;
 class QFileDialog;
 class FingersPage;
 class KeyFigures;
+class QBoxLayout;
+class QHBoxLayout;
 class KeyboardPage;
 class LayoutZoom;
 class ZoomStyle;
@@ -71,12 +73,16 @@ class StatisticsWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void AskAndSaveCsv();
     void ResizeForZoom(double from, double to);
     void ZoomControls(double factor);
     void SetFontEverywhere(const QFont& font);
+    // `size` within the screen's free area, yet not below what the window needs at it.
+    QSize WithinScreen(QSize size);
+    void ArrangeButtons(int width);
 
     const RunHistory& history_;
     const std::string profileKey_;
@@ -91,6 +97,9 @@ class StatisticsWindow : public QWidget {
     CoursePage* course_ = nullptr;
     QPushButton* train_ = nullptr;
     QLabel* status_ = nullptr;
+    QBoxLayout* buttons_ = nullptr;
+    QHBoxLayout* trainRow_ = nullptr;
+    QHBoxLayout* closeRow_ = nullptr;
     QFont normalFont_;
     int zoom_ = 100;
     std::unique_ptr<LayoutZoom> layoutZoom_;
