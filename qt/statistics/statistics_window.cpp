@@ -174,7 +174,7 @@ void StatisticsWindow::resizeEvent(QResizeEvent* event) {
 
 void StatisticsWindow::SetNormalFont(const QFont& font) {
     normalFont_ = font;
-    SetFontEverywhere(ScaledFont(normalFont_, zoom_ / 100.0));
+    SetFontEverywhere(ScaledFont(normalFont_, Scale()));
 }
 
 void StatisticsWindow::SetFontEverywhere(const QFont& font) {
@@ -188,9 +188,20 @@ void StatisticsWindow::SetFontEverywhere(const QFont& font) {
 
 void StatisticsWindow::SetZoom(int percent) {
     if (percent == zoom_ || percent <= 0) return;
-    const double from = zoom_ / 100.0;
-    const double to = percent / 100.0;
+    const double from = Scale();
     zoom_ = percent;
+    Rescale(from);
+}
+
+void StatisticsWindow::SetDesktopText(double factor) {
+    if (factor == desktopText_ || factor <= 0) return;
+    const double from = Scale();
+    desktopText_ = factor;
+    Rescale(from);
+}
+
+void StatisticsWindow::Rescale(double from) {
+    const double to = Scale();
     SetFontEverywhere(ScaledFont(normalFont_, to));
     layoutZoom_->Apply(to);
     ZoomControls(to);
@@ -298,6 +309,7 @@ void StatisticsWindow::AskAndSaveCsv() {
                        QDir::home().filePath(QString::fromUtf8("tappalundo-%1.csv").arg(name)),
                        QString::fromUtf8("Таблицы CSV (*.csv);;Все файлы (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFont(font());  // a window of its own, it would not take the zoomed font
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("csv");
     if (dialog.exec() != QDialog::Accepted) return;
@@ -308,6 +320,9 @@ void StatisticsWindow::AskAndSaveCsv() {
         status_->setText(
             QString::fromUtf8("История сохранена в «%1».").arg(QDir::toNativeSeparators(path)));
     } else {
-        QMessageBox::warning(this, QString::fromUtf8("Статистика"), failure);
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8("Статистика"), failure,
+                        QMessageBox::Ok, this);
+        box.setFont(font());
+        box.exec();
     }
 }

@@ -51,6 +51,11 @@ class StatisticsWindow : public QWidget {
     // The zoom in percent (100 to 300): fonts, gaps, charts and the window's size.
     void SetZoom(int percent);
     int Zoom() const { return zoom_; }
+    // How much larger the desktop's text is than the common size (1 or more): it scales the
+    // window as the zoom does, and with it.
+    void SetDesktopText(double factor);
+    // The zoom and the desktop's text together.
+    double Scale() const { return zoom_ / 100.0 * desktopText_; }
 
     // The "Тренировать слабые клавиши" button shows while a callback is set.
     void SetOnTrainWeakKeys(std::function<void()> onTrain);
@@ -77,6 +82,7 @@ class StatisticsWindow : public QWidget {
 
   private:
     void AskAndSaveCsv();
+    void Rescale(double from);
     void ResizeForZoom(double from, double to);
     void ZoomControls(double factor);
     void SetFontEverywhere(const QFont& font);
@@ -102,6 +108,7 @@ class StatisticsWindow : public QWidget {
     QHBoxLayout* closeRow_ = nullptr;
     QFont normalFont_;
     int zoom_ = 100;
+    double desktopText_ = 1;
     std::unique_ptr<LayoutZoom> layoutZoom_;
     // The check boxes', radio buttons' and spin boxes' parts at the zoom; made at the first zoom.
     ZoomStyle* zoomStyle_ = nullptr;

@@ -1,6 +1,6 @@
-// At every zoom the statistics window lies within the screen's free area and shows each of its
-// texts whole: labels, buttons, tabs, table heads and cells. The screen is the one the test runs
-// on (ctest runs it again on a 1280 × 1024 and a 1920 × 1080 one).
+// At every zoom, and with a large desktop font, the statistics window lies within the screen's free
+// area and shows each of its texts whole: labels, buttons, tabs, table heads and cells. The screen
+// is the one the test runs on (ctest runs it again on a 1280 × 1024 and a 1920 × 1080 one).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history/history_builders.h"
@@ -184,13 +185,22 @@ class StatisticsFitTest : public ::testing::Test {
 
 TEST_F(StatisticsFitTest, EveryTextFitsAndTheWindowLiesWithinTheScreenAtEveryZoom) {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    // Each zoom step, and under a desktop font half as large again as the common each step up
+    // to 200 % (which makes 300 %).
+    std::vector<std::pair<int, double>> scales;
     for (int percent = zoom::kNormal; percent <= zoom::kLargest; percent += zoom::kStep) {
+        scales.emplace_back(percent, 1.0);
+        if (percent <= 200) scales.emplace_back(percent, 1.5);
+    }
+    for (const auto& [percent, desktopText] : scales) {
         StatisticsWindow window(history, kAnna, RussianCourse(), 160, 3, nullptr);
         window.SetNormalFont(ProgramFont());
         window.SetOnTrainWeakKeys([] {});
         window.SetZoom(percent);
+        window.SetDesktopText(desktopText);
         window.show();
-        const std::string at = std::to_string(percent) + " % on " + std::to_string(room.width()) +
+        const std::string at = std::to_string(percent) + " % with the desktop's text at " +
+                               std::to_string(desktopText) + " on " + std::to_string(room.width()) +
                                " x " + std::to_string(room.height());
         QApplication::processEvents();
         EXPECT_LE(window.frameGeometry().width(), room.width()) << at;
