@@ -19,15 +19,14 @@
 #include <utility>
 #include <vector>
 
-#include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
 #include "profiles/zoom_level.h"
 #include "qt/statistics/lazy_page.h"
 #include "qt/statistics/statistics_window.h"
+#include "widgets/statistics_history.h"
 
 namespace {
 
-constexpr std::int64_t kT0 = 1'767'225'600;  // 2026-01-01 00:00 UTC
 const std::string kAnna = "\xC0\xED\xED\xE0.5e88";
 
 // What does not fit, one line each.
@@ -156,20 +155,11 @@ Faults TextsThatDoNotFit(const QWidget& page) {
     return faults;
 }
 
-// Two profiles' worth of lessons over two days, with a file: every page has figures to show.
 class StatisticsFitTest : public ::testing::Test {
   protected:
     StatisticsFitTest() {
         QApplication::setFont(ProgramFont());
-        for (int n = 1; n <= 6; ++n) {
-            RunRecord run = LessonRun(kAnna, n, kT0 + n * 40'000, 150 + 10 * n, 1.5 * n,
-                                      n % 2 ? RunOutcome::kPassed : RunOutcome::kFailed);
-            run.source.course = RussianCourse().Name();
-            history.Record(run, n == 1 ? Typing(std::string(30, '\xE0') + std::string(30, '\xEE'),
-                                                200, {0, 1, 2, 3, 4, 5, 30})
-                                       : RunFigures{});
-        }
-        history.Record(FileRun(kAnna, "a.txt", kT0 + 300'000), {});
+        RecordSixLessons(history, kAnna);
     }
     ~StatisticsFitTest() override { QApplication::setFont(appFont_); }
 
