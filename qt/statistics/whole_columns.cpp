@@ -11,6 +11,12 @@ void WholeColumns::Keep(QTableView* view) { new WholeColumns(view); }
 
 WholeColumns::WholeColumns(QTableView* view) : QObject(view), view_(view) {
     view->installEventFilter(this);
+    // The viewport narrows without the table when its scroll bar comes.
+    view->viewport()->installEventFilter(this);
+    // A column sized to its contents takes its width after the others were given theirs.
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (found_ && !stretched_.contains(column)) Later();
+    });
     QAbstractItemModel* model = view->model();
     if (model == nullptr) return;
     const auto later = [this] { Later(); };
@@ -24,7 +30,7 @@ WholeColumns::WholeColumns(QTableView* view) : QObject(view), view_(view) {
 bool WholeColumns::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:
-            Arrange();
+            if (watched == view_->viewport()) Arrange();
             break;
         case QEvent::FontChange:
         case QEvent::StyleChange:

@@ -265,11 +265,11 @@ struct Shown {
     double least;
 };
 
-// `area` of `widget` as the window's picture shows it; empty where it is scrolled away.
+// `area` of `widget` as the window's picture shows it; empty where it is scrolled away, wholly
+// or in part (a text cut at the edge shows its strokes only in part).
 QRect InWindow(const QWidget* widget, const QRect& area, const QWidget& window) {
-    const QRect seen = area.intersected(widget->visibleRegion().boundingRect());
-    if (seen.isEmpty()) return {};
-    return {widget->mapTo(&window, seen.topLeft()), seen.size()};
+    if (!widget->visibleRegion().boundingRect().contains(area)) return {};
+    return {widget->mapTo(&window, area.topLeft()), area.size()};
 }
 
 void AddTexts(const QWidget& window, const QImage& image, std::vector<Shown>& shown) {

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -118,6 +119,14 @@ void CheckHeader(const QHeaderView* header, Faults& faults) {
     }
 }
 
+// A table is made as wide as its columns: the page around it scrolls, never the table itself,
+// whose columns at the side would be out of sight.
+void CheckSideways(const QTableView* table, Faults& faults) {
+    if (table->horizontalScrollBar()->maximum() > 0) {
+        faults.push_back(Where(table, table->accessibleName()) + " scrolls sideways");
+    }
+}
+
 // Each cell's text within its column, with the margins a cell keeps on each side.
 void CheckCells(const QTableWidget* table, Faults& faults) {
     const QFontMetrics metrics(table->font());
@@ -151,6 +160,7 @@ Faults TextsThatDoNotFit(const QWidget& page) {
         if (const auto* bar = qobject_cast<const QTabBar*>(w)) CheckTabs(bar, faults);
         if (const auto* header = qobject_cast<const QHeaderView*>(w)) CheckHeader(header, faults);
         if (const auto* table = qobject_cast<const QTableWidget*>(w)) CheckCells(table, faults);
+        if (const auto* table = qobject_cast<const QTableView*>(w)) CheckSideways(table, faults);
     }
     return faults;
 }
