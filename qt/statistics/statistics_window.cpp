@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -67,10 +68,13 @@ QScrollArea* Scrolled(QWidget* page, QWidget* parent) {
 // The size the window opens at, at 100 %.
 constexpr QSize kRoomy(960, 720);
 
+// What a window manager's title bar and frame may take, before the window is framed.
+constexpr QSize kFrameAllowance(24, 48);
+
 // The screen's free area, title bar and frame left aside.
 QSize Room(const QWidget* window) {
     const QScreen* screen = window->screen();
-    return screen != nullptr ? screen->availableGeometry().size() - QSize(24, 48)
+    return screen != nullptr ? screen->availableGeometry().size() - kFrameAllowance
                              : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
@@ -235,19 +239,25 @@ void StatisticsWindow::ResizeForZoom(double from, double to) {
     wanted_ = (QSizeF(base) * (to / from)).toSize();
     given_ = WithinScreen(wanted_);
     resize(given_);
-    // A window on the screen that grew past its edge is brought back onto it.
-    if (isVisible() && screen() != nullptr) {
-        const QRect room = screen()->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.setSize(given_ + (frame.size() - geometry().size()));
-        if (!room.contains(frame)) {
-            frame.moveRight(std::min(frame.right(), room.right()));
-            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-            frame.moveLeft(std::max(frame.left(), room.left()));
-            frame.moveTop(std::max(frame.top(), room.top()));
-            move(frame.topLeft());
-        }
-    }
+    if (isVisible()) KeepOnScreen();
+}
+
+// A window that reaches past the screen's edge, its frame with it, is brought back onto it.
+// Before the window manager has framed it, the frame is reckoned as large as the room left for
+// it.
+void StatisticsWindow::KeepOnScreen() {
+    if (screen() == nullptr) return;
+    const QRect room = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    QSize around = frame.size() - geometry().size();
+    if (around.isEmpty()) around = kFrameAllowance;
+    frame.setSize(given_ + around);
+    if (room.contains(frame)) return;
+    frame.moveRight(std::min(frame.right(), room.right()));
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveTop(std::max(frame.top(), room.top()));
+    move(frame.topLeft());
 }
 
 void StatisticsWindow::ShowPage(LazyPage* page) {
@@ -262,7 +272,21 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
         for (LazyPage* page : pages_) page->MarkStale();
     }
     shown_ = true;
+    if (!event->spontaneous()) {
+        KeepOnScreen();
+        // A window manager may place the window anew, past the screen's edge for one as large
+        // as the screen: it is brought back once there and framed.
+        placing_ = true;
+    }
     QWidget::showEvent(event);
+}
+
+void StatisticsWindow::moveEvent(QMoveEvent* event) {
+    if (placing_ && frameGeometry().size() != size()) {
+        placing_ = false;
+        KeepOnScreen();
+    }
+    QWidget::moveEvent(event);
 }
 
 void StatisticsWindow::SetOnTrainWeakKeys(std::function<void()> onTrain) {

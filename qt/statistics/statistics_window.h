@@ -79,11 +79,13 @@ class StatisticsWindow : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void AskAndSaveCsv();
     void Rescale(double from);
     void ResizeForZoom(double from, double to);
+    void KeepOnScreen();
     void ZoomControls(double factor);
     void SetFontEverywhere(const QFont& font);
     // `size` within the screen's free area, yet not below what the window needs at it.
@@ -94,6 +96,7 @@ class StatisticsWindow : public QWidget {
     const std::string profileKey_;
     std::function<void()> onTrain_;
     bool shown_ = false;
+    bool placing_ = false;    // shown, not yet placed and framed by the window manager
     QList<LazyPage*> pages_;  // in the order of the tabs
     KeyFigures* figures_ = nullptr;
     QTabWidget* tabs_ = nullptr;
