@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "app/tform1.h"
+#include "qt/desktop_text.h"
 #include "qt/focus_ring.h"
 #include "qt/program_end.h"
 
@@ -69,6 +70,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     FocusRing::On(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();  // the box opens with OK focused: Enter closes it
+    FitPlacesToDesktopText(*this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());

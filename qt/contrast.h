@@ -22,6 +22,8 @@ inline double ContrastRatio(const QColor& a, const QColor& b) {
 
 // The least a text must stand out from what it is drawn on.
 inline constexpr double kReadableContrast = 4.5;
+// The least the edge of a shape that means something (a swatch) must stand out.
+inline constexpr double kShapeContrast = 3.0;
 
 // Whether black stands out from `background` more than white does.
 inline bool IsLight(const QColor& background) {
@@ -38,11 +40,12 @@ inline QColor Over(const QColor& colour, const QColor& background) {
             mix(colour.blue(), background.blue())};
 }
 
-// `wanted` where it is readable on `background`; else `wanted` (as it shows there) taken towards
-// black or white, whichever stands out, just far enough to be.
-inline QColor ReadableOn(const QColor& wanted, const QColor& background) {
+// `wanted` where it stands out `least` from `background`; else `wanted` (as it shows there) taken
+// towards black or white, whichever stands out, just far enough to.
+inline QColor ReadableOn(const QColor& wanted, const QColor& background,
+                         double least = kReadableContrast) {
     const QColor shown = Over(wanted, background);
-    if (ContrastRatio(shown, background) >= kReadableContrast) {
+    if (ContrastRatio(shown, background) >= least) {
         return wanted;
     }
     const QColor end = IsLight(background) ? QColor(Qt::black) : QColor(Qt::white);
@@ -53,7 +56,7 @@ inline QColor ReadableOn(const QColor& wanted, const QColor& background) {
         };
         const QColor mixed(mix(shown.red(), end.red()), mix(shown.green(), end.green()),
                            mix(shown.blue(), end.blue()));
-        if (ContrastRatio(mixed, background) >= kReadableContrast) {
+        if (ContrastRatio(mixed, background) >= least) {
             return mixed;
         }
     }

@@ -18,6 +18,7 @@
 #include "history/sqlite_run_history.h"
 #include "profiles/settings_path.h"
 #include "qt/app_style.h"
+#include "qt/desktop_text.h"
 #include "qt/font_warmup.h"
 #include "qt/guard.h"
 #include "qt/main_window.h"
@@ -163,6 +164,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("tappalundo");
     QApplication::setDesktopFileName("tappalundo");
     LoadRussianTranslations();
+    // The dialogs follow the desktop's text size; the program's own face replaces it after.
+    KeepDesktopText(DesktopTextFactor(QApplication::font()));
     QFont font("DejaVu Sans");
     font.setPixelSize(11);
     QApplication::setFont(font);

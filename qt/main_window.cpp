@@ -32,6 +32,7 @@
 #include "qt/class_window.h"
 #include "qt/colors.h"
 #include "qt/course_menu.h"
+#include "qt/desktop_text.h"
 #include "qt/error_indicator.h"
 #include "qt/guard.h"
 #include "qt/hint_overlay.h"
@@ -710,7 +711,8 @@ void MainWindow::ShowStatistics(const std::string& profileKey, int minSpeed, int
                  const ProfileStore store(path);
                  return AdaptiveLetters{store.AdaptiveUnlocked(profileKey, course),
                                         store.AdaptiveOpenings(profileKey, course)};
-             }},
+             },
+             DesktopText()},
             &error));
         if (!statistics_) {
             ReportError(this, error.toUtf8().constData());

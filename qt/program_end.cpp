@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "app/platform.h"
+#include "qt/desktop_text.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int RunModal(QDialog& dialog) {
     if (g_ending) {
         throw ProgramEnds{};
     }
+    FollowDesktopText(dialog);
     const int result = dialog.exec();
     if (g_ending) {
         dialog.hide();

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "app/tform1.h"
+#include "qt/desktop_text.h"
 #include "qt/focus_ring.h"
 #include "qt/program_end.h"
 #include "text/cp1251.h"
@@ -61,6 +62,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
     setTabOrder(chdefault_, okBtn_);
     nameLabel->setBuddy(editName_);
     passwordLabel->setBuddy(editPasw_);
+    FitPlacesToDesktopText(*this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());

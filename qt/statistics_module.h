@@ -34,6 +34,7 @@ struct StatisticsArgs {
     QFont font;  // the main window's at 100 %
     int zoom;    // the main window's, in percent
     AdaptiveLettersSource adaptive;
+    double desktopText = 1;  // the desktop's text size against the common one (1 or more)
 };
 
 // The window follows a change of the main window's zoom through this property (an int, in

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's pictures of the statistics window: every tab in light, in dark (a KDE colour
-# scheme, as a KDE desktop gives it to Qt) and at scale factor 2, from the program under Xvfb.
+# scheme, as a KDE desktop gives it to Qt) and at scale factor 2, from the program under Xvfb;
+# and in dark the course page of a learner who has typed the first lesson only.
 #   usage: scripts/statistics_screenshots.sh BUILD_DIR [OUT_DIR]
 # BUILD_DIR needs tappalundo, its statistics module and bench/statistics_bench
 # (-DTAPPALUNDO_BENCH=ON); OUT_DIR defaults to doc/.
@@ -85,7 +86,42 @@ setxkbmap -layout us,ru
 twm -f "$here/../tests/e2e/twmrc" >/dev/null 2>&1 &
 wpid=$!
 sleep 0.5
+# The course page in dark after lesson 1, typed in the program: the lessons not yet tried show
+# faint.
+shoot_first_lesson() {
+  local run="$work/first" win stats lesson tab
+  rm -rf "$run" && mkdir -p "$run/config"
+  cp "$build/tappalundo" "$run/"
+  cp "$work/kdeglobals" "$run/config/kdeglobals"
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\nSpeedSetings=50\nErrorSetings=30\n' \
+    >"$run/tappalundo.ini"
+  lesson=$("$run/tappalundo" --print-lesson ru 1 2>/dev/null)
+  env XDG_CONFIG_HOME="$run/config" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
+    KDE_FULL_SESSION=true "$run/tappalundo" 2>>"$work/stderr.log" &
+  apid=$!
+  win=$(wait_for "урок") || { cat "$work/stderr.log"; exit 1; }
+  xdotool mousemove --window "$win" 300 100
+  sleep 0.5
+  xdotool type --delay 250 "$lesson"  # some 240 characters a minute
+  wait_for "Хорошо" >/dev/null || { cat "$work/stderr.log"; exit 1; }
+  xdotool key Return
+  sleep 1
+  xdotool key F2
+  stats=$(wait_for "^Статистика$") || { cat "$work/stderr.log"; exit 1; }
+  xdotool mousemove --window "$stats" 20 20
+  sleep 1
+  for tab in 1 2 3; do
+    xdotool key ctrl+Tab
+    sleep 0.5
+  done
+  sleep 1
+  import -window "$stats" "$out/statistics-course-first-dark.png"
+  kill "$apid"
+  wait "$apid" 2>/dev/null || true
+}
+
 shoot "" 1 light
 shoot "-dark" 1 dark
 shoot "-scale2" 2 light
+shoot_first_lesson
 echo "pictures in $out"

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <utility>
 
+#include "qt/statistics/whole_columns.h"
+
 class FiguresTable::Model : public QAbstractTableModel {
   public:
     Model(QStringList headers, QObject* parent)
@@ -49,6 +51,7 @@ void MakeKeyboardTable(QAbstractItemView* view, const QString& name) {
     view->setTabKeyNavigation(false);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (auto* table = qobject_cast<QTableView*>(view)) WholeColumns::Keep(table);
 }
 
 FiguresTable::FiguresTable(const QString& name, const QStringList& headers, QWidget* parent)

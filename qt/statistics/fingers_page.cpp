@@ -319,7 +319,9 @@ void FingersPage::Arrange(int width, bool always) {
         view_->setMinimumHeight(
             direction == QBoxLayout::LeftToRight ? 0 : Scaled(kChartHeightAbove, zoom()));
         layout()->activate();
-        setMinimumSize(std::max(chart, tables) + sides, layout()->minimumSize().height());
+        // The choices above keep their texts whole too.
+        const int least = std::max({chart, tables, bar_->minimumSizeHint().width()});
+        setMinimumSize(least + sides, layout()->minimumSize().height());
     }
 }
 

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "qt/statistics/key_figures.h"
 
@@ -15,16 +17,21 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
                        QString::fromUtf8("за 7 дней")});
     russian_ = new QRadioButton(QString::fromUtf8("Русская раскладка"), this);
     english_ = new QRadioButton(QString::fromUtf8("Английская (US)"), this);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The period, then the layouts and the page's choices: in one row when it fits, else in two.
+    rows_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    periodRow_ = new QHBoxLayout;
     auto* label = new QLabel(QString::fromUtf8("Период:"), this);
     label->setBuddy(period_);
-    layout->addWidget(label);
-    layout->addWidget(period_);
-    layout->addSpacing(16);
-    layout->addWidget(russian_);
-    layout->addWidget(english_);
-    layout->addStretch();
+    periodRow_->addWidget(label);
+    periodRow_->addWidget(period_);
+    periodRow_->addSpacing(16);
+    choices_ = new QHBoxLayout;
+    choices_->addWidget(russian_);
+    choices_->addWidget(english_);
+    choices_->addStretch();
+    rows_->addLayout(periodRow_);
+    rows_->addLayout(choices_, 1);
     Show();
 
     connect(period_, &QComboBox::currentIndexChanged, this,
@@ -35,9 +42,22 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
 }
 
 void KeyFiguresBar::AddChoice(QWidget* choice) {
-    auto* row = static_cast<QBoxLayout*>(layout());
-    row->insertSpacing(row->count() - 1, 16);
-    row->insertWidget(row->count() - 1, choice);
+    choices_->insertSpacing(choices_->count() - 1, 16);
+    choices_->insertWidget(choices_->count() - 1, choice);
+}
+
+QSize KeyFiguresBar::minimumSizeHint() const {
+    return {std::max(periodRow_->minimumSize().width(), choices_->minimumSize().width()),
+            QWidget::minimumSizeHint().height()};
+}
+
+void KeyFiguresBar::resizeEvent(QResizeEvent* event) {
+    const int inOneRow =
+        periodRow_->minimumSize().width() + rows_->spacing() + choices_->minimumSize().width();
+    const auto direction =
+        event->size().width() >= inOneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (rows_->direction() != direction) rows_->setDirection(direction);
+    QWidget::resizeEvent(event);
 }
 
 void KeyFiguresBar::Show() {

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class KeyFigures;
+class QBoxLayout;
+class QHBoxLayout;
 class QComboBox;
 class QRadioButton;
 
@@ -18,6 +20,12 @@ class KeyFiguresBar : public QWidget {
     // A choice of the page's own, after the layouts.
     void AddChoice(QWidget* choice);
 
+    // As narrow as the choices in two rows.
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void Show();
 
@@ -25,4 +33,7 @@ class KeyFiguresBar : public QWidget {
     QComboBox* period_ = nullptr;
     QRadioButton* russian_ = nullptr;
     QRadioButton* english_ = nullptr;
+    QBoxLayout* rows_ = nullptr;
+    QHBoxLayout* periodRow_ = nullptr;
+    QHBoxLayout* choices_ = nullptr;
 };

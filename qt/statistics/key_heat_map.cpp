@@ -1,5 +1,6 @@
 #include "qt/statistics/key_heat_map.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include "history/weak_spots.h"
 #include "keyboard/char_map.h"
 #include "qt/figure_text.h"
+#include "qt/contrast.h"
 #include "qt/statistics/chart_style.h"
 #include "qt/zoom_scale.h"
 
@@ -238,10 +240,36 @@ QString KeyHeatMap::AgainstMedianOf(KeyPanel panel) const {
            QString::fromUtf8(" %");
 }
 
-void KeyHeatMap::PaintScale(QPainter& p) const {
+QRectF KeyHeatMap::ScaleBar() const {
     const Frame& f = FrameOfCaps();
-    const int top = f.scaleTop - f.caps.top();
-    const QRectF bar(f.caps.width() * 0.25, top, f.caps.width() * 0.4, 12);
+    return {f.caps.width() * 0.25, static_cast<double>(f.scaleTop - f.caps.top()),
+            f.caps.width() * 0.4, 12};
+}
+
+QRectF KeyHeatMap::NeutralSwatch() const {
+    const QRectF bar = ScaleBar();
+    return {bar.right() + 90, bar.top(), 24, 12};
+}
+
+// The words stand below the swatch, from its left edge.
+QRectF KeyHeatMap::NeutralLabel() const {
+    const QRectF swatch = NeutralSwatch();
+    QFontMetricsF metrics(LegendFont(10, false));
+    return {swatch.left(), swatch.top() + 14,
+            metrics.horizontalAdvance(QString::fromUtf8("не набиралась")), metrics.height()};
+}
+
+QRect KeyHeatMap::NeutralSwatchRect() const {
+    return Transform().mapRect(NeutralSwatch()).toAlignedRect();
+}
+
+QRect KeyHeatMap::NeutralLabelRect() const {
+    return Transform().mapRect(NeutralLabel()).toAlignedRect();
+}
+
+void KeyHeatMap::PaintScale(QPainter& p) const {
+    const QRectF bar = ScaleBar();
+    const double top = bar.top();
     const bool misses = measure_ == Measure::kMisses;
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
     for (int i = 0; i <= 10; ++i) {
@@ -251,7 +279,11 @@ void KeyHeatMap::PaintScale(QPainter& p) const {
     p.setPen(QPen(palette().color(QPalette::Mid), 1));
     p.setBrush(gradient);
     p.drawRect(bar);
-    const QRectF neutral(bar.right() + 90, top, 24, 12);
+    // The swatch is a key's resting face, which may differ little from the window: its edge
+    // stands out.
+    const QRectF neutral = NeutralSwatch();
+    const QColor window = palette().color(QPalette::Window);
+    p.setPen(QPen(ReadableOn(palette().color(QPalette::Mid), window, kShapeContrast), 1));
     p.setBrush(palette().color(QPalette::Button));
     p.drawRect(neutral);
 

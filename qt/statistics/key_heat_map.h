@@ -42,6 +42,9 @@ class KeyHeatMap : public QWidget {
     // The cap under a point of the widget, and where a cap lies in it.
     std::optional<KeyPanel> PanelAt(QPoint pos) const;
     QRect CapRect(KeyPanel panel) const;
+    // The scale's swatch of a key not typed, and its words beside it.
+    QRect NeutralSwatchRect() const;
+    QRect NeutralLabelRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -52,6 +55,10 @@ class KeyHeatMap : public QWidget {
 
   private:
     QTransform Transform() const;
+    // The scale's bar and the neutral swatch, before the transform.
+    QRectF ScaleBar() const;
+    QRectF NeutralSwatch() const;
+    QRectF NeutralLabel() const;
     void PaintCap(QPainter& p, KeyPanel panel) const;
     void PaintScale(QPainter& p) const;
 

@@ -9,6 +9,7 @@ extern "C" __attribute__((visibility("default"))) QWidget* tappalundo_create_sta
     window->setWindowFlag(Qt::Window);
     window->SetOnTrainWeakKeys(args.onTrainWeakKeys);
     window->SetNormalFont(args.font);
+    window->SetDesktopText(args.desktopText);
     window->SetZoom(args.zoom);
     return window;
 }

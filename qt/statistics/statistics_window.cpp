@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -66,12 +68,14 @@ QScrollArea* Scrolled(QWidget* page, QWidget* parent) {
 // The size the window opens at, at 100 %.
 constexpr QSize kRoomy(960, 720);
 
-// A size within the screen's free area, title bar and frame left aside.
-QSize WithinScreen(const QWidget* window, QSize size) {
+// What a window manager's title bar and frame may take, before the window is framed.
+constexpr QSize kFrameAllowance(24, 48);
+
+// The screen's free area, title bar and frame left aside.
+QSize Room(const QWidget* window) {
     const QScreen* screen = window->screen();
-    if (screen != nullptr)
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(24, 48));
-    return size.expandedTo(window->minimumSizeHint());
+    return screen != nullptr ? screen->availableGeometry().size() - kFrameAllowance
+                             : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 }  // namespace
@@ -128,27 +132,53 @@ StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profil
     // Enter presses the button in focus, as in a dialog.
     for (QPushButton* button : {train_, save, close}) button->setAutoDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(train_);
-    buttons->addWidget(status_, 1);
-    buttons->addWidget(save);
-    buttons->addWidget(close);
+    // One row when it fits the window, else the status with its button above the others.
+    trainRow_ = new QHBoxLayout;
+    trainRow_->addWidget(train_);
+    trainRow_->addWidget(status_, 1);
+    closeRow_ = new QHBoxLayout;
+    closeRow_->addStretch();
+    closeRow_->addWidget(save);
+    closeRow_->addWidget(close);
+    buttons_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    buttons_->addLayout(trainRow_, 1);
+    buttons_->addLayout(closeRow_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(who);
     layout->addWidget(tabs_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
     normalFont_ = font();
     layoutZoom_ = std::make_unique<LayoutZoom>(*this);
     wanted_ = kRoomy;
-    given_ = WithinScreen(this, wanted_);
+    given_ = WithinScreen(wanted_);
     resize(given_);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
 
+QSize StatisticsWindow::WithinScreen(QSize size) {
+    size = size.boundedTo(Room(this));
+    ArrangeButtons(size.width());
+    layout()->activate();
+    return size.expandedTo(minimumSizeHint());
+}
+
+void StatisticsWindow::ArrangeButtons(int width) {
+    const QMargins margins = layout()->contentsMargins();
+    const int inOneRow = trainRow_->minimumSize().width() + buttons_->spacing() +
+                         closeRow_->minimumSize().width() + margins.left() + margins.right();
+    const auto direction = width >= inOneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (buttons_->direction() != direction) buttons_->setDirection(direction);
+}
+
+void StatisticsWindow::resizeEvent(QResizeEvent* event) {
+    ArrangeButtons(event->size().width());
+    QWidget::resizeEvent(event);
+}
+
 void StatisticsWindow::SetNormalFont(const QFont& font) {
     normalFont_ = font;
-    SetFontEverywhere(ScaledFont(normalFont_, zoom_ / 100.0));
+    SetFontEverywhere(ScaledFont(normalFont_, Scale()));
 }
 
 void StatisticsWindow::SetFontEverywhere(const QFont& font) {
@@ -162,9 +192,20 @@ void StatisticsWindow::SetFontEverywhere(const QFont& font) {
 
 void StatisticsWindow::SetZoom(int percent) {
     if (percent == zoom_ || percent <= 0) return;
-    const double from = zoom_ / 100.0;
-    const double to = percent / 100.0;
+    const double from = Scale();
     zoom_ = percent;
+    Rescale(from);
+}
+
+void StatisticsWindow::SetDesktopText(double factor) {
+    if (factor == desktopText_ || factor <= 0) return;
+    const double from = Scale();
+    desktopText_ = factor;
+    Rescale(from);
+}
+
+void StatisticsWindow::Rescale(double from) {
+    const double to = Scale();
     SetFontEverywhere(ScaledFont(normalFont_, to));
     layoutZoom_->Apply(to);
     ZoomControls(to);
@@ -196,21 +237,27 @@ void StatisticsWindow::ResizeForZoom(double from, double to) {
     // has resized since grows from that size.
     const QSize base = size() == given_ ? wanted_ : size();
     wanted_ = (QSizeF(base) * (to / from)).toSize();
-    given_ = WithinScreen(this, wanted_);
+    given_ = WithinScreen(wanted_);
     resize(given_);
-    // A window on the screen that grew past its edge is brought back onto it.
-    if (isVisible() && screen() != nullptr) {
-        const QRect room = screen()->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.setSize(given_ + (frame.size() - geometry().size()));
-        if (!room.contains(frame)) {
-            frame.moveRight(std::min(frame.right(), room.right()));
-            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-            frame.moveLeft(std::max(frame.left(), room.left()));
-            frame.moveTop(std::max(frame.top(), room.top()));
-            move(frame.topLeft());
-        }
-    }
+    if (isVisible()) KeepOnScreen();
+}
+
+// A window that reaches past the screen's edge, its frame with it, is brought back onto it.
+// Before the window manager has framed it, the frame is reckoned as large as the room left for
+// it.
+void StatisticsWindow::KeepOnScreen() {
+    if (screen() == nullptr) return;
+    const QRect room = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    QSize around = frame.size() - geometry().size();
+    if (around.isEmpty()) around = kFrameAllowance;
+    frame.setSize(given_ + around);
+    if (room.contains(frame)) return;
+    frame.moveRight(std::min(frame.right(), room.right()));
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveTop(std::max(frame.top(), room.top()));
+    move(frame.topLeft());
 }
 
 void StatisticsWindow::ShowPage(LazyPage* page) {
@@ -225,7 +272,21 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
         for (LazyPage* page : pages_) page->MarkStale();
     }
     shown_ = true;
+    if (!event->spontaneous()) {
+        KeepOnScreen();
+        // A window manager may place the window anew, past the screen's edge for one as large
+        // as the screen: it is brought back once there and framed.
+        placing_ = true;
+    }
     QWidget::showEvent(event);
+}
+
+void StatisticsWindow::moveEvent(QMoveEvent* event) {
+    if (placing_ && frameGeometry().size() != size()) {
+        placing_ = false;
+        KeepOnScreen();
+    }
+    QWidget::moveEvent(event);
 }
 
 void StatisticsWindow::SetOnTrainWeakKeys(std::function<void()> onTrain) {
@@ -272,6 +333,7 @@ void StatisticsWindow::AskAndSaveCsv() {
                        QDir::home().filePath(QString::fromUtf8("tappalundo-%1.csv").arg(name)),
                        QString::fromUtf8("Таблицы CSV (*.csv);;Все файлы (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFont(font());  // a window of its own, it would not take the zoomed font
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("csv");
     if (dialog.exec() != QDialog::Accepted) return;
@@ -282,6 +344,9 @@ void StatisticsWindow::AskAndSaveCsv() {
         status_->setText(
             QString::fromUtf8("История сохранена в «%1».").arg(QDir::toNativeSeparators(path)));
     } else {
-        QMessageBox::warning(this, QString::fromUtf8("Статистика"), failure);
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8("Статистика"), failure,
+                        QMessageBox::Ok, this);
+        box.setFont(font());
+        box.exec();
     }
 }

@@ -16,6 +16,8 @@ class CoursePage;
 class QFileDialog;
 class FingersPage;
 class KeyFigures;
+class QBoxLayout;
+class QHBoxLayout;
 class KeyboardPage;
 class LayoutZoom;
 class ZoomStyle;
@@ -49,6 +51,11 @@ class StatisticsWindow : public QWidget {
     // The zoom in percent (100 to 300): fonts, gaps, charts and the window's size.
     void SetZoom(int percent);
     int Zoom() const { return zoom_; }
+    // How much larger the desktop's text is than the common size (1 or more): it scales the
+    // window as the zoom does, and with it.
+    void SetDesktopText(double factor);
+    // The zoom and the desktop's text together.
+    double Scale() const { return zoom_ / 100.0 * desktopText_; }
 
     // The "Тренировать слабые клавиши" button shows while a callback is set.
     void SetOnTrainWeakKeys(std::function<void()> onTrain);
@@ -71,17 +78,25 @@ class StatisticsWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void AskAndSaveCsv();
+    void Rescale(double from);
     void ResizeForZoom(double from, double to);
+    void KeepOnScreen();
     void ZoomControls(double factor);
     void SetFontEverywhere(const QFont& font);
+    // `size` within the screen's free area, yet not below what the window needs at it.
+    QSize WithinScreen(QSize size);
+    void ArrangeButtons(int width);
 
     const RunHistory& history_;
     const std::string profileKey_;
     std::function<void()> onTrain_;
     bool shown_ = false;
+    bool placing_ = false;    // shown, not yet placed and framed by the window manager
     QList<LazyPage*> pages_;  // in the order of the tabs
     KeyFigures* figures_ = nullptr;
     QTabWidget* tabs_ = nullptr;
@@ -91,8 +106,12 @@ class StatisticsWindow : public QWidget {
     CoursePage* course_ = nullptr;
     QPushButton* train_ = nullptr;
     QLabel* status_ = nullptr;
+    QBoxLayout* buttons_ = nullptr;
+    QHBoxLayout* trainRow_ = nullptr;
+    QHBoxLayout* closeRow_ = nullptr;
     QFont normalFont_;
     int zoom_ = 100;
+    double desktopText_ = 1;
     std::unique_ptr<LayoutZoom> layoutZoom_;
     // The check boxes', radio buttons' and spin boxes' parts at the zoom; made at the first zoom.
     ZoomStyle* zoomStyle_ = nullptr;

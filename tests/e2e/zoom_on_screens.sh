@@ -18,7 +18,8 @@ framed_within_screen() {
 }
 
 # Kept at 300 %, the window opens as large as the screen lets it, larger than at 100 %, wholly
-# on the screen, and 300 % stays kept for a larger screen.
+# on the screen, and 300 % stays kept for a larger screen; the statistics window opened from it
+# lies on the screen as well.
 a_kept_300_percent_fits_the_screen() {
   printf '[ROOT]\nfirst=1\nintAllUser=1\nZoom=300\nTop=0\nLeft=0\nDefault=Anna.\n[Anna.]\nLesson=5\n' > "$ini"
   start_wm twm
@@ -31,6 +32,15 @@ a_kept_300_percent_fits_the_screen() {
   sleep 0.5
   import -window root "$work/zoom300-$E2E_SCREEN.png"
   [ -n "${TAPPALUNDO_SCREENSHOTS:-}" ] && cp "$work/zoom300-$E2E_SCREEN.png" "$TAPPALUNDO_SCREENSHOTS/"
+  # The statistics window follows the zoom, and lies within the screen too.
+  local stats
+  # twm gives the focus to the window under the pointer: its middle, the text area.
+  move_pointer $((FRAME_X + FRAME_W / 2)) $((FRAME_Y + FRAME_H / 2)) || fail "the pointer did not move"
+  wait_focus_on "$win" || fail "the window has not the focus"
+  xte 'key F2'
+  stats=$(wait_window "^Статистика$") || fail "no statistics window"
+  eventually framed_within_screen "$stats" ||
+    fail "the statistics window's frame ${FRAME_W}x${FRAME_H} at $FRAME_X,$FRAME_Y leaves the $E2E_SCREEN screen"
   kill -TERM "$pid"
   wait_exit "$pid" || fail "no exit"
   [ "$(ini_value ROOT Zoom "$ini")" = 300 ] || fail "Zoom=$(ini_value ROOT Zoom "$ini")"
