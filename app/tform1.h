@@ -62,7 +62,7 @@ class TForm1 {
     // first write throws (SettingsWriteError), and so does a settings path that holds no regular
     // file (UserMessage, saying so): the program cannot start.
     // `course` is what a profile that names no course is on.
-    explicit TForm1(TForm1Controls controls, const Course& course = RussianCourse());
+    explicit TForm1(TForm1Controls controls, const Course& course = CourseAt(0));
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;

@@ -69,7 +69,7 @@ std::unique_ptr<SqliteRunHistory> BigHistory() {
         const int lesson = 1 + static_cast<int>(random() % 54);
         const unsigned kind = random() % 20;
         if (kind < 16) {
-            run.source = {SourceKind::kLesson, RussianCourse().Name(), lesson, {}};
+            run.source = {SourceKind::kLesson, CourseAt(0).Name(), lesson, {}};
             run.outcome = random() % 3 == 0 ? RunOutcome::kFailed : RunOutcome::kPassed;
         } else if (kind < 19) {
             run.source = {SourceKind::kFile, {}, 0, "text" + std::to_string(random() % 9)};
@@ -143,7 +143,7 @@ Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& 
     QElapsedTimer clock;
     clock.start();
     const double cpu = ThreadCpuMs();
-    StatisticsWindow window(history, kProfile, RussianCourse(), 200, 3, nullptr);
+    StatisticsWindow window(history, kProfile, CourseAt(0), 200, 3, nullptr);
     {
         PaintWatch watch(LastPainted(window.page(0)));
         window.show();

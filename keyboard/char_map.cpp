@@ -164,3 +164,9 @@ Layout InferLayout(Layout previous, KeyPanel key, unsigned char typed) {
     }
     return previous;
 }
+
+std::optional<Layout> LayoutById(std::string_view id) {
+    if (id == "ru") return Layout::kRussian;
+    if (id == "us") return Layout::kEnglishUS;
+    return std::nullopt;
+}

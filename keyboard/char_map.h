@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "keyboard/key_panels.h"
 
@@ -28,3 +29,6 @@ bool IsHomeChar(unsigned char c);
 // whose character for that physical key is the one typed. When both tables agree (digits,
 // the space bar, …) or neither has it, the previous answer stands.
 Layout InferLayout(Layout previous, KeyPanel key, unsigned char typed);
+
+// The layout a data file names by its id ("ru", "us"); nothing for one the program lacks.
+std::optional<Layout> LayoutById(std::string_view id);

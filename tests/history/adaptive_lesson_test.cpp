@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "fakes/courses.h"
 #include "history/adaptive_text.h"
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"

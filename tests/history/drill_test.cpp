@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "fakes/courses.h"
 #include "history/sqlite_run_history.h"
 #include "history/weak_keys.h"
 #include "history_builders.h"

@@ -18,8 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/english_lesson_texts.h"
-#include "lessons/lesson_texts.h"
+#include "fakes/courses.h"
 #include "support/hunspell.h"
 #include "text/cp1251.h"
 
@@ -79,7 +78,7 @@ TEST(LessonDictionary, HunspellKnowsRussian) {
 TEST(LessonDictionary, EveryWordIsInTheRussianDictionary) {
     std::map<std::string, std::set<int>> lessonsOf;  // word -> lessons using it
     for (const int n : CheckedLessons()) {
-        const std::vector<std::string> words = WordsOf(LessonText(n));
+        const std::vector<std::string> words = WordsOf(RussianCourse().Text(n));
         ASSERT_FALSE(words.empty()) << "lesson " << n;
         for (const std::string& w : words) lessonsOf[w].insert(n);
     }
@@ -132,8 +131,8 @@ TEST(LessonDictionary, EveryWordIsInTheRussianDictionary) {
 // names the "txt" extension.
 TEST(LessonDictionary, EveryEnglishWordIsInTheUsDictionary) {
     std::map<std::string, std::set<int>> lessonsOf;
-    for (int n = 2; n <= kEnglishLessonCount; ++n) {
-        const std::string& text = EnglishLessonText(n);
+    for (int n = 2; n <= EnglishCourse().LessonCount(); ++n) {
+        const std::string& text = EnglishCourse().Text(n);
         for (std::size_t i = 0; i < text.size();) {
             std::size_t j = i;
             while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;

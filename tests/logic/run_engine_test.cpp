@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
 #include "keyboard/virtual_keys.h"
-#include "lessons/lesson_texts.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ TEST(RunEngine, WrongKeysInLessonModeCountOnlyWhileALessonIsUp) {
     form.StopClick();
     EXPECT_FALSE(form.run().lessonMode);
     EXPECT_TRUE(f.n3.enabled);
-    EXPECT_EQ(f.memo.text, LessonText(1)) << "a lesson stop puts the lesson back";
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(1)) << "a lesson stop puts the lesson back";
     EXPECT_EQ(f.window.caption, "------->урок:0");
     // A lesson is up now: a wrong key counts.
     f.Type(f.memo.CharAt(0));

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
 #include "history/sqlite_run_history.h"
 #include "history/waiting_runs.h"
-#include "lessons/lesson_texts.h"
 #include "text/number_format.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST(RunRecording, JudgedLessonsAreRecordedAsTheLessonTypedWithTheirFigures) {
     EXPECT_EQ(runs[0].source.kind, SourceKind::kLesson);
     EXPECT_EQ(runs[0].source.course, f.form->course().Name());
     EXPECT_EQ(runs[0].outcome, RunOutcome::kPassed);
-    EXPECT_EQ(runs[0].characters, static_cast<int>(LessonText(1).size()));
+    EXPECT_EQ(runs[0].characters, static_cast<int>(RussianCourse().Text(1).size()));
     EXPECT_EQ(runs[0].errors, 1);
     EXPECT_EQ(runs[0].errorPercent, CutNumber(100.0 / runs[0].characters));
     EXPECT_EQ(runs[0].durationMs, 100 * (runs[0].characters + 1) - 100);
@@ -58,7 +58,7 @@ TEST(RunRecording, JudgedLessonsAreRecordedAsTheLessonTypedWithTheirFigures) {
     EXPECT_GT(*runs[1].finishedAt, *runs[0].finishedAt);
     // The wrong key is a miss of the character that was due.
     const auto keys = f.store.KeyStatistics("Ivan.", Layout::kRussian, std::nullopt);
-    const unsigned char second = static_cast<unsigned char>(LessonText(1)[1]);
+    const unsigned char second = static_cast<unsigned char>(RussianCourse().Text(1)[1]);
     std::uint64_t misses = 0;
     for (const KeyStats& k : keys) misses += k.ch == second ? k.tally.misses : 0;
     EXPECT_EQ(misses, 1u);
@@ -234,7 +234,7 @@ TEST(RunRecording, RunsTheHistoryCannotTakeWaitAndAreRecordedWhenItCan) {
     f.Start();
     f.TypeText(std::string(f.memo.text));
     EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 2);
-    EXPECT_EQ(f.memo.text, LessonText(2));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(2));
     EXPECT_EQ(failing.tries, 1);
     const auto told = [&f](const std::string& part) {
         return std::count_if(f.dialogs.messages.begin(), f.dialogs.messages.end(),

@@ -31,6 +31,7 @@
 #include <ostream>
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/temp_dir.h"
 #include "history/history_builders.h"
 #include "history/sqlite_run_history.h"

@@ -19,6 +19,7 @@
 #include <ostream>
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/temp_dir.h"
 #include "history/history_builders.h"
 #include "history/history_csv.h"
