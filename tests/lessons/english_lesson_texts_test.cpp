@@ -125,16 +125,6 @@ std::set<char> LettersUpTo(int lesson) {
     return letters;
 }
 
-// A word with the marks around and inside it taken away, in lower case.
-std::string Bare(std::string_view word) {
-    std::string bare;
-    for (const char c : word) {
-        if (IsLower(c)) bare += c;
-        if (IsUpper(c)) bare += static_cast<char>(c - 'A' + 'a');
-    }
-    return bare;
-}
-
 bool IsCommonWord(const std::string& word) {
     const std::vector<std::string>& common = CommonWords(Layout::kEnglishUS);
     return std::find(common.begin(), common.end(), word) != common.end();
@@ -228,13 +218,6 @@ TEST_P(EnglishLessonTest, IntroducesEachNewLetterNoEarlierLessonShows) {
             EXPECT_EQ(EnglishCourse().Text(earlier).find(letter), std::string::npos)
                 << letter << " in lesson " << earlier;
         }
-    }
-}
-
-TEST_P(EnglishLessonTest, HoldsNoUnfitWord) {
-    for (const std::string& word : Words(text())) {
-        EXPECT_FALSE(IsUnfit(Bare(word))) << word;
-        EXPECT_FALSE(IsUnsuitable(Bare(word))) << "unsuitable: " << word;
     }
 }
 

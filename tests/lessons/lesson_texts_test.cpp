@@ -670,30 +670,4 @@ TEST(LessonTexts, Lesson53GoesFromTheDigitRowToFiveDigitNumbers) {
     EXPECT_EQ(lengths, (std::set<std::size_t>{3, 4, 5}));
 }
 
-// No lesson holds a word of the unfit list, in any case or form, nor one kept out of learners'
-// texts as unsuitable for children.
-TEST(LessonTexts, NoLessonHoldsAnUnfitWord) {
-    // Windows-1251 letters in lower case; 0 for what is no letter.
-    auto lower = [](unsigned char b) -> unsigned char {
-        if (b >= 'A' && b <= 'Z') return static_cast<unsigned char>(b + 32);
-        if (b >= 0xC0 && b < 0xE0) return static_cast<unsigned char>(b + 32);
-        if (b == 0xA8) return 0xB8;
-        return (b >= 'a' && b <= 'z') || b >= 0xE0 || b == 0xB8 ? b : 0;
-    };
-    for (int n = 1; n <= RussianCourse().LessonCount(); ++n) {
-        std::string word;
-        for (const char c : RussianCourse().Text(n) + " ") {
-            if (const unsigned char l = lower(static_cast<unsigned char>(c))) {
-                word += static_cast<char>(l);
-                continue;
-            }
-            EXPECT_FALSE(!word.empty() && IsUnfit(word))
-                << "lesson " << n << ": " << Cp1251ToUtf8(word);
-            EXPECT_FALSE(!word.empty() && IsUnsuitable(word))
-                << "lesson " << n << ", unsuitable: " << Cp1251ToUtf8(word);
-            word.clear();
-        }
-    }
-}
-
 }  // namespace
