@@ -23,6 +23,7 @@
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
 #include "history/week_summary.h"
+#include "keyboard/layout.h"
 #include "lessons/course.h"
 #include "qt/statistics/keyboard_page.h"
 #include "qt/statistics/lazy_page.h"
@@ -78,7 +79,7 @@ std::unique_ptr<SqliteRunHistory> BigHistory() {
             run.source = {SourceKind::kDrill, {}, 0, {}};
             run.outcome = RunOutcome::kStopped;
         }
-        run.layout = random() % 10 == 0 ? Layout::kEnglishUS : Layout::kRussian;
+        run.layout = random() % 10 == 0 ? (*LayoutById("us")) : LayoutAt(0);
         run.speedCpm = 90 + 150 * progress + static_cast<double>(random() % 40);
         run.errorPercent = std::max(0.0, 5 - 3.5 * progress + (random() % 30) / 10.0 - 1.5);
         run.characters = 450;

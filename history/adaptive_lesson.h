@@ -78,7 +78,7 @@ int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
 
 // A profile's adaptive lessons in one course, now.
 struct AdaptiveState {
-    Layout layout = Layout::kRussian;
+    Layout layout{};
     std::string order;  // the course's letters in the order it teaches them, Windows-1251
     int unlocked = 0;   // how many of them are unlocked
     // The unlocked letters and their figures, in order.

@@ -77,7 +77,7 @@ std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned 
 struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;
-    Layout layout = Layout::kRussian;
+    Layout layout{};
     std::uint64_t moreTypingNeeded = 0;
     bool noneWeak = false;
 };

@@ -8,7 +8,8 @@
 
 // The layout on Wayland: the compositor sends its keymap, whose layouts libxkbcommon names
 // ("English (US)", "Russian"), and the active one (the group) on focus and at every switch.
-// A layout named English (US) is the US one; any other named one counts as Russian. Where the
+// A layout is the one whose file gives that description; any other named one counts as the
+// first layout. Where the
 // keymap names no layout, the desktop may (KDE's layout service, by its short names "us",
 // "ru"); where neither has said anything (a compositor that sends nothing, a seat we could not
 // bind), the layout is guessed from the keys.

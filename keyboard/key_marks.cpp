@@ -49,7 +49,7 @@ void KeyMarks::TakeOffMark() {
         if (mark.key.leftShift) panels_.SetColor(KeyPanel::keylsh, kKeyColor);
         if (mark.key.rightShift) panels_.SetColor(KeyPanel::keyrsh, kKeyColor);
     }
-    panels_.SetColor(mark.key.key, RestingKeyColor(mark.c));
+    panels_.SetColor(mark.key.key, RestingKeyColor(mark.c, mark.layout));
 }
 
 void KeyMarks::FollowLayout() {
@@ -88,7 +88,11 @@ void KeyMarks::ColorKeyForChar(unsigned char c, TColor color) {
 }
 
 TColor KeyMarks::RestingKeyColor(unsigned char c) const {
-    return IsHomeChar(c) ? kHomeKeyColor : kKeyColor;
+    return RestingKeyColor(c, layout_.Active());
+}
+
+TColor KeyMarks::RestingKeyColor(unsigned char c, Layout layout) {
+    return IsHomeChar(layout, c) ? kHomeKeyColor : kKeyColor;
 }
 
 void KeyMarks::PressKeyPanel(std::uint16_t virtualKey) {

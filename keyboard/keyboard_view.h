@@ -37,8 +37,8 @@ struct KeyPressFacts {
     bool capsLock = false;  // Caps Lock was on
 };
 
-// The keyboard layout active for the user right now: English (US), or anything else, which
-// the program takes for Russian. Told of every key press before the logic sees it.
+// The keyboard layout active for the user right now, one of the layout files'. Told of every
+// key press before the logic sees it.
 class IKeyboardLayout {
   public:
     virtual ~IKeyboardLayout() = default;
@@ -50,7 +50,7 @@ class IKeyboardLayout {
 
 // Where a hint for the learner is shown: one at a time, near the text, without taking the
 // focus; it goes by itself after a while.
-enum class TypingHint;
+struct TypingHint;
 class IHintView {
   public:
     virtual ~IHintView() = default;

@@ -9,11 +9,9 @@ const std::vector<std::string>& XkbGroupLayout::Names() {
 
 Layout XkbGroupLayout::FromGroup(const std::vector<std::string>& names, unsigned group) {
     if (names.empty()) {
-        return Layout::kRussian;
+        return Layout{};
     }
-    const std::string& name = names[group % names.size()];
-    const bool us = name == "us" || name.rfind("us(", 0) == 0;
-    return us ? Layout::kEnglishUS : Layout::kRussian;
+    return LayoutForXkb(names[group % names.size()]).value_or(Layout{});
 }
 
 void XkbGroupLayout::GroupIs(unsigned group) {

@@ -8,10 +8,11 @@
 #include "keyboard/guessed_layout.h"
 
 // The layout on X11: every key event carries the XKB group it was typed in, and the server's
-// layout list names the group ("us" or "us(…)" is English (US); anything else counts as
-// Russian). The list is read when first needed and again after NamesChanged(); events without
-// a group (synthesised ones) fall back to the guess from the key and its character. The server
-// also says the group between keys (at start and at every switch): GroupIs().
+// layout list names the group ("us", "us(dvorak)": the layout file that stands for it; one
+// without a file counts as the first layout). The list is read when first needed and again after
+// NamesChanged(); events without a group (synthesised ones) fall back to the guess from the key and
+// its character. The server also says the group between keys (at start and at every switch):
+// GroupIs().
 class XkbGroupLayout : public IKeyboardLayout {
   public:
     using NamesReader = std::function<std::vector<std::string>()>;
@@ -33,6 +34,6 @@ class XkbGroupLayout : public IKeyboardLayout {
     NamesReader readNames_;
     std::optional<std::vector<std::string>> names_;
     GuessedLayout guess_;
-    Layout active_ = Layout::kRussian;
+    Layout active_{};
     bool capsLock_ = false;
 };

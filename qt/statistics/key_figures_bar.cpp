@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
+#include "lessons/course.h"
 #include "qt/statistics/key_figures.h"
 
 KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
@@ -13,8 +15,21 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     period_ = new QComboBox(this);
     period_->addItems({QString::fromUtf8("за всё время"), QString::fromUtf8("за 30 дней"),
                        QString::fromUtf8("за 7 дней")});
-    russian_ = new QRadioButton(QString::fromUtf8("Русская раскладка"), this);
-    english_ = new QRadioButton(QString::fromUtf8("Английская (US)"), this);
+    std::vector<Layout> offered;
+    for (int i = 0; i < CourseCount(); ++i) {
+        const Layout typedOn = CourseAt(i).TypedOn();
+        if (std::find(offered.begin(), offered.end(), typedOn) == offered.end()) {
+            offered.push_back(typedOn);
+        }
+    }
+    if (std::find(offered.begin(), offered.end(), figures_.layout()) == offered.end()) {
+        offered.push_back(figures_.layout());
+    }
+    std::sort(offered.begin(), offered.end(), [](Layout a, Layout b) { return a.index < b.index; });
+    for (const Layout layout : offered) {
+        layouts_.emplace_back(new QRadioButton(QString::fromStdString(DataOf(layout).title), this),
+                              layout);
+    }
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(QString::fromUtf8("Период:"), this);
@@ -22,15 +37,17 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(period_);
     layout->addSpacing(16);
-    layout->addWidget(russian_);
-    layout->addWidget(english_);
+    for (const auto& [button, shown] : layouts_) layout->addWidget(button);
     layout->addStretch();
     Show();
 
     connect(period_, &QComboBox::currentIndexChanged, this,
             [this](int index) { figures_.SetPeriod(static_cast<KeyFigures::Period>(index)); });
-    connect(russian_, &QRadioButton::toggled, this,
-            [this](bool on) { figures_.SetLayout(on ? Layout::kRussian : Layout::kEnglishUS); });
+    for (const auto& [button, shown] : layouts_) {
+        connect(button, &QRadioButton::toggled, this, [this, shown = shown](bool on) {
+            if (on) figures_.SetLayout(shown);
+        });
+    }
     connect(&figures_, &KeyFigures::Changed, this, [this] { Show(); });
 }
 
@@ -40,11 +57,18 @@ void KeyFiguresBar::AddChoice(QWidget* choice) {
     row->insertWidget(row->count() - 1, choice);
 }
 
+QRadioButton* KeyFiguresBar::layoutButton(Layout layout) const {
+    for (const auto& [button, shown] : layouts_) {
+        if (shown == layout) return button;
+    }
+    return nullptr;
+}
+
 void KeyFiguresBar::Show() {
     const QSignalBlocker periodBlocker(period_);
-    const QSignalBlocker russianBlocker(russian_);
-    const QSignalBlocker englishBlocker(english_);
     period_->setCurrentIndex(static_cast<int>(figures_.period()));
-    russian_->setChecked(figures_.layout() == Layout::kRussian);
-    english_->setChecked(figures_.layout() == Layout::kEnglishUS);
+    for (const auto& [button, shown] : layouts_) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(figures_.layout() == shown);
+    }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "fakes/layouts.h"
 #include "keyboard/typing_hint.h"
 
 // Recording fakes of the main window's controls. Deterministic: the clock moves only when a
@@ -284,7 +285,7 @@ class FakeLayout : public IKeyboardLayout {
     void Observe(const KeyPressFacts&) override {}
     bool CapsLockOn() const override { return capsLock; }
     bool capsLock = false;
-    Layout layout = Layout::kRussian;
+    Layout layout = RuLayout();
     mutable int queries = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "history/sqlite_run_history.h"
 #include "history_builders.h"
@@ -17,9 +18,9 @@ constexpr std::int64_t kT0 = 1'796'000'000;
 FinishedRun Lesson(int lesson) {
     FinishedRun run{LessonRun("Ivan.", lesson, kT0 + lesson, 100.5, 1.25, RunOutcome::kPassed),
                     {Typing("абвгд", 120, {1, 3})}};
-    run.figures[0].layout = Layout::kRussian;
+    run.figures[0].layout = RuLayout();
     run.figures.push_back(Typing("ab", 90));
-    run.figures[1].layout = Layout::kEnglishUS;
+    run.figures[1].layout = UsLayout();
     return run;
 }
 
@@ -65,7 +66,7 @@ TEST(WaitingRuns, RunsLeftByACopyThatEndedAreRecordedOnceByTheNext) {
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0], Lesson(2).record);
     EXPECT_EQ(runs[1], Lesson(3).record);
-    EXPECT_EQ(history.KeyStatistics("Ivan.", Layout::kEnglishUS, {}).size(), 2u);
+    EXPECT_EQ(history.KeyStatistics("Ivan.", UsLayout(), {}).size(), 2u);
     EXPECT_TRUE(WaitingFiles(dir).empty());
     EXPECT_EQ(next.RecordLeftBehind(history), 0u);
 }

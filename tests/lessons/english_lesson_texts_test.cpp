@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fakes/courses.h"
+#include "fakes/layouts.h"
 #include "lessons/course.h"
 #include "lessons/text_shapes.h"
 #include "lessons/word_lists.h"
@@ -126,7 +127,7 @@ std::set<char> LettersUpTo(int lesson) {
 }
 
 bool IsCommonWord(const std::string& word) {
-    const std::vector<std::string>& common = CommonWords(Layout::kEnglishUS);
+    const std::vector<std::string>& common = CommonWords(UsLayout());
     return std::find(common.begin(), common.end(), word) != common.end();
 }
 
@@ -348,7 +349,7 @@ TEST(EnglishLessonTexts, NumbersOutsideTheCourseHaveNoText) {
 
 TEST(EnglishLessonTexts, TheCourseIsTypedOnTheUsLayoutAndFoundByItsId) {
     const ::Course& english = EnglishCourse();
-    EXPECT_EQ(english.TypedOn(), Layout::kEnglishUS);
+    EXPECT_EQ(english.TypedOn(), UsLayout());
     EXPECT_EQ(english.LessonCount(), EnglishCourse().LessonCount());
     EXPECT_EQ(&english.Text(10), &EnglishCourse().Text(10));
     EXPECT_TRUE(english.IsLast(EnglishCourse().LessonCount()));

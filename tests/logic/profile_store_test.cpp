@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/courses.h"
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "lessons/course.h"
 #include "profiles/zoom_level.h"
@@ -85,7 +86,7 @@ TEST(ProfileStore, ProfileKeysAreWindows1251InTheFile) {
 TEST(Course, TheBuiltInCourse) {
     const Course& course = RussianCourse();
     EXPECT_EQ(course.LessonCount(), RussianCourse().LessonCount());
-    EXPECT_EQ(course.TypedOn(), Layout::kRussian);
+    EXPECT_EQ(course.TypedOn(), RuLayout());
     EXPECT_TRUE(course.IsJudged(1));
     EXPECT_TRUE(course.IsJudged(course.LessonCount() - 1));
     EXPECT_FALSE(course.IsJudged(course.LessonCount())) << "the closing note is not judged";

@@ -2,6 +2,7 @@
 
 #include "fakes/courses.h"
 #include "fakes/form_fixture.h"
+#include "fakes/layouts.h"
 #include "keyboard/virtual_keys.h"
 
 namespace {
@@ -388,7 +389,7 @@ class TypographicCourse : public Course {
   public:
     const std::string& Name() const override { return name_; }
     const std::string& Id() const override { return name_; }
-    Layout TypedOn() const override { return Layout::kRussian; }
+    Layout TypedOn() const override { return RuLayout(); }
     int LessonCount() const override { return 2; }
     const std::string& Text(int n) const override {
         return n == 1 ? first_ : n == 2 ? last_ : none_;
