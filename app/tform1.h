@@ -127,7 +127,7 @@ class TForm1 {
     // Typing run
     void KeyPress(std::optional<unsigned char> key);
     bool CanType() const;
-    void ShowHint(TypingHint hint);
+    void ShowHint(const TypingHint& hint);
     void HideHint();
     void startClick();
     // The character to type at a position: 0 where the text area holds none, or one that no

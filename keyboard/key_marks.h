@@ -54,5 +54,6 @@ class KeyMarks {
         KeyForChar key;
     };
     std::optional<Mark> shown_;
+    std::optional<unsigned char> hidden_;  // to be marked once the layout has a picture
     void TakeOffMark();
 };

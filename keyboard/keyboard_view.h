@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "keyboard/char_map.h"
 #include "keyboard/key_panels.h"
@@ -26,6 +27,8 @@ class IKeyPanels {
     virtual void SetColor(KeyPanel panel, TColor color) = 0;
     virtual bool Lowered(KeyPanel panel) const = 0;
     virtual void SetLowered(KeyPanel panel, bool lowered) = 0;
+    // The caps bear the legends of this layout.
+    virtual void SetLayout(Layout) {}
 };
 
 // What a key press says of the layout it was typed in: the physical key (a virtual-key code),
@@ -43,6 +46,9 @@ class IKeyboardLayout {
   public:
     virtual ~IKeyboardLayout() = default;
     virtual Layout Active() const = 0;
+    // The active layout's XKB name when no layout file stands for it (then Active() is the
+    // last one pictured, and no key is marked); empty while one does.
+    virtual std::string Unpictured() const { return {}; }
     virtual void Observe(const KeyPressFacts& key) = 0;
     // Whether Caps Lock was on at the latest key press.
     virtual bool CapsLockOn() const = 0;

@@ -39,8 +39,10 @@ TypingHint HintForWrongKey(unsigned char expected, std::optional<unsigned char> 
     return TypingHint::kNone;
 }
 
-std::string_view HintText(TypingHint hint) {
+std::string HintText(const TypingHint& hint) {
     switch (hint.kind) {
+        case TypingHint::Kind::kNotPictured:
+            return "Раскладка «" + hint.xkbName + "» здесь не нарисована";
         case TypingHint::Kind::kSwitchLayout:
             return DataOf(hint.layout).hint;
         case TypingHint::Kind::kCapsLockOn:
@@ -53,8 +55,9 @@ std::string_view HintText(TypingHint hint) {
     return {};
 }
 
-std::string_view HintCause(TypingHint hint) {
+std::string HintCause(const TypingHint& hint) {
     switch (hint.kind) {
+        case TypingHint::Kind::kNotPictured:
         case TypingHint::Kind::kSwitchLayout:
             return DataOf(hint.layout).cause;
         case TypingHint::Kind::kCapsLockOn:

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "keyboard/char_map.h"
 
@@ -13,9 +15,11 @@ struct TypingHint {
         kSwitchLayout,      // the key of a character of `layout`, typed in another layout
         kCapsLockOn,        // the right letter in the wrong case, Caps Lock on
         kSignInOrOpenFile,  // keys pressed while there is nothing to type
+        kNotPictured,       // the active layout has no file: no key is marked
     };
     Kind kind = Kind::kNone;
-    Layout layout{};  // the one to switch to
+    Layout layout{};      // kSwitchLayout: the one to switch to
+    std::string xkbName;  // kNotPictured: the active layout's XKB name
 
     friend bool operator==(const TypingHint&, const TypingHint&) = default;
 
@@ -23,13 +27,17 @@ struct TypingHint {
     static const TypingHint kCapsLockOn;
     static const TypingHint kSignInOrOpenFile;
 };
-inline constexpr TypingHint TypingHint::kNone{};
-inline constexpr TypingHint TypingHint::kCapsLockOn{TypingHint::Kind::kCapsLockOn};
-inline constexpr TypingHint TypingHint::kSignInOrOpenFile{TypingHint::Kind::kSignInOrOpenFile};
+inline const TypingHint TypingHint::kNone{};
+inline const TypingHint TypingHint::kCapsLockOn{TypingHint::Kind::kCapsLockOn};
+inline const TypingHint TypingHint::kSignInOrOpenFile{TypingHint::Kind::kSignInOrOpenFile};
 
 // The hint that asks for a layout.
-constexpr TypingHint SwitchTo(Layout layout) {
-    return TypingHint{TypingHint::Kind::kSwitchLayout, layout};
+inline TypingHint SwitchTo(Layout layout) {
+    return TypingHint{TypingHint::Kind::kSwitchLayout, layout, {}};
+}
+// The hint that the active layout, by its XKB name, is not pictured.
+inline TypingHint NotPictured(std::string xkbName) {
+    return TypingHint{TypingHint::Kind::kNotPictured, {}, std::move(xkbName)};
 }
 
 // What a wrong key says: typed in `active`, it is the key of the expected character in
@@ -40,8 +48,8 @@ TypingHint HintForWrongKey(unsigned char expected, std::optional<unsigned char> 
                            Layout active, bool capsLock);
 
 // The hint's text, UTF-8; empty for kNone.
-std::string_view HintText(TypingHint hint);
+std::string HintText(const TypingHint& hint);
 
 // The hint's cause as a screen reader says it beside the wrong key ("включён Caps Lock");
 // empty for kNone.
-std::string_view HintCause(TypingHint hint);
+std::string HintCause(const TypingHint& hint);

@@ -7,11 +7,12 @@ const std::vector<std::string>& XkbGroupLayout::Names() {
     return *names_;
 }
 
-Layout XkbGroupLayout::FromGroup(const std::vector<std::string>& names, unsigned group) {
+std::optional<Layout> XkbGroupLayout::FromGroup(const std::vector<std::string>& names,
+                                                unsigned group) {
     if (names.empty()) {
-        return Layout{};
+        return std::nullopt;
     }
-    return LayoutForXkb(names[group % names.size()]).value_or(Layout{});
+    return LayoutForXkb(names[group % names.size()]);
 }
 
 void XkbGroupLayout::GroupIs(unsigned group) {
@@ -19,7 +20,12 @@ void XkbGroupLayout::GroupIs(unsigned group) {
         NamesChanged();  // a group the list does not know: the keymap has changed
     }
     if (!Names().empty()) {
-        active_ = FromGroup(Names(), group);
+        if (const auto layout = FromGroup(Names(), group)) {
+            active_ = *layout;
+            unpictured_.clear();
+        } else {
+            unpictured_ = Names()[group % Names().size()];
+        }
     }
 }
 
@@ -33,4 +39,5 @@ void XkbGroupLayout::Observe(const KeyPressFacts& key) {
         }
     }
     active_ = guess_.Active();
+    unpictured_.clear();
 }

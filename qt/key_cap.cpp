@@ -199,6 +199,7 @@ void QtKeyPanels::SetHighContrast(bool on) {
 }
 
 void QtKeyPanels::SetLayout(Layout layout) {
+    if (layout == layout_) return;
     layout_ = layout;
     for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
         caps_[i]->setLegends(DataOf(layout).legends[i]);

@@ -79,7 +79,7 @@ class QtKeyPanels : public IKeyPanels {
     void SetLowered(KeyPanel panel, bool lowered) override { Cap(panel)->setLowered(lowered); }
     void SetHighContrast(bool on);
     // The caps bear the legends of this layout.
-    void SetLayout(Layout layout);
+    void SetLayout(Layout layout) override;
     Layout layout() const { return layout_; }
     KeyCap* Cap(KeyPanel panel) const { return caps_[static_cast<std::size_t>(panel)]; }
 

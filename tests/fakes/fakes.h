@@ -284,8 +284,10 @@ class FakeLayout : public IKeyboardLayout {
     }
     void Observe(const KeyPressFacts&) override {}
     bool CapsLockOn() const override { return capsLock; }
+    std::string Unpictured() const override { return unpictured; }
     bool capsLock = false;
     Layout layout = RuLayout();
+    std::string unpictured;
     mutable int queries = 0;
 };
 

@@ -380,6 +380,27 @@ TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
     EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace) << "a new text repaints every key";
 }
 
+// A layout without a file (setxkbmap us,de) marks no key and says so in the hint strip; back in
+// a pictured layout the next character is marked at once.
+TEST(KeyColors, ALayoutWithoutAPictureMarksNothingAndSaysSo) {
+    Keys f;
+    f.layout.layout = UsLayout();
+    f.OpenText("abc");
+    f.Type('a');
+    ASSERT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{KeyPanel::keyb});
+    f.layout.unpictured = "de";
+    f.form->LayoutChanged();
+    EXPECT_TRUE(MarkedKeys(f.keys).empty());
+    ASSERT_FALSE(f.hints.shown.empty());
+    EXPECT_EQ(HintText(f.hints.shown.back()), "Раскладка «de» здесь не нарисована");
+    f.Type('b');  // right, typed with the keys of German QWERTZ
+    EXPECT_TRUE(MarkedKeys(f.keys).empty()) << "c waits unmarked";
+    EXPECT_EQ(HintText(f.hints.shown.back()), "Раскладка «de» здесь не нарисована");
+    f.layout.unpictured.clear();
+    f.form->LayoutChanged();
+    EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{KeyPanel::keyc});
+}
+
 // After "1" of "1,2" in the US layout the layout switches, and no key is typed: the mark goes
 // to the comma's key in the new layout (with its Shift), and back at the next switch.
 TEST(KeyColors, TheMarkFollowsALayoutSwitchBeforeAnyKey) {
@@ -416,8 +437,9 @@ TEST(Keyboard, XkbGroupsNameTheLayout) {
     EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 0), UsLayout());
     EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 1), RuLayout());
     EXPECT_EQ(XkbGroupLayout::FromGroup({"ru", "us(intl)"}, 1), UsLayout());
-    EXPECT_EQ(XkbGroupLayout::FromGroup({"de", "us"}, 0), RuLayout())
-        << "anything but US English takes the Russian table";
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"de", "us"}, 0), std::nullopt)
+        << "a layout without a file takes no other's table";
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru(phonetic)"}, 1), RuLayout());
     EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 2), UsLayout()) << "wrapped";
 }
 
@@ -463,9 +485,10 @@ TEST(Keyboard, TheX11ReaderFollowsTheGroupToldWithoutAKey) {
     names = {"ru", "us", "de"};  // a layout added: group 2 is new
     layout.GroupIs(2);
     EXPECT_EQ(reads, 2) << "a group the list does not know has the names read again";
-    EXPECT_EQ(layout.Active(), RuLayout());
+    EXPECT_EQ(layout.Unpictured(), "de");
     layout.GroupIs(1);
     EXPECT_EQ(layout.Active(), UsLayout());
+    EXPECT_EQ(layout.Unpictured(), "");
     names.clear();  // no names at all: the layout stays as it was
     layout.NamesChanged();
     layout.GroupIs(0);
@@ -487,8 +510,8 @@ TEST(Keyboard, TheCompositorsKeymapNamesTheGroupsLayout) {
         {usRu, 2, UsLayout()},  // wrapped, as xkb wraps it
         {{"Russian", "English (US, intl., with dead keys)"}, 1, UsLayout()},
         {{"Russian", "English (intl., with AltGr dead keys)"}, 1, UsLayout()},
-        {{"German", "English (UK)"}, 0, RuLayout()},  // any other takes the Russian table
-        {{"German", "English (UK)"}, 1, RuLayout()},
+        {{"German", "English (UK)"}, 0, std::nullopt},  // no file: no other's table
+        {{"German", "English (UK)"}, 1, std::nullopt},
         {{}, 0, std::nullopt},                    // no keymap
         {{"English (US)", ""}, 1, std::nullopt},  // a layout without a name
     };
