@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -37,7 +38,18 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(period_);
     layout->addSpacing(16);
-    for (const auto& [button, shown] : layouts_) layout->addWidget(button);
+    if (layouts_.size() <= 2) {
+        for (const auto& [button, shown] : layouts_) layout->addWidget(button);
+    } else {
+        // More layouts stand two to a row, so the bar stays as wide as with two.
+        auto* box = new QWidget(this);
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (std::size_t i = 0; i < layouts_.size(); ++i) {
+            grid->addWidget(layouts_[i].first, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        }
+        layout->addWidget(box);
+    }
     layout->addStretch();
     Show();
 

@@ -6,6 +6,7 @@
 #include "fakes/form_fixture.h"
 #include "lessons/course.h"
 #include "profiles/settings_file.h"
+#include "profiles/settings_keys.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(CourseChoice, EachCourseKeepsItsOwnLessonAndTheCaptionNamesTheEnglishOne) {
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "EnLesson", 0), 1);
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 7);
 
-    f.form->NextCourseClick();
+    f.form->ChooseCourse(RussianCourse());
     EXPECT_EQ(&f.form->course(), &RussianCourse());
     EXPECT_EQ(f.memo.text, RussianCourse().Text(7));
     EXPECT_EQ(f.window.caption, "Ivan------->урок:7");
@@ -62,6 +63,26 @@ TEST(CourseChoice, APassedEnglishLessonMovesOnlyTheEnglishCourse) {
     EXPECT_EQ(ini.ReadInteger("Ivan.", "Lesson", 0), 7);
     EXPECT_NE(ini.ReadString("Ivan.", "EnSpeedLesson3", ""), "");
     EXPECT_EQ(ini.ReadString("Ivan.", "SpeedLesson3", ""), "");
+}
+
+// F4 goes through every course in the order they are offered and back to the first; each
+// keeps its lesson under keys named after it ("EnLesson", "UkLesson").
+TEST(CourseChoice, F4GoesThroughEveryCourseEachKeepingItsOwnLesson) {
+    Courses f;
+    for (int i = 1; i <= CourseCount(); ++i) {
+        f.form->NextCourseClick();
+        const Course& course = CourseAt(i % CourseCount());
+        EXPECT_EQ(&f.form->course(), &course) << i;
+        EXPECT_EQ(f.Ini().ReadString("Ivan.", "Course", ""), course.Id());
+        if (i < CourseCount()) {
+            EXPECT_EQ(f.memo.text, course.Text(1)) << course.Id();
+            EXPECT_EQ(f.Ini().ReadInteger("Ivan.", settings::LessonKey(course.Id()), 0), 1);
+        }
+    }
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(7));
+    EXPECT_EQ(settings::LessonKey("uk"), "UkLesson");
+    EXPECT_EQ(settings::SpeedLessonKey(3, "uk"), "UkSpeedLesson3");
+    EXPECT_EQ(settings::AdaptiveKey("uk"), "AdaptiveUk");
 }
 
 TEST(CourseChoice, NeedsAProfile) {
