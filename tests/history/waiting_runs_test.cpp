@@ -71,6 +71,29 @@ TEST(WaitingRuns, RunsLeftByACopyThatEndedAreRecordedOnceByTheNext) {
     EXPECT_EQ(next.RecordLeftBehind(history), 0u);
 }
 
+// A run's layouts are written as the first two always were (0 the US one, 1 the Russian one)
+// and any other by its id, so that a run that waited through an update reads as it was.
+TEST(WaitingRuns, EveryLayoutWaitsAndTheFirstTwoAsTheyAlwaysWere) {
+    for (int i = 0; i < LayoutCount(); ++i) {
+        FinishedRun run = Lesson(4);
+        run.record.layout = LayoutAt(i);
+        run.figures[1].layout = LayoutAt(i);
+        TempDir dir;
+        {
+            WaitingRunsFile file(dir / "history.sqlite");
+            EXPECT_TRUE(file.Add(run));
+        }
+        ASSERT_EQ(WaitingFiles(dir).size(), 1u);
+        const std::string bytes = ReadFile(dir / WaitingFiles(dir)[0]);
+        const std::vector<FinishedRun> read = WaitingRunsOf(bytes);
+        ExpectSameRuns(read, {run});
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].record.layout, LayoutAt(i)) << DataOf(LayoutAt(i)).id;
+        const bool inId = bytes.find(DataOf(LayoutAt(i)).id) != std::string::npos;
+        EXPECT_EQ(inId, i > 1) << DataOf(LayoutAt(i)).id;
+    }
+}
+
 // The file of a copy still running is its own: another copy (or this one) leaves it alone, and
 // once all its runs are recorded it goes.
 TEST(WaitingRuns, AFileOfACopyStillRunningIsNotTaken) {
