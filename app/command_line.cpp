@@ -131,6 +131,20 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     return line;
 }
 
+namespace {
+
+// The courses' ids with their names: "ru: Русский, ЙЦУКЕН; en: English (US)".
+std::string CourseIds() {
+    std::string ids;
+    for (int i = 0; i < CourseCount(); ++i) {
+        if (i > 0) ids += "; ";
+        ids += CourseAt(i).Id() + ": " + CourseAt(i).Name();
+    }
+    return ids;
+}
+
+}  // namespace
+
 std::string Usage(const std::string& programName) {
     return "Использование: " + programName +
            " [ПАРАМЕТР]\n"
@@ -141,7 +155,9 @@ std::string Usage(const std::string& programName) {
            "                             вывод) и выйти, не открывая окна\n"
            "  --print-drill              напечатать упражнение на слабые клавиши этого профиля\n"
            "                             (то, что даёт F3) и выйти\n"
-           "  --print-lesson ru|en N     напечатать урок N курса (ru: русский, en: английский)\n"
+           "  --print-lesson КУРС N      напечатать урок N курса (" +
+           CourseIds() +
+           ")\n"
            "                             и выйти\n"
            "  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт\n"
            "                             F5) и выйти\n"
@@ -249,7 +265,7 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunH
 PrintedLesson CourseLessonText(const std::string& id, int n) {
     const Course* course = CourseById(id);
     if (course == nullptr) {
-        return {false, "Нет курса «" + id + "»: есть ru (русский) и en (английский)."};
+        return {false, "Нет курса «" + id + "»: есть " + CourseIds() + "."};
     }
     if (!course->Holds(n)) {
         return {false, "В курсе «" + id + "» нет урока " + std::to_string(n) + ": уроки 1–" +

@@ -62,7 +62,7 @@ class TForm1 {
     // first write throws (SettingsWriteError), and so does a settings path that holds no regular
     // file (UserMessage, saying so): the program cannot start.
     // `course` is what a profile that names no course is on.
-    explicit TForm1(TForm1Controls controls, const Course& course = RussianCourse());
+    explicit TForm1(TForm1Controls controls, const Course& course = CourseAt(0));
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -127,7 +127,7 @@ class TForm1 {
     // Typing run
     void KeyPress(std::optional<unsigned char> key);
     bool CanType() const;
-    void ShowHint(TypingHint hint);
+    void ShowHint(const TypingHint& hint);
     void HideHint();
     void startClick();
     // The character to type at a position: 0 where the text area holds none, or one that no

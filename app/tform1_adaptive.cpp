@@ -22,12 +22,14 @@ void TForm1::AdaptiveLessonClick() {
 std::optional<AdaptiveState> TForm1::PlanAdaptiveLesson() {
     if (c_.history == nullptr) return std::nullopt;  // it failed while the lesson was typed
     try {
-        const int stored = profiles_.AdaptiveUnlocked(currentProfile_, course_->Id());
+        const Layout typedOn = LayoutToTeach(*course_, c_.layout.Active());
+        const std::string id = AdaptiveCourseId(*course_, typedOn);
+        const int stored = profiles_.AdaptiveUnlocked(currentProfile_, id);
         AdaptiveState state = PlanAdaptive(*c_.history, currentProfile_, *course_, stored,
-                                           {pacer_.minSpeed(), errors_.maxErrorPercent()});
+                                           {pacer_.minSpeed(), errors_.maxErrorPercent()}, typedOn);
         if (state.unlocked > stored) {
             profiles_.SetAdaptiveUnlocked(
-                currentProfile_, course_->Id(), state.unlocked,
+                currentProfile_, id, state.unlocked,
                 state.newlyUnlocked != 0 ? std::optional(c_.clock.UtcSeconds()) : std::nullopt);
         }
         return state;

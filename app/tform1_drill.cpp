@@ -13,7 +13,8 @@ void TForm1::TrainWeakKeys() {
     }
     DrillPlan plan;
     try {
-        plan = PlanDrill(*c_.history, currentProfile_, *course_, StoredLesson(1));
+        plan = PlanDrill(*c_.history, currentProfile_, *course_, StoredLesson(1),
+                         LayoutToTeach(*course_, c_.layout.Active()));
     } catch (const HistoryError& e) {
         HistoryFailed(e);
         return;

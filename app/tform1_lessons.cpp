@@ -126,9 +126,9 @@ void TForm1::FollowCourseOf(const std::string& profile) {
 }
 
 void TForm1::NextCourseClick() {
-    for (int i = 0; i < kCourseCount; ++i) {
+    for (int i = 0; i < CourseCount(); ++i) {
         if (CourseAt(i).Id() == course_->Id()) {
-            ChooseCourse(CourseAt((i + 1) % kCourseCount));
+            ChooseCourse(CourseAt((i + 1) % CourseCount()));
             return;
         }
     }

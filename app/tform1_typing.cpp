@@ -39,8 +39,13 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
     marks_.FollowLayout();
     const unsigned char expected = CharAt();
     const Layout layout = c_.layout.Active();
+    const std::string unpictured = c_.layout.Unpictured();
     if (key == expected) {
-        HideHint();
+        if (unpictured.empty()) {
+            HideHint();
+        } else {
+            ShowHint(NotPictured(unpictured));
+        }
         const std::uint32_t now = c_.clock.GetTickCount();
         recorder_.Hit(expected, now, layout);
         run_.correctCount += 1.0;
@@ -49,7 +54,8 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
         return;
     }
     c_.sound.Beep();
-    ShowHint(HintForWrongKey(expected, key, layout, c_.layout.CapsLockOn()));
+    ShowHint(unpictured.empty() ? HintForWrongKey(expected, key, layout, c_.layout.CapsLockOn())
+                                : NotPictured(unpictured));
     // In a lesson run, errors count only while a lesson of the course is up (not, say, the
     // welcome text typed by a registered user).
     if (run_.fileMode || (run_.lessonMode && (run_.loaded.IsLesson() || run_.loaded.IsDrill() ||
@@ -59,7 +65,7 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
     }
 }
 
-void TForm1::ShowHint(TypingHint hint) {
+void TForm1::ShowHint(const TypingHint& hint) {
     if (hint != TypingHint::kNone && c_.hints != nullptr) {
         c_.hints->ShowHint(hint);
         hintShown_ = true;
@@ -83,7 +89,13 @@ void TForm1::KeyboardRegained(const std::vector<std::uint16_t>& heldKeys) {
     marks_.RaiseReleased(heldKeys);
 }
 
-void TForm1::LayoutChanged() { marks_.FollowLayout(); }
+void TForm1::LayoutChanged() {
+    marks_.FollowLayout();
+    const std::string unpictured = c_.layout.Unpictured();
+    if (!unpictured.empty() && CanType()) {
+        ShowHint(NotPictured(unpictured));
+    }
+}
 
 void TForm1::startClick() {
     const int previous = run_.cursor;

@@ -14,6 +14,7 @@
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
 #include "history/weak_spots.h"
+#include "keyboard/layout.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ RunRecord RunNumber(int i, std::mt19937& random) {
     run.durationMs = 150'000;
     run.speedCpm = 180;
     run.errorPercent = 2;
-    run.layout = random() % 10 == 0 ? Layout::kEnglishUS : Layout::kRussian;
+    run.layout = random() % 10 == 0 ? (*LayoutById("us")) : LayoutAt(0);
     return run;
 }
 
@@ -132,9 +133,9 @@ std::size_t AllQueries(RunHistory& history) {
     size += history.Runs(kProfile, {RunFilter::Kind::kFiles, 0}).size();
     size += history.Runs(kProfile, {RunFilter::Kind::kDrills, 0}).size();
     for (const auto since : {std::optional<std::int64_t>(), std::optional(kLatest - 30 * 86'400)}) {
-        const auto keys = history.KeyStatistics(kProfile, Layout::kRussian, since);
-        const auto pairs = history.PairStatistics(kProfile, Layout::kRussian, since);
-        size += FingerTallies(keys, Layout::kRussian).size();
+        const auto keys = history.KeyStatistics(kProfile, LayoutAt(0), since);
+        const auto pairs = history.PairStatistics(kProfile, LayoutAt(0), since);
+        size += FingerTallies(keys, LayoutAt(0)).size();
         size += SlowestKeys(keys, 10, 20).size() + MostMissedKeys(keys, 10, 20).size();
         size += SlowestPairs(pairs, 10, 20).size() + MostMissedPairs(pairs, 10, 20).size();
     }
@@ -163,10 +164,10 @@ void OneQuery(benchmark::State& state) {
                 benchmark::DoNotOptimize(history.Runs(kProfile, {}));
                 break;
             case 1:
-                benchmark::DoNotOptimize(history.KeyStatistics(kProfile, Layout::kRussian, since));
+                benchmark::DoNotOptimize(history.KeyStatistics(kProfile, LayoutAt(0), since));
                 break;
             case 2:
-                benchmark::DoNotOptimize(history.PairStatistics(kProfile, Layout::kRussian, since));
+                benchmark::DoNotOptimize(history.PairStatistics(kProfile, LayoutAt(0), since));
                 break;
             case 3:
                 benchmark::DoNotOptimize(history.CourseTable(kProfile, kCourse));

@@ -23,6 +23,7 @@
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
 #include "history/week_summary.h"
+#include "keyboard/layout.h"
 #include "lessons/course.h"
 #include "qt/statistics/keyboard_page.h"
 #include "qt/statistics/lazy_page.h"
@@ -69,7 +70,7 @@ std::unique_ptr<SqliteRunHistory> BigHistory() {
         const int lesson = 1 + static_cast<int>(random() % 54);
         const unsigned kind = random() % 20;
         if (kind < 16) {
-            run.source = {SourceKind::kLesson, RussianCourse().Name(), lesson, {}};
+            run.source = {SourceKind::kLesson, CourseAt(0).Name(), lesson, {}};
             run.outcome = random() % 3 == 0 ? RunOutcome::kFailed : RunOutcome::kPassed;
         } else if (kind < 19) {
             run.source = {SourceKind::kFile, {}, 0, "text" + std::to_string(random() % 9)};
@@ -78,7 +79,7 @@ std::unique_ptr<SqliteRunHistory> BigHistory() {
             run.source = {SourceKind::kDrill, {}, 0, {}};
             run.outcome = RunOutcome::kStopped;
         }
-        run.layout = random() % 10 == 0 ? Layout::kEnglishUS : Layout::kRussian;
+        run.layout = random() % 10 == 0 ? (*LayoutById("us")) : LayoutAt(0);
         run.speedCpm = 90 + 150 * progress + static_cast<double>(random() % 40);
         run.errorPercent = std::max(0.0, 5 - 3.5 * progress + (random() % 30) / 10.0 - 1.5);
         run.characters = 450;
@@ -143,7 +144,7 @@ Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& 
     QElapsedTimer clock;
     clock.start();
     const double cpu = ThreadCpuMs();
-    StatisticsWindow window(history, kProfile, RussianCourse(), 200, 3, nullptr);
+    StatisticsWindow window(history, kProfile, CourseAt(0), 200, 3, nullptr);
     {
         PaintWatch watch(LastPainted(window.page(0)));
         window.show();

@@ -131,12 +131,19 @@ std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
     return AdaptiveText(shares, Candidates(allowed, words), seed, length);
 }
 
+std::string AdaptiveCourseId(const Course& course, Layout typedOn) {
+    if (typedOn == course.TypedOn()) return course.Id();
+    return course.Id() + "-" + DataOf(typedOn).id;
+}
+
 AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
-                           const Course& course, int stored, const AdaptiveTarget& target) {
+                           const Course& course, int stored, const AdaptiveTarget& target,
+                           std::optional<Layout> typedOn) {
     AdaptiveState state;
-    state.layout = course.TypedOn();
+    state.layout = typedOn.value_or(course.TypedOn());
     state.target = target;
-    state.order = CourseLetterOrder(course);
+    state.order = state.layout == course.TypedOn() ? CourseLetterOrder(course)
+                                                   : LayoutLetterOrder(state.layout);
     const int size = static_cast<int>(state.order.size());
     state.unlocked = std::clamp(std::max(stored, kAdaptiveFirstLetters), 0, size);
     // The unlocked letters and the next one, read at once.

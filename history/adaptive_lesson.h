@@ -78,7 +78,7 @@ int NextUnlockedCount(int unlocked, const std::vector<LetterProgress>& letters,
 
 // A profile's adaptive lessons in one course, now.
 struct AdaptiveState {
-    Layout layout = Layout::kRussian;
+    Layout layout{};
     std::string order;  // the course's letters in the order it teaches them, Windows-1251
     int unlocked = 0;   // how many of them are unlocked
     // The unlocked letters and their figures, in order.
@@ -99,8 +99,15 @@ struct AdaptiveState {
 // unlocked so far (at least the first six), one more when the figures say so, and the next
 // lesson made for them, drawn by the number of runs recorded (no two lessons in a row alike).
 // The caller stores `unlocked`.
+// `typedOn`: another layout of the course's language (Dvorak for the English course), whose
+// letters are unlocked in its own order, home row first, from its own figures.
 AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
-                           const Course& course, int stored, const AdaptiveTarget& target);
+                           const Course& course, int stored, const AdaptiveTarget& target,
+                           std::optional<Layout> typedOn = std::nullopt);
+
+// The settings' name of a course's adaptive lessons on a layout: the course's id, or for
+// another layout of its language the id and the layout's ("en-us-dvorak").
+std::string AdaptiveCourseId(const Course& course, Layout typedOn);
 
 // A lesson of about `length` characters of the words given, only of the unlocked letters and
 // never unfit; letters short of the target get the larger shares, the further behind the

@@ -17,8 +17,8 @@ namespace {
 
 constexpr unsigned char kYo = 0xB8;  // ё in Windows-1251
 
-// Windows-1251 lower-case letters: Latin a..z, Cyrillic а..я and ё.
-bool IsLowerLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || c >= 0xE0 || c == kYo; }
+// Windows-1251 lower-case letters of any alphabet: Latin a..z, Cyrillic а..я, ё, і ї є ґ.
+bool IsLowerLetter(unsigned char c) { return Cp1251Upper(c) != c; }
 
 bool IsLetter(unsigned char c) { return IsLowerLetter(Cp1251Lower(c)); }
 
@@ -276,12 +276,36 @@ std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned 
     return drill;
 }
 
+Layout LayoutToTeach(const Course& course, Layout active) {
+    return DataOf(active).words == DataOf(course.TypedOn()).words ? active : course.TypedOn();
+}
+
+std::string LayoutLetterOrder(Layout layout) {
+    constexpr KeyPanel kRows[] = {
+        KeyPanel::keyf,  KeyPanel::keyj,   KeyPanel::keyd,  KeyPanel::keyk,        KeyPanel::keys,
+        KeyPanel::keyl,  KeyPanel::keya,   KeyPanel::keytz, KeyPanel::keyg,        KeyPanel::keyh,
+        KeyPanel::keykv, KeyPanel::keyr,   KeyPanel::keyu,  KeyPanel::keye,        KeyPanel::keyi,
+        KeyPanel::keyw,  KeyPanel::keyo,   KeyPanel::keyq,  KeyPanel::keyp,        KeyPanel::keyt,
+        KeyPanel::keyy,  KeyPanel::keyls,  KeyPanel::keyrs, KeyPanel::keyv,        KeyPanel::keym,
+        KeyPanel::keyc,  KeyPanel::keyzpt, KeyPanel::keyx,  KeyPanel::keytchk,     KeyPanel::keyz,
+        KeyPanel::keyrn, KeyPanel::keyb,   KeyPanel::keyn,  KeyPanel::keyopostrof, KeyPanel::keyln,
+    };
+    std::string order;
+    for (const KeyPanel key : kRows) {
+        const unsigned char c = CharOf(layout, key, false);
+        if (IsLowerLetter(c) && order.find(static_cast<char>(c)) == std::string::npos) {
+            order += static_cast<char>(c);
+        }
+    }
+    return order;
+}
+
 DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
-                    int lesson) {
-    // The drill is of the course's layout, from that layout's figures, whatever was typed last;
+                    int lesson, std::optional<Layout> typedOn) {
+    // The drill is of the layout taught, from that layout's figures, whatever was typed last;
     // a capital counts for its letter (Shift with it), as the statistics count it.
     DrillPlan plan;
-    plan.layout = course.TypedOn();
+    plan.layout = typedOn.value_or(course.TypedOn());
     const std::set<unsigned char> letters = LettersMet(course, lesson);
     const WeakKeyChoice choice = ChooseWeakKeys(
         MergedByLetter(history.KeyStatistics(profileKey, plan.layout, std::nullopt)), letters);

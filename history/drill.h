@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,12 +78,22 @@ std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned 
 struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;
-    Layout layout = Layout::kRussian;
+    Layout layout{};
     std::uint64_t moreTypingNeeded = 0;
     bool noneWeak = false;
 };
+// `typedOn`: a layout of the course's language other than the course's own (Dvorak for the
+// English course), whose figures the drill is made from; nothing for the course's layout.
 DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
-                    int lesson);
+                    int lesson, std::optional<Layout> typedOn = std::nullopt);
+
+// The layout the learner types a course on: the active one where it is of the course's
+// language (its file names the same word list), else the course's own.
+Layout LayoutToTeach(const Course& course, Layout active);
+
+// The letters of a layout, home row first (from the index fingers outwards), then the top row,
+// then the bottom row: the order adaptive lessons unlock them on a layout no course teaches.
+std::string LayoutLetterOrder(Layout layout);
 
 // What to tell the learner (UTF-8) when a plan has no drill: too little history, no key
 // clearly weak, or no words for its keys; empty when there is a drill.

@@ -5,7 +5,7 @@ std::array<KeyTally, kFingerCount> FingerTallies(const std::vector<KeyStats>& ke
     for (const KeyStats& k : keys) {
         const std::optional<KeyForChar> key = KeyFor(layout, k.ch);
         if (!key) continue;
-        fingers[static_cast<std::size_t>(FingerOf(key->key))] += k.tally;
+        fingers[static_cast<std::size_t>(FingerOf(layout, key->key))] += k.tally;
     }
     return fingers;
 }

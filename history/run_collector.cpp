@@ -8,14 +8,12 @@ std::uint16_t PairKey(unsigned char high, unsigned char low) {
     return static_cast<std::uint16_t>(high << 8 | low);
 }
 
-constexpr Layout kLayouts[] = {Layout::kRussian, Layout::kEnglishUS};
-
 }  // namespace
 
-RunCollector::RunCollector() = default;
+RunCollector::RunCollector() : tables_(static_cast<std::size_t>(LayoutCount())) {}
 
 RunCollector::Tables& RunCollector::TablesFor(Layout layout) {
-    Tables& tables = tables_[IndexOf(layout)];
+    Tables& tables = tables_[layout.index];
     ++tables.keystrokes;
     last_ = layout;
     return tables;
@@ -52,7 +50,7 @@ void RunCollector::Miss(unsigned char expected, unsigned char typed, Layout layo
 }
 
 RunFigures RunCollector::Figures(Layout layout) const {
-    const Tables& tables = tables_[IndexOf(layout)];
+    const Tables& tables = tables_[layout.index];
     RunFigures figures;
     figures.layout = layout;
     std::array<int, 256> indexOf;
@@ -84,17 +82,22 @@ RunFigures RunCollector::Figures(Layout layout) const {
 
 std::vector<RunFigures> RunCollector::FiguresByLayout() const {
     std::vector<RunFigures> all;
-    for (const Layout layout : kLayouts) {
-        if (tables_[IndexOf(layout)].keystrokes != 0) all.push_back(Figures(layout));
+    for (int i = 0; i < LayoutCount(); ++i) {
+        if (tables_[LayoutAt(i).index].keystrokes != 0) all.push_back(Figures(LayoutAt(i)));
     }
     return all;
 }
 
 std::optional<Layout> RunCollector::MostTyped() const {
-    const std::uint64_t ru = tables_[IndexOf(Layout::kRussian)].keystrokes;
-    const std::uint64_t us = tables_[IndexOf(Layout::kEnglishUS)].keystrokes;
-    if (ru == us) return last_;
-    return ru > us ? Layout::kRussian : Layout::kEnglishUS;
+    if (!last_) return std::nullopt;
+    // On a tie the layout typed in last wins.
+    Layout most = *last_;
+    for (int i = 0; i < LayoutCount(); ++i) {
+        if (tables_[LayoutAt(i).index].keystrokes > tables_[most.index].keystrokes) {
+            most = LayoutAt(i);
+        }
+    }
+    return most;
 }
 
 void RunCollector::Reset() {

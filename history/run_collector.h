@@ -24,14 +24,13 @@ class RunCollector {
 
     // `expected` was typed correctly in `layout`, `msSincePreviousCorrect` after the previous
     // correct keystroke. The run's first hit has no previous one: its time is not counted.
-    void Hit(unsigned char expected, std::uint32_t msSincePreviousCorrect,
-             Layout layout = Layout::kRussian);
+    void Hit(unsigned char expected, std::uint32_t msSincePreviousCorrect, Layout layout = {});
     // `typed` was typed in `layout` where `expected` was due.
-    void Miss(unsigned char expected, unsigned char typed, Layout layout = Layout::kRussian);
+    void Miss(unsigned char expected, unsigned char typed, Layout layout = {});
 
     // The figures of the keystrokes typed in `layout`.
-    RunFigures Figures(Layout layout = Layout::kRussian) const;
-    // The figures of every layout typed in, Russian first.
+    RunFigures Figures(Layout layout = {}) const;
+    // The figures of every layout typed in, in the order of the layouts (the Russian first).
     std::vector<RunFigures> FiguresByLayout() const;
     // The layout most keystrokes were typed in (on a tie, the one typed in last); none before
     // the first keystroke.
@@ -47,10 +46,9 @@ class RunCollector {
         FlatMap16<KeyTally> pairs{1024};      // previous << 8 | expected
         std::uint64_t keystrokes = 0;
     };
-    static std::size_t IndexOf(Layout layout) { return layout == Layout::kRussian ? 0 : 1; }
     Tables& TablesFor(Layout layout);
 
-    std::array<Tables, 2> tables_;
-    int previous_ = -1;  // the last character typed correctly; -1 before any
+    std::vector<Tables> tables_;  // one a layout, by its index
+    int previous_ = -1;           // the last character typed correctly; -1 before any
     std::optional<Layout> last_;
 };

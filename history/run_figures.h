@@ -31,7 +31,7 @@ struct PairStats {
 // The figures of a run's keystrokes typed in one layout; ordered by character, and pairs by
 // (previous, expected).
 struct RunFigures {
-    Layout layout = Layout::kRussian;
+    Layout layout{};
     std::vector<CharFigures> chars;
     std::vector<PairStats> pairs;
 };

@@ -21,11 +21,6 @@ constexpr std::array<std::pair<RunOutcome, std::string_view>, 7> kOutcomes{{
     {RunOutcome::kImported, "imported"},
 }};
 
-constexpr std::array<std::pair<Layout, std::string_view>, 2> kLayouts{{
-    {Layout::kRussian, "ru"},
-    {Layout::kEnglishUS, "us"},
-}};
-
 template <typename E, std::size_t N>
 std::string_view Word(const std::array<std::pair<E, std::string_view>, N>& table, E value) {
     for (const auto& [e, word] : table) {
@@ -47,7 +42,8 @@ std::optional<E> Value(const std::array<std::pair<E, std::string_view>, N>& tabl
 
 std::string_view WordOf(SourceKind kind) { return Word(kSources, kind); }
 std::string_view WordOf(RunOutcome outcome) { return Word(kOutcomes, outcome); }
-std::string_view WordOf(Layout layout) { return Word(kLayouts, layout); }
+// A layout is stored by its file's id: "ru" and "us" for the first two, as ever.
+std::string_view WordOf(Layout layout) { return DataOf(layout).id; }
 std::optional<SourceKind> SourceKindOf(std::string_view word) { return Value(kSources, word); }
 std::optional<RunOutcome> OutcomeOf(std::string_view word) { return Value(kOutcomes, word); }
-std::optional<Layout> LayoutOf(std::string_view word) { return Value(kLayouts, word); }
+std::optional<Layout> LayoutOf(std::string_view word) { return LayoutById(word); }

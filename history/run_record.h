@@ -40,7 +40,7 @@ struct RunRecord {
     double speedCpm = 0;      // characters per minute
     double errorPercent = 0;  // errors as a share of the characters, in percent
     RunOutcome outcome = RunOutcome::kStopped;
-    Layout layout = Layout::kRussian;
+    Layout layout{};
 
     bool operator==(const RunRecord&) const = default;
 };

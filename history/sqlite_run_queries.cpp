@@ -25,7 +25,7 @@ RunRecord RunOf(const SqliteStatement& row, std::string_view profileKey) {
     run.speedCpm = row.Double(8);
     run.errorPercent = row.Double(9);
     run.outcome = OutcomeOf(row.Bytes(10)).value_or(RunOutcome::kStopped);
-    run.layout = LayoutOf(row.Bytes(11)).value_or(Layout::kRussian);
+    run.layout = LayoutOf(row.Bytes(11)).value_or(Layout{});
     return run;
 }
 

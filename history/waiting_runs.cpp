@@ -104,6 +104,24 @@ class Reader {
     std::size_t at_ = 1;  // past the kind
 };
 
+// A layout is written as the number the first two always had (0 the US one, 1 the Russian
+// one), any other as 2 and its id: runs that waited through an update read as they were.
+void WriteLayout(Writer& w, Layout layout) {
+    const std::string_view id = WordOf(layout);
+    w.Int(id == "us" ? 0 : id == "ru" ? 1 : 2);
+    if (id != "us" && id != "ru") w.Text(std::string(id));
+}
+
+Layout ReadLayout(Reader& in) {
+    const std::uint64_t code = in.Int();
+    const std::optional<Layout> layout = LayoutOf(code == 0   ? "us"
+                                                  : code == 1 ? "ru"
+                                                  : code == 2 ? in.Text()
+                                                              : "");
+    if (!layout) in.ok = false;
+    return layout.value_or(Layout{});
+}
+
 std::string RunPayload(const FinishedRun& run) {
     Writer w(kRun);
     const RunRecord& r = run.record;
@@ -120,10 +138,10 @@ std::string RunPayload(const FinishedRun& run) {
     w.Real(r.speedCpm);
     w.Real(r.errorPercent);
     w.Int(static_cast<std::uint64_t>(r.outcome));
-    w.Int(static_cast<std::uint64_t>(r.layout));
+    WriteLayout(w, r.layout);
     w.Int(run.figures.size());
     for (const RunFigures& f : run.figures) {
-        w.Int(static_cast<std::uint64_t>(f.layout));
+        WriteLayout(w, f.layout);
         w.Int(f.chars.size());
         for (const CharFigures& c : f.chars) {
             w.Int(c.expected);
@@ -162,10 +180,10 @@ std::optional<FinishedRun> RunOf(std::string_view payload) {
     r.speedCpm = in.Real();
     r.errorPercent = in.Real();
     r.outcome = in.Choice(RunOutcome::kImported);
-    r.layout = in.Choice(Layout::kRussian);
+    r.layout = ReadLayout(in);
     run.figures.resize(in.Count(24));
     for (RunFigures& f : run.figures) {
-        f.layout = in.Choice(Layout::kRussian);
+        f.layout = ReadLayout(in);
         f.chars.resize(in.Count(48));
         for (CharFigures& c : f.chars) {
             c.expected = static_cast<unsigned char>(in.Int());

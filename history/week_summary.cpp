@@ -7,15 +7,16 @@
 
 namespace {
 
-// Both layouts' figures, one character's summed (a full stop is one character whichever
+// Every layout's figures, one character's summed (a full stop is one character whichever
 // layout typed it), letters merged across case.
-std::vector<KeyStats> KeysOfBothLayouts(const RunHistory& history, std::string_view profileKey,
+std::vector<KeyStats> KeysOfEveryLayout(const RunHistory& history, std::string_view profileKey,
                                         std::int64_t from, std::int64_t until) {
-    std::vector<KeyStats> keys =
-        history.KeyStatisticsBetween(profileKey, Layout::kRussian, from, until);
-    const std::vector<KeyStats> english =
-        history.KeyStatisticsBetween(profileKey, Layout::kEnglishUS, from, until);
-    keys.insert(keys.end(), english.begin(), english.end());
+    std::vector<KeyStats> keys;
+    for (int i = 0; i < LayoutCount(); ++i) {
+        const std::vector<KeyStats> typed =
+            history.KeyStatisticsBetween(profileKey, LayoutAt(i), from, until);
+        keys.insert(keys.end(), typed.begin(), typed.end());
+    }
     return MergedByLetter(keys);
 }
 
@@ -63,8 +64,8 @@ WeekSummary SummariseWeeks(const RunHistory& history, std::string_view profileKe
     summary.lastWeek = history.Totals(profileKey, twoWeeksAgo, weekAgo, kShortestCountedRun);
     if (summary.thisWeek.runs > 0 && summary.lastWeek.runs > 0) {
         summary.improved =
-            ImprovedKeys(KeysOfBothLayouts(history, profileKey, twoWeeksAgo, weekAgo),
-                         KeysOfBothLayouts(history, profileKey, weekAgo, now + 1), minTypings);
+            ImprovedKeys(KeysOfEveryLayout(history, profileKey, twoWeeksAgo, weekAgo),
+                         KeysOfEveryLayout(history, profileKey, weekAgo, now + 1), minTypings);
     }
     return summary;
 }

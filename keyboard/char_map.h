@@ -3,10 +3,9 @@
 #include <optional>
 
 #include "keyboard/key_panels.h"
+#include "keyboard/layout.h"
 
 // Which key, and which Shift keys, produce a character of the text.
-enum class Layout { kEnglishUS, kRussian };
-
 struct KeyForChar {
     KeyPanel key;
     bool leftShift;  // the key's Shift panels: none for Enter and the space bar
@@ -21,10 +20,10 @@ std::optional<KeyForChar> KeyFor(Layout layout, unsigned char c);
 // The character a key types in a layout, unshifted or shifted; 0 where there is none.
 unsigned char CharOf(Layout layout, KeyPanel key, bool shifted);
 
-// The 30 characters whose key rests in the home colour.
-bool IsHomeChar(unsigned char c);
+// Whether the key of a character rests in the home colour in this layout.
+bool IsHomeChar(Layout layout, unsigned char c);
 
-// The layout a key event implies where the system does not say which is active: the table
-// whose character for that physical key is the one typed. When both tables agree (digits,
-// the space bar, …) or neither has it, the previous answer stands.
+// The layout a key event implies where the system does not say which is active: one whose
+// character for that physical key is the one typed, the previous one while it still is. When
+// none has it, the previous answer stands.
 Layout InferLayout(Layout previous, KeyPanel key, unsigned char typed);

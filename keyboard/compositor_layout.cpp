@@ -2,12 +2,6 @@
 
 #include "keyboard/xkb_group_layout.h"
 
-namespace {
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-}  // namespace
-
 std::optional<Layout> CompositorLayout::FromNames(const std::vector<std::string>& names,
                                                   unsigned group) {
     if (names.empty()) {
@@ -19,9 +13,8 @@ std::optional<Layout> CompositorLayout::FromNames(const std::vector<std::string>
         return std::nullopt;
     }
     // xkeyboard-config names the US layout and its variants "English (US)", "English (US,
-    // intl., with dead keys)", and the AltGr one "English (intl., with AltGr dead keys)".
-    const bool us = StartsWith(name, "English (US") || StartsWith(name, "English (intl.");
-    return us ? Layout::kEnglishUS : Layout::kRussian;
+    // intl., with dead keys)": the layout files give those names, or their starts.
+    return LayoutForDescription(name);
 }
 
 Layout CompositorLayout::Active() const {
@@ -31,9 +24,22 @@ Layout CompositorLayout::Active() const {
         }
     }
     if (!desktopNames_.empty()) {
-        return XkbGroupLayout::FromGroup(desktopNames_, desktopActive_);
+        if (const auto named = XkbGroupLayout::FromGroup(desktopNames_, desktopActive_)) {
+            return *named;
+        }
     }
     return guess_.Active();
+}
+
+std::string CompositorLayout::Unpictured() const {
+    if (group_ && !names_.empty()) {
+        const std::string& name = names_[*group_ % names_.size()];
+        if (!name.empty()) return FromNames(names_, *group_) ? std::string() : name;
+    }
+    if (!desktopNames_.empty() && !XkbGroupLayout::FromGroup(desktopNames_, desktopActive_)) {
+        return desktopNames_[desktopActive_ % desktopNames_.size()];
+    }
+    return {};
 }
 
 void CompositorLayout::Observe(const KeyPressFacts& key) {

@@ -8,13 +8,14 @@
 
 // The layout on Wayland: the compositor sends its keymap, whose layouts libxkbcommon names
 // ("English (US)", "Russian"), and the active one (the group) on focus and at every switch.
-// A layout named English (US) is the US one; any other named one counts as Russian. Where the
+// A layout is the one whose file gives that description; another named one is unpictured. Where the
 // keymap names no layout, the desktop may (KDE's layout service, by its short names "us",
 // "ru"); where neither has said anything (a compositor that sends nothing, a seat we could not
 // bind), the layout is guessed from the keys.
 class CompositorLayout : public IKeyboardLayout {
   public:
     Layout Active() const override;
+    std::string Unpictured() const override;
     void Observe(const KeyPressFacts& key) override;
     bool CapsLockOn() const override { return capsLock_; }
 
@@ -28,7 +29,7 @@ class CompositorLayout : public IKeyboardLayout {
     }
 
     // The layout that the group names, or nothing where the names say nothing (none, or an
-    // empty one for that group).
+    // empty one for that group) or name a layout without a file.
     static std::optional<Layout> FromNames(const std::vector<std::string>& names, unsigned group);
 
   private:

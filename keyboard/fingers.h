@@ -1,23 +1,7 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include "keyboard/key_panels.h"
+#include "keyboard/layout.h"
 
-// The finger that strikes a key in standard touch typing, from the left little finger to the
-// right little finger, the thumbs in between.
-enum class Finger {
-    kLeftLittle,
-    kLeftRing,
-    kLeftMiddle,
-    kLeftIndex,
-    kThumb,
-    kRightIndex,
-    kRightMiddle,
-    kRightRing,
-    kRightLittle,
-};
-inline constexpr std::size_t kFingerCount = 9;
-
-Finger FingerOf(KeyPanel key);
+// The finger that strikes a key in the layout, as its file says.
+inline Finger FingerOf(Layout layout, KeyPanel key) { return DataOf(layout).Key(key).finger; }

@@ -3,8 +3,8 @@
 #include "keyboard/keyboard_view.h"
 
 // The layout where the system does not name it (native Wayland, synthesised key events): the
-// table whose character for the physical key pressed is the one typed. Keys that type the same
-// in both (digits, the space bar) leave the answer as it was.
+// layout whose character for the physical key pressed is the one typed. Keys that type the same
+// in the layout it was (digits, the space bar) leave the answer as it was.
 class GuessedLayout : public IKeyboardLayout {
   public:
     Layout Active() const override { return active_; }
@@ -12,6 +12,6 @@ class GuessedLayout : public IKeyboardLayout {
     bool CapsLockOn() const override { return capsLock_; }
 
   private:
-    Layout active_ = Layout::kRussian;
+    Layout active_{};
     bool capsLock_ = false;
 };

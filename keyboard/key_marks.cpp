@@ -33,6 +33,7 @@ void KeyMarks::ResetKeyColors() {
         panels_.SetColor(panel, kKeyColor);
     }
     if (shown_ && shown_->key.key != KeyPanel::keyenter) shown_.reset();
+    hidden_.reset();
 }
 
 void KeyMarks::ClearNextKey() {
@@ -49,17 +50,40 @@ void KeyMarks::TakeOffMark() {
         if (mark.key.leftShift) panels_.SetColor(KeyPanel::keylsh, kKeyColor);
         if (mark.key.rightShift) panels_.SetColor(KeyPanel::keyrsh, kKeyColor);
     }
-    panels_.SetColor(mark.key.key, RestingKeyColor(mark.c));
+    panels_.SetColor(mark.key.key, RestingKeyColor(mark.c, mark.layout));
 }
 
 void KeyMarks::FollowLayout() {
+    panels_.SetLayout(layout_.Active());
+    if (!layout_.Unpictured().empty()) {
+        if (shown_) {
+            hidden_ = shown_->c;
+            TakeOffMark();
+        }
+        return;
+    }
+    if (hidden_) {
+        const unsigned char c = *hidden_;
+        hidden_.reset();
+        ColorKeyForChar(c, kNextKeyColor);
+        return;
+    }
     if (shown_ && shown_->layout != layout_.Active()) {
         ColorKeyForChar(shown_->c, kNextKeyColor);
     }
 }
 
 void KeyMarks::ColorKeyForChar(unsigned char c, TColor color) {
-    // The layout is asked at every call: the user may switch it between two keystrokes.
+    // The layout is asked at every call: the user may switch it between two keystrokes. In a
+    // layout without a picture no key is marked; the character waits for one with a picture.
+    if (!layout_.Unpictured().empty()) {
+        if (color == kNextKeyColor) {
+            if (shown_) TakeOffMark();
+            hidden_ = c;
+        }
+        return;
+    }
+    if (color == kNextKeyColor) hidden_.reset();
     const Layout layout = layout_.Active();
     const auto entry = KeyFor(layout, c);
     if (!entry) {
@@ -88,7 +112,11 @@ void KeyMarks::ColorKeyForChar(unsigned char c, TColor color) {
 }
 
 TColor KeyMarks::RestingKeyColor(unsigned char c) const {
-    return IsHomeChar(c) ? kHomeKeyColor : kKeyColor;
+    return RestingKeyColor(c, layout_.Active());
+}
+
+TColor KeyMarks::RestingKeyColor(unsigned char c, Layout layout) {
+    return IsHomeChar(layout, c) ? kHomeKeyColor : kKeyColor;
 }
 
 void KeyMarks::PressKeyPanel(std::uint16_t virtualKey) {

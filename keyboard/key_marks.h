@@ -28,6 +28,7 @@ class KeyMarks {
     // layout than the active one, its character is marked again on its key in this layout.
     void FollowLayout();
     TColor RestingKeyColor(unsigned char c) const;
+    static TColor RestingKeyColor(unsigned char c, Layout layout);
 
     void PressKeyPanel(std::uint16_t virtualKey);
     void ReleaseKeyPanel(std::uint16_t virtualKey);
@@ -53,5 +54,6 @@ class KeyMarks {
         KeyForChar key;
     };
     std::optional<Mark> shown_;
+    std::optional<unsigned char> hidden_;  // to be marked once the layout has a picture
     void TakeOffMark();
 };

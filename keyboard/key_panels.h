@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The 58 key panels of the pictured keyboard, in the order the window declares them.
@@ -67,10 +70,10 @@ enum class KeyPanel {
 };
 inline constexpr std::size_t kKeyPanelCount = 58;
 
-// A legend on a key cap, placed relative to the cap's top-left corner.
+// A legend on a key cap, placed relative to the cap's top-left corner; each layout draws its own.
 struct KeyLegend {
-    const char* name;
-    const char* text;  // UTF-8
+    std::string name;
+    std::string text;  // UTF-8
     int x;
     int y;
     bool red;       // Russian legends are red, the others black
@@ -89,13 +92,14 @@ struct KeyPanelInfo {
     const char* name;
     KeyRect rect;      // in the main window's client area
     const char* hint;  // UTF-8 tooltip of the home keys; nullptr elsewhere
-    std::vector<KeyLegend> legends;
 };
 
 const std::array<KeyPanelInfo, kKeyPanelCount>& KeyPanels();
 inline const KeyPanelInfo& InfoOf(KeyPanel panel) {
     return KeyPanels()[static_cast<std::size_t>(panel)];
 }
+// The panel of this name ("keyq"); nothing for a name no panel has.
+std::optional<KeyPanel> PanelNamed(std::string_view name);
 
 // Every cap has a single border, a 6-pixel bevel right inside it, then a 1-pixel gap (the
 // border width) before its face.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "keyboard/char_map.h"
 #include "keyboard/key_panels.h"
@@ -26,6 +27,8 @@ class IKeyPanels {
     virtual void SetColor(KeyPanel panel, TColor color) = 0;
     virtual bool Lowered(KeyPanel panel) const = 0;
     virtual void SetLowered(KeyPanel panel, bool lowered) = 0;
+    // The caps bear the legends of this layout.
+    virtual void SetLayout(Layout) {}
 };
 
 // What a key press says of the layout it was typed in: the physical key (a virtual-key code),
@@ -37,12 +40,15 @@ struct KeyPressFacts {
     bool capsLock = false;  // Caps Lock was on
 };
 
-// The keyboard layout active for the user right now: English (US), or anything else, which
-// the program takes for Russian. Told of every key press before the logic sees it.
+// The keyboard layout active for the user right now, one of the layout files'. Told of every
+// key press before the logic sees it.
 class IKeyboardLayout {
   public:
     virtual ~IKeyboardLayout() = default;
     virtual Layout Active() const = 0;
+    // The active layout's XKB name when no layout file stands for it (then Active() is the
+    // last one pictured, and no key is marked); empty while one does.
+    virtual std::string Unpictured() const { return {}; }
     virtual void Observe(const KeyPressFacts& key) = 0;
     // Whether Caps Lock was on at the latest key press.
     virtual bool CapsLockOn() const = 0;
@@ -50,7 +56,7 @@ class IKeyboardLayout {
 
 // Where a hint for the learner is shown: one at a time, near the text, without taking the
 // focus; it goes by itself after a while.
-enum class TypingHint;
+struct TypingHint;
 class IHintView {
   public:
     virtual ~IHintView() = default;

@@ -3,7 +3,11 @@
 #include "keyboard/char_map.h"
 
 bool HasKey(unsigned char c) {
-    return c < 0x80 || KeyFor(Layout::kRussian, c) || KeyFor(Layout::kEnglishUS, c);
+    if (c < 0x80) return true;
+    for (int i = 0; i < LayoutCount(); ++i) {
+        if (KeyFor(LayoutAt(i), c)) return true;
+    }
+    return false;
 }
 
 std::string_view StandIn(unsigned char c) {

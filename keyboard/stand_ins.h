@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-// Typography no key of the Russian or US layout types, and what a typist types for it.
+// Typography no key of any layout types, and what a typist types for it.
 // Characters are Windows-1251 bytes.
 
-// Whether a key of either layout types `c`. Every ASCII character does: the printable ones are
-// in both tables, and Tab, Enter, Escape, Backspace and Ctrl with a letter type the controls.
+// Whether a key of some layout types `c`. Every ASCII character does: the printable ones are
+// in the US table, and Tab, Enter, Escape, Backspace and Ctrl with a letter type the controls.
 bool HasKey(unsigned char c);
 
 // What a typist types for a character no key types: « » „ “ ” give ", ‘ ’ ‚ ‹ › give ',

@@ -12,10 +12,6 @@ std::optional<unsigned char> OtherCase(unsigned char c) {
     return other;
 }
 
-Layout Other(Layout layout) {
-    return layout == Layout::kRussian ? Layout::kEnglishUS : Layout::kRussian;
-}
-
 }  // namespace
 
 TypingHint HintForWrongKey(unsigned char expected, std::optional<unsigned char> typed,
@@ -29,48 +25,46 @@ TypingHint HintForWrongKey(unsigned char expected, std::optional<unsigned char> 
     if (KeyFor(active, expected)) {
         return TypingHint::kNone;  // the right key is there in this layout: just the wrong one
     }
-    const Layout wanted = Other(active);
-    const auto key = KeyFor(wanted, expected);
-    if (!key) {
-        return TypingHint::kNone;
-    }
-    // The key of the expected character, pressed in the active layout; with Caps Lock on a
-    // letter there comes in the other case. The layout is the first thing to put right.
-    const unsigned char there = CharOf(active, key->key, key->shifted);
-    if (there == *typed || (capsLock && OtherCase(there) == *typed)) {
-        return wanted == Layout::kRussian ? TypingHint::kSwitchToRussian
-                                          : TypingHint::kSwitchToEnglish;
+    for (int i = 0; i < LayoutCount(); ++i) {
+        const Layout wanted = LayoutAt(i);
+        const auto key = KeyFor(wanted, expected);
+        if (wanted == active || !key) continue;
+        // The key of the expected character, pressed in the active layout; with Caps Lock on a
+        // letter there comes in the other case. The layout is the first thing to put right.
+        const unsigned char there = CharOf(active, key->key, key->shifted);
+        if (there == *typed || (capsLock && OtherCase(there) == *typed)) {
+            return SwitchTo(wanted);
+        }
     }
     return TypingHint::kNone;
 }
 
-std::string_view HintText(TypingHint hint) {
-    switch (hint) {
-        case TypingHint::kSwitchToRussian:
-            return "Переключите раскладку на русскую";
-        case TypingHint::kSwitchToEnglish:
-            return "Переключите раскладку на английскую";
-        case TypingHint::kCapsLockOn:
+std::string HintText(const TypingHint& hint) {
+    switch (hint.kind) {
+        case TypingHint::Kind::kNotPictured:
+            return "Раскладка «" + hint.xkbName + "» здесь не нарисована";
+        case TypingHint::Kind::kSwitchLayout:
+            return DataOf(hint.layout).hint;
+        case TypingHint::Kind::kCapsLockOn:
             return "Выключите Caps Lock";
-        case TypingHint::kSignInOrOpenFile:
+        case TypingHint::Kind::kSignInOrOpenFile:
             return "Зайдите под своим именем (меню «Зайти под именем ...») или откройте файл";
-        case TypingHint::kNone:
+        case TypingHint::Kind::kNone:
             break;
     }
     return {};
 }
 
-std::string_view HintCause(TypingHint hint) {
-    switch (hint) {
-        case TypingHint::kSwitchToRussian:
-            return "русская раскладка выключена";
-        case TypingHint::kSwitchToEnglish:
-            return "английская раскладка выключена";
-        case TypingHint::kCapsLockOn:
+std::string HintCause(const TypingHint& hint) {
+    switch (hint.kind) {
+        case TypingHint::Kind::kNotPictured:
+        case TypingHint::Kind::kSwitchLayout:
+            return DataOf(hint.layout).cause;
+        case TypingHint::Kind::kCapsLockOn:
             return "включён Caps Lock";
-        case TypingHint::kSignInOrOpenFile:
+        case TypingHint::Kind::kSignInOrOpenFile:
             return HintText(hint);
-        case TypingHint::kNone:
+        case TypingHint::Kind::kNone:
             break;
     }
     return {};

@@ -7,13 +7,12 @@ const std::vector<std::string>& XkbGroupLayout::Names() {
     return *names_;
 }
 
-Layout XkbGroupLayout::FromGroup(const std::vector<std::string>& names, unsigned group) {
+std::optional<Layout> XkbGroupLayout::FromGroup(const std::vector<std::string>& names,
+                                                unsigned group) {
     if (names.empty()) {
-        return Layout::kRussian;
+        return std::nullopt;
     }
-    const std::string& name = names[group % names.size()];
-    const bool us = name == "us" || name.rfind("us(", 0) == 0;
-    return us ? Layout::kEnglishUS : Layout::kRussian;
+    return LayoutForXkb(names[group % names.size()]);
 }
 
 void XkbGroupLayout::GroupIs(unsigned group) {
@@ -21,7 +20,12 @@ void XkbGroupLayout::GroupIs(unsigned group) {
         NamesChanged();  // a group the list does not know: the keymap has changed
     }
     if (!Names().empty()) {
-        active_ = FromGroup(Names(), group);
+        if (const auto layout = FromGroup(Names(), group)) {
+            active_ = *layout;
+            unpictured_.clear();
+        } else {
+            unpictured_ = Names()[group % Names().size()];
+        }
     }
 }
 
@@ -35,4 +39,5 @@ void XkbGroupLayout::Observe(const KeyPressFacts& key) {
         }
     }
     active_ = guess_.Active();
+    unpictured_.clear();
 }

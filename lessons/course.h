@@ -14,6 +14,8 @@ class Course {
     virtual const std::string& Name() const = 0;  // UTF-8, as the learner reads it
     // A short ASCII name that the settings file and the command line use: "ru", "en".
     virtual const std::string& Id() const = 0;
+    // What the course menu calls it; its name where the file gives nothing else.
+    virtual const std::string& MenuCaption() const { return Name(); }
     virtual Layout TypedOn() const = 0;
     virtual int LessonCount() const = 0;
     // Lesson n's text in Windows-1251; empty for a number the course does not hold.
@@ -24,15 +26,10 @@ class Course {
     bool IsLast(int n) const { return n == LessonCount(); }
 };
 
-// The built-in course: 54 Russian lessons on the ЙЦУКЕН layout, ending with a note that sends
-// the learner to free typing.
-const Course& RussianCourse();
-
-// The English course: 30 lessons on the US layout, built and judged like the Russian one.
-const Course& EnglishCourse();
-
-// The courses in the order the learner is offered them, the Russian one first.
-inline constexpr int kCourseCount = 2;
+// The courses of data/courses/, in the order the learner is offered them: the Russian one
+// (on which a new profile starts) first. A course file that does not read, or names a layout
+// the program has no file for, is left out (a test reads every one).
+int CourseCount();
 const Course& CourseAt(int index);
 // The course with this id; nullptr for none.
 const Course* CourseById(std::string_view id);

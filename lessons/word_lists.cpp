@@ -92,10 +92,18 @@ const std::vector<std::string>& CommonWords(Layout layout) {
                     words.end());
         return words;
     };
-    if (layout == Layout::kEnglishUS) {
-        static const std::vector<std::string> english = load(EnglishWordsFile());
-        return english;
-    }
-    static const std::vector<std::string> russian = load(RussianWordsFile());
-    return russian;
+    static const std::vector<std::vector<std::string>> lists = [&] {
+        std::vector<std::vector<std::string>> loaded;
+        const std::vector<std::string_view> files = CommonWordFiles();
+        const std::vector<std::string_view> names = CommonWordNames();
+        for (int i = 0; i < LayoutCount(); ++i) {
+            const std::string& wanted = DataOf(LayoutAt(i)).words;
+            const auto named = std::find(names.begin(), names.end(), wanted);
+            loaded.push_back(named == names.end()
+                                 ? std::vector<std::string>{}
+                                 : load(files[static_cast<std::size_t>(named - names.begin())]));
+        }
+        return loaded;
+    }();
+    return lists[layout.index < lists.size() ? layout.index : 0];
 }

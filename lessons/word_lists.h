@@ -6,8 +6,8 @@
 
 #include "keyboard/char_map.h"
 
-// The common words of a layout's language, most common first, lower case, in Windows-1251:
-// what drills are made of. None of them is kept out (`IsKeptOut`).
+// The common words of a layout's language (its file names the list), most common first, lower case,
+// in Windows-1251: what drills are made of. None of them is kept out (`IsKeptOut`).
 const std::vector<std::string>& CommonWords(Layout layout);
 
 // Whether a word (Windows-1251, lower case) is one that no drill, lesson or generated text may

@@ -3,6 +3,9 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QToolButton>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/tform1.h"
 #include "qt/guard.h"
@@ -31,13 +34,15 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
         add("StatisticsAction", U("Статистика (F2)"), [](TForm1& f) { f.StatisticsClick(); });
     menu->addSeparator();
     auto* courses = new QActionGroup(menu);
-    QAction* russian = add("RussianCourseAction", U("Русский курс"),
-                           [](TForm1& f) { f.ChooseCourse(RussianCourse()); });
-    QAction* english = add("EnglishCourseAction", U("Английский курс (F4)"),
-                           [](TForm1& f) { f.ChooseCourse(EnglishCourse()); });
-    for (QAction* a : {russian, english}) {
+    std::vector<std::pair<QAction*, std::string>> courseActions;
+    for (int i = 0; i < CourseCount(); ++i) {
+        const Course& course = CourseAt(i);
+        const std::string name = course.Id() + "CourseAction";
+        QAction* a = add(name.c_str(), QString::fromStdString(course.MenuCaption()),
+                         [&course](TForm1& f) { f.ChooseCourse(course); });
         a->setCheckable(true);
         courses->addAction(a);
+        courseActions.emplace_back(a, course.Id());
     }
     menu->addSeparator();
     QAction* drill =
@@ -49,11 +54,12 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
     NameItsKey(drill, QKeySequence(Qt::Key_F3));
     NameItsKey(adaptive, QKeySequence(Qt::Key_F5));
     // The course the signed-in profile is on is ticked.
-    QObject::connect(menu, &QMenu::aboutToShow, button, [form, russian, english] {
+    QObject::connect(menu, &QMenu::aboutToShow, button, [form, courseActions] {
         const TForm1* f = form();
         const bool signedIn = f != nullptr && !f->currentProfile().empty();
-        russian->setChecked(signedIn && f->course().Id() == RussianCourse().Id());
-        english->setChecked(signedIn && f->course().Id() == EnglishCourse().Id());
+        for (const auto& [action, id] : courseActions) {
+            action->setChecked(signedIn && f->course().Id() == id);
+        }
     });
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);

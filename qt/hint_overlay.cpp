@@ -57,11 +57,11 @@ void HintOverlay::SetStrip(const QRect& strip) {
 }
 
 void HintOverlay::ShowHint(TypingHint hint) {
-    const std::string_view text = HintText(hint);
+    const std::string text = HintText(hint);
     if (text.empty()) {
         return;
     }
-    ShowMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowMessage(QString::fromStdString(text));
     if (onShown_) {
         onShown_(hint);
     }

@@ -10,11 +10,11 @@
 #include "qt/colors.h"
 #include "qt/contrast.h"
 
-QString AccessibleNameOf(const KeyPanelInfo& info) {
+QString AccessibleNameOf(const KeyPanelInfo& info, const std::vector<KeyLegend>& legends) {
     QStringList red;
     QStringList black;
-    for (const KeyLegend& legend : info.legends) {
-        const QString text = QString::fromUtf8(legend.text).simplified();
+    for (const KeyLegend& legend : legends) {
+        const QString text = QString::fromStdString(legend.text).simplified();
         if (!text.isEmpty()) {
             (legend.red ? red : black) << text;
         }
@@ -28,15 +28,24 @@ QString AccessibleNameOf(const KeyPanelInfo& info) {
     return all.join(QStringLiteral(", "));
 }
 
-KeyCap::KeyCap(const KeyPanelInfo& info, QWidget* parent) : QWidget(parent), info_(info) {
+KeyCap::KeyCap(const KeyPanelInfo& info, const std::vector<KeyLegend>& legends, QWidget* parent)
+    : QWidget(parent), info_(info), legends_(&legends) {
     setObjectName(info.name);
     setGeometry(info.rect.x, info.rect.y, info.rect.width, info.rect.height);
     if (info.hint != nullptr) {
         setToolTip(QString::fromUtf8(info.hint));
     }
-    setAccessibleName(AccessibleNameOf(info));
+    setAccessibleName(AccessibleNameOf(info, legends));
     // The face covers the whole cap: a repaint need not draw the panel beneath it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void KeyCap::setLegends(const std::vector<KeyLegend>& legends) {
+    if (&legends == legends_) return;
+    legends_ = &legends;
+    faces_.clear();
+    setAccessibleName(AccessibleNameOf(info_, legends));
+    update();
 }
 
 void KeyCap::setColor(TColor color) {
@@ -174,12 +183,12 @@ void KeyCap::DrawFace(QPainter& p) const {
     // begins inside the border, as a label sized to its text.
     const LegendColours colours =
         highContrast_ ? HighContrastLegendsOn(faceColour) : LegendColoursOn(faceColour);
-    for (const KeyLegend& legend : info_.legends) {
+    for (const KeyLegend& legend : *legends_) {
         const LegendFont& font = LegendFontFor(legend.pixelSize, legend.bold);
         p.setFont(font.font);
         p.setPen(legend.red ? colours.red : colours.black);
         p.drawText(QPoint(in + legend.x, in + legend.y + font.ascent),
-                   QString::fromUtf8(legend.text));
+                   QString::fromStdString(legend.text));
     }
 }
 
@@ -189,10 +198,18 @@ void QtKeyPanels::SetHighContrast(bool on) {
     }
 }
 
+void QtKeyPanels::SetLayout(Layout layout) {
+    if (layout == layout_) return;
+    layout_ = layout;
+    for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
+        caps_[i]->setLegends(DataOf(layout).legends[i]);
+    }
+}
+
 QtKeyPanels::QtKeyPanels(QWidget* parent) {
     const auto& panels = KeyPanels();
     for (std::size_t i = 0; i < kKeyPanelCount; ++i) {
-        caps_[i] = new KeyCap(panels[i], parent);
+        caps_[i] = new KeyCap(panels[i], DataOf(layout_).legends[i], parent);
     }
     // The Backslash cap lies over the lower left of Enter, which then shows as an inverted L.
     Cap(KeyPanel::keyln)->raise();

@@ -9,9 +9,10 @@
 
 #include "app/platform.h"
 #include "keyboard/key_panels.h"
+#include "keyboard/layout.h"
 
 // What a screen reader calls a cap: its Russian legends, then the others ("Ф, A").
-QString AccessibleNameOf(const KeyPanelInfo& info);
+QString AccessibleNameOf(const KeyPanelInfo& info, const std::vector<KeyLegend>& legends);
 
 // The colours of a cap's legends on its face `face`: the Latin ones, the Russian ones.
 struct LegendColours {
@@ -31,13 +32,17 @@ class QPainter;
 
 class KeyCap : public QWidget {
   public:
-    KeyCap(const KeyPanelInfo& info, QWidget* parent);
+    // The legends are a layout's, kept by the list of layouts for the life of the program.
+    KeyCap(const KeyPanelInfo& info, const std::vector<KeyLegend>& legends, QWidget* parent);
 
     TColor color() const { return color_; }
     void setColor(TColor color);
     bool lowered() const { return lowered_; }
     void setLowered(bool lowered);
     const KeyPanelInfo& info() const { return info_; }
+    const std::vector<KeyLegend>& legends() const { return *legends_; }
+    // Another layout's legends: the cap is drawn anew.
+    void setLegends(const std::vector<KeyLegend>& legends);
     // Every legend at 4.5:1 at least and the next-key mark dark, unlike any resting face.
     void setHighContrast(bool on);
 
@@ -48,6 +53,7 @@ class KeyCap : public QWidget {
     void DrawFace(QPainter& p) const;
 
     const KeyPanelInfo& info_;
+    const std::vector<KeyLegend>* legends_;
     TColor color_ = clBtnFace;
     bool lowered_ = false;
     bool highContrast_ = false;
@@ -72,8 +78,12 @@ class QtKeyPanels : public IKeyPanels {
     bool Lowered(KeyPanel panel) const override { return Cap(panel)->lowered(); }
     void SetLowered(KeyPanel panel, bool lowered) override { Cap(panel)->setLowered(lowered); }
     void SetHighContrast(bool on);
+    // The caps bear the legends of this layout.
+    void SetLayout(Layout layout) override;
+    Layout layout() const { return layout_; }
     KeyCap* Cap(KeyPanel panel) const { return caps_[static_cast<std::size_t>(panel)]; }
 
   private:
     std::array<KeyCap*, kKeyPanelCount> caps_{};
+    Layout layout_{};
 };

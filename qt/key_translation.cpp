@@ -53,7 +53,11 @@ std::uint16_t VirtualKeyFromQt(const QKeyEvent& event) {
     }
     const std::string typed = ToCp1251(event.text());
     if (typed.size() == 1) {
-        for (const Layout layout : {Layout::kEnglishUS, Layout::kRussian}) {
+        // The key XKB's base layout gives the character, else the first layout's that has it.
+        std::vector<Layout> layouts;
+        if (const auto base = LayoutForXkb("us")) layouts.push_back(*base);
+        for (int i = 0; i < LayoutCount(); ++i) layouts.push_back(LayoutAt(i));
+        for (const Layout layout : layouts) {
             if (const auto entry = KeyFor(layout, static_cast<unsigned char>(typed[0]))) {
                 return VirtualKeyOfPanel(entry->key);
             }

@@ -100,8 +100,8 @@ int main(int argc, char* argv[]) {
         if (!history.message.empty()) {
             std::fprintf(stderr, "%s\n", history.message.c_str());
         }
-        const std::string error = ExportHistory(settings.path, history.history.get(),
-                                                RussianCourse(), *commandLine.exportHistory);
+        const std::string error = ExportHistory(settings.path, history.history.get(), CourseAt(0),
+                                                *commandLine.exportHistory);
         if (!error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
@@ -127,7 +127,7 @@ int main(int argc, char* argv[]) {
     if (commandLine.printAdaptive) {
         const OpenedHistory history = openHistory();
         const PrintedDrill lesson =
-            AdaptiveForStartProfile(settings.path, history.history.get(), RussianCourse());
+            AdaptiveForStartProfile(settings.path, history.history.get(), CourseAt(0));
         if (!lesson.notice.empty()) std::fprintf(stderr, "%s\n", lesson.notice.c_str());
         std::fprintf(lesson.ok ? stdout : stderr, "%s\n", lesson.text.c_str());
         return lesson.ok ? 0 : 1;
@@ -136,7 +136,7 @@ int main(int argc, char* argv[]) {
     if (commandLine.printDrill) {
         const OpenedHistory history = openHistory();
         const PrintedDrill drill =
-            DrillForStartProfile(settings.path, history.history.get(), RussianCourse());
+            DrillForStartProfile(settings.path, history.history.get(), CourseAt(0));
         if (!drill.notice.empty()) std::fprintf(stderr, "%s\n", drill.notice.c_str());
         std::fprintf(drill.ok ? stdout : stderr, "%s\n", drill.text.c_str());
         return drill.ok ? 0 : 1;

@@ -162,10 +162,7 @@ void MainWindow::BuildForm() {
     auto* strip = new AdaptiveStrip(client_, kHintStrip);
     hints_ = new HintOverlay(client_, kHintStrip);
     announcer_ = new Announcer(client_);
-    hints_->SetOnShown([this](TypingHint hint) {
-        const std::string_view cause = HintCause(hint);
-        Say(QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size())));
-    });
+    hints_->SetOnShown([this](TypingHint hint) { Say(QString::fromStdString(HintCause(hint))); });
     speakNext_ = ParseSpeakNext(windowSettings_.SpeakNext());
     signIn_ = std::make_unique<QtSignInDialog>(this);
 

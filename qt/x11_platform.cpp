@@ -148,9 +148,17 @@ std::vector<std::string> XkbLayoutNames() {
     XkbRF_VarDefsRec defs{};
     char* rulesFile = nullptr;
     if (XkbRF_GetNamesProp(display, &rulesFile, &defs) && defs.layout != nullptr) {
+        // Each group is its layout with its variant, if any: "us(dvorak)" from "us" and
+        // "dvorak" in the same place of the two lists.
         std::stringstream layouts(defs.layout);
+        std::stringstream variants(defs.variant != nullptr ? defs.variant : "");
         std::string name;
         while (std::getline(layouts, name, ',')) {
+            std::string variant;
+            if (!std::getline(variants, variant, ',')) variant.clear();
+            if (!variant.empty() && name.find('(') == std::string::npos) {
+                name += "(" + variant + ")";
+            }
             names.push_back(name);
         }
     }

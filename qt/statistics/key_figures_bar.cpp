@@ -2,12 +2,14 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "lessons/course.h"
 #include "qt/statistics/key_figures.h"
 
 KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
@@ -15,8 +17,21 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     period_ = new QComboBox(this);
     period_->addItems({QString::fromUtf8("за всё время"), QString::fromUtf8("за 30 дней"),
                        QString::fromUtf8("за 7 дней")});
-    russian_ = new QRadioButton(QString::fromUtf8("Русская раскладка"), this);
-    english_ = new QRadioButton(QString::fromUtf8("Английская (US)"), this);
+    std::vector<Layout> offered;
+    for (int i = 0; i < CourseCount(); ++i) {
+        const Layout typedOn = CourseAt(i).TypedOn();
+        if (std::find(offered.begin(), offered.end(), typedOn) == offered.end()) {
+            offered.push_back(typedOn);
+        }
+    }
+    if (std::find(offered.begin(), offered.end(), figures_.layout()) == offered.end()) {
+        offered.push_back(figures_.layout());
+    }
+    std::sort(offered.begin(), offered.end(), [](Layout a, Layout b) { return a.index < b.index; });
+    for (const Layout layout : offered) {
+        layouts_.emplace_back(new QRadioButton(QString::fromStdString(DataOf(layout).title), this),
+                              layout);
+    }
     // The period, then the layouts and the page's choices: in one row when it fits, else in two.
     rows_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     rows_->setContentsMargins(0, 0, 0, 0);
@@ -27,8 +42,18 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     periodRow_->addWidget(period_);
     periodRow_->addSpacing(16);
     choices_ = new QHBoxLayout;
-    choices_->addWidget(russian_);
-    choices_->addWidget(english_);
+    if (layouts_.size() <= 2) {
+        for (const auto& [button, shown] : layouts_) choices_->addWidget(button);
+    } else {
+        // More layouts stand two to a row, so the bar stays as wide as with two.
+        auto* box = new QWidget(this);
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (std::size_t i = 0; i < layouts_.size(); ++i) {
+            grid->addWidget(layouts_[i].first, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        }
+        choices_->addWidget(box);
+    }
     choices_->addStretch();
     rows_->addLayout(periodRow_);
     rows_->addLayout(choices_, 1);
@@ -36,8 +61,11 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
 
     connect(period_, &QComboBox::currentIndexChanged, this,
             [this](int index) { figures_.SetPeriod(static_cast<KeyFigures::Period>(index)); });
-    connect(russian_, &QRadioButton::toggled, this,
-            [this](bool on) { figures_.SetLayout(on ? Layout::kRussian : Layout::kEnglishUS); });
+    for (const auto& [button, shown] : layouts_) {
+        connect(button, &QRadioButton::toggled, this, [this, shown = shown](bool on) {
+            if (on) figures_.SetLayout(shown);
+        });
+    }
     connect(&figures_, &KeyFigures::Changed, this, [this] { Show(); });
 }
 
@@ -60,11 +88,18 @@ void KeyFiguresBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+QRadioButton* KeyFiguresBar::layoutButton(Layout layout) const {
+    for (const auto& [button, shown] : layouts_) {
+        if (shown == layout) return button;
+    }
+    return nullptr;
+}
+
 void KeyFiguresBar::Show() {
     const QSignalBlocker periodBlocker(period_);
-    const QSignalBlocker russianBlocker(russian_);
-    const QSignalBlocker englishBlocker(english_);
     period_->setCurrentIndex(static_cast<int>(figures_.period()));
-    russian_->setChecked(figures_.layout() == Layout::kRussian);
-    english_->setChecked(figures_.layout() == Layout::kEnglishUS);
+    for (const auto& [button, shown] : layouts_) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(figures_.layout() == shown);
+    }
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "keyboard/layout.h"
 
 class KeyFigures;
 class QBoxLayout;
@@ -8,15 +12,16 @@ class QHBoxLayout;
 class QComboBox;
 class QRadioButton;
 
-// The period and layout choices above a page of key figures. Every bar of the window works on
-// the same KeyFigures, so a choice made on one page holds on the others.
+// The period and layout choices above a page of key figures: a button for each layout a course
+// is typed on, and for the layout the figures are of when no course is. Every bar of the window
+// works on the same KeyFigures, so a choice made on one page holds on the others.
 class KeyFiguresBar : public QWidget {
   public:
     KeyFiguresBar(KeyFigures& figures, QWidget* parent);
 
     QComboBox* periodBox() const { return period_; }
-    QRadioButton* russianButton() const { return russian_; }
-    QRadioButton* englishButton() const { return english_; }
+    // The button of a layout; nullptr for a layout the bar does not offer.
+    QRadioButton* layoutButton(Layout layout) const;
     // A choice of the page's own, after the layouts.
     void AddChoice(QWidget* choice);
 
@@ -31,8 +36,7 @@ class KeyFiguresBar : public QWidget {
 
     KeyFigures& figures_;
     QComboBox* period_ = nullptr;
-    QRadioButton* russian_ = nullptr;
-    QRadioButton* english_ = nullptr;
+    std::vector<std::pair<QRadioButton*, Layout>> layouts_;
     QBoxLayout* rows_ = nullptr;
     QHBoxLayout* periodRow_ = nullptr;
     QHBoxLayout* choices_ = nullptr;

@@ -198,13 +198,13 @@ void KeyHeatMap::PaintCap(QPainter& p, KeyPanel panel) const {
     const unsigned char plain = CharOf(layout_, panel, false);
     if (plain == 0 || plain == ' ' || plain == '\r') {
         // Caps without a character, the space bar and Enter keep their printed names.
-        const auto& legends = InfoOf(panel).legends;
+        const auto& legends = DataOf(layout_).legends[static_cast<std::size_t>(panel)];
         const auto named = std::find_if(legends.begin(), legends.end(), [](const KeyLegend& l) {
-            return QString::fromUtf8(l.text).front().isLetter();
+            return QString::fromStdString(l.text).front().isLetter();
         });
         if (named != legends.end()) {
             p.setFont(LegendFont(10, false));
-            p.drawText(cap, Qt::AlignCenter, QString::fromUtf8(named->text));
+            p.drawText(cap, Qt::AlignCenter, QString::fromStdString(named->text));
         }
         return;
     }

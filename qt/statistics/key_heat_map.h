@@ -62,7 +62,7 @@ class KeyHeatMap : public QWidget {
     void PaintCap(QPainter& p, KeyPanel panel) const;
     void PaintScale(QPainter& p) const;
 
-    Layout layout_ = Layout::kRussian;
+    Layout layout_{};
     Measure measure_ = Measure::kMisses;
     std::array<KeyTally, kKeyPanelCount> tallies_{};
     std::optional<double> medianMs_;

@@ -172,11 +172,86 @@ the_wrong_layout_gets_a_hint() {
     fail "Caps Lock with the US layout did not bring the layout hint"
 }
 
+# Under us,ua a Ukrainian file is typed to its end in the Ukrainian group with real key codes:
+# і, ї, є and ґ each marked on its own key as it comes due.
+a_ukrainian_file_is_typed_with_its_keys_marked() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  setxkbmap -layout us,ua
+  printf '\xd2\x91\xd1\x96\xd1\x97\xd1\x94\xd2\x91' > "$work/uk.txt"   # ґіїєґ
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/uk.txt"
+  "$lock_group" 1                         # Ukrainian
+  xte 'key backslash'                     # ґ
+  wait_cap 144 304 "$YELLOW" || fail "і is not marked on S"
+  xte 'key s'                             # і
+  wait_cap 600 256 "$YELLOW" || fail "ї is not marked on ]"
+  wait_cap 144 304 "$HOME_BLUE" || fail "S stayed marked"
+  xte 'key bracketright'                  # ї
+  wait_cap 576 304 "$YELLOW" || fail "є is not marked on '"
+  xte 'key apostrophe'                    # є
+  wait_cap 624 304 "$YELLOW" || fail "ґ is not marked on \\"
+  xte 'key backslash'                     # ґ
+  wait_speed_caption "$win" "the Ukrainian text was not typed to its end"
+}
+
+# Under us(dvorak),us the "s" of a file is marked where Dvorak puts it (the ; key), and moves
+# to the S key at once when the group switches to QWERTY, before any key.
+dvorak_marks_its_own_keys_and_a_switch_moves_the_mark() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  setxkbmap -layout us,us -variant dvorak,
+  "$lock_group" 1                         # QWERTY, for the file's name
+  printf 'oss' > "$work/dvorak.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/dvorak.txt"
+  "$lock_group" 0                         # Dvorak
+  # xte presses the key the first group gives a keysym: o is the S key, s the ; key.
+  xte 'key o'                             # the S key: o in Dvorak
+  wait_cap 528 304 "$YELLOW" || fail "s is not marked on the Dvorak key (;)"
+  "$lock_group" 1                         # QWERTY
+  wait_cap 144 304 "$YELLOW" || fail "s is not marked on S after the switch"
+  eventually differs "$YELLOW" cap_colour 528 304 || fail "the Dvorak s stayed marked"
+  "$lock_group" 0                         # Dvorak again
+  wait_cap 528 304 "$YELLOW" || fail "s is not marked on ; after the switch back"
+  xte 'key s'                             # the ; key: s in Dvorak
+  keys_handled || fail "the keys typed were not handled"
+  [ "$(cap_colour 528 304)" = "$YELLOW" ] || fail "the next s is not marked"
+}
+
+# A layout without a file (us,de): no key is marked, and the hint strip says so.
+a_layout_without_a_picture_marks_nothing() {
+  printf '[ROOT]\nfirst=1\n' > "$ini"
+  setxkbmap -layout us,de
+  "$lock_group" 0
+  printf 'abc' > "$work/de.txt"
+  start_app
+  local win
+  win=$(wait_window "TAPPALUNDO 1.0") || fail "no window"
+  client_origin "$win"
+  open_file "$win" "$work/de.txt"
+  xte 'key a'
+  wait_cap 312 352 "$YELLOW" || fail "b is not marked in the US group"
+  local x=$((CLIENT_X + 24 + 340)) y=$((CLIENT_Y + 8 + 145 + 3))
+  "$lock_group" 1                         # German: no file
+  eventually differs "$YELLOW" cap_colour 312 352 || fail "b stayed marked in a group not pictured"
+  eventually differs "$AQUA" screen_pixel "$x" "$y" || fail "no hint that the layout is not pictured"
+  "$lock_group" 0
+  wait_cap 312 352 "$YELLOW" || fail "b is not marked again back in the US group"
+}
+
 run the_wrong_layout_gets_a_hint
 run marks_follow_a_new_layout_list
 run one_key_is_marked_across_a_layout_switch
 run the_mark_follows_a_switch_before_any_key
 run a_foreign_character_is_a_wrong_key
 run a_cap_rises_after_a_message_box
+run a_ukrainian_file_is_typed_with_its_keys_marked
+run dvorak_marks_its_own_keys_and_a_switch_moves_the_mark
+run a_layout_without_a_picture_marks_nothing
 
 finish_e2e

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "history/sqlite_run_history.h"
-#include "lessons/lesson_texts.h"
+#include "lessons/course.h"
 #include "profiles/settings_path.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int RecordRun(const std::string& settingsPath, const std::string& profileKey) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--record") return RecordRun(argv[2], argv[3]);
     const int lesson = argc > 1 ? std::atoi(argv[1]) : 0;
-    const std::string text(LessonTextUtf8(lesson));
+    const std::string text = Cp1251ToUtf8(CourseAt(0).Text(lesson));
     std::fwrite(text.data(), 1, text.size(), stdout);
     return text.empty() ? 1 : 0;
 }

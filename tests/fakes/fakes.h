@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "fakes/layouts.h"
 #include "keyboard/typing_hint.h"
 
 // Recording fakes of the main window's controls. Deterministic: the clock moves only when a
@@ -283,8 +284,10 @@ class FakeLayout : public IKeyboardLayout {
     }
     void Observe(const KeyPressFacts&) override {}
     bool CapsLockOn() const override { return capsLock; }
+    std::string Unpictured() const override { return unpictured; }
     bool capsLock = false;
-    Layout layout = Layout::kRussian;
+    Layout layout = RuLayout();
+    std::string unpictured;
     mutable int queries = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/tform1.h"
+#include "fakes/courses.h"
 #include "fakes/fakes.h"
 #include "fakes/temp_dir.h"
 #include "text/cp1251.h"

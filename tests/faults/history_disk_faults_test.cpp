@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
 #include "history/history_builders.h"
 #include "history/lazy_run_history.h"
 #include "history/sqlite_db.h"
 #include "history/sqlite_run_history.h"
 #include "history/waiting_runs.h"
-#include "lessons/lesson_texts.h"
 #include "profiles/private_files.h"
 
 namespace {
@@ -71,7 +71,7 @@ void TypeOnAFullDisk(const std::string& folder, bool closeWhenFreed, int lessons
         const OpenedHistory before = OpenRunHistory(path, kT0);
         for (int i = 0; i < 50; ++i) {
             before.history->Record(LessonRun("Old.", 1, kT0 + i, 100, 1, RunOutcome::kPassed),
-                                   Typing(LessonText(1), 150));
+                                   Typing(RussianCourse().Text(1), 150));
         }
     }
     LazyRunHistory history([&](HistoryOpening how) { return OpenRunHistory(path, kT0, how); }, {});
@@ -86,7 +86,7 @@ void TypeOnAFullDisk(const std::string& folder, bool closeWhenFreed, int lessons
 
     const std::string filler = disk.Fill();
     for (int lesson = 2; lesson <= 6; ++lesson) {
-        ASSERT_EQ(f.memo.text, LessonText(lesson));
+        ASSERT_EQ(f.memo.text, RussianCourse().Text(lesson));
         f.TypeText(std::string(f.memo.text));
     }
     const auto told = [&f](const std::string& start) {

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "history/history_builders.h"
 #include "history/sqlite_db.h"
@@ -75,9 +76,9 @@ void ExpectWholeRuns(RunHistory& history, const std::string& profile,
         keys.push_back({c.expected, sum});
     }
     if (runs == 0) keys.clear();
-    EXPECT_EQ(history.KeyStatistics(profile, Layout::kRussian, {}), keys) << profile;
-    EXPECT_EQ(history.KeyStatistics(profile, Layout::kRussian, kT0), keys) << profile;
-    EXPECT_EQ(history.PairStatistics(profile, Layout::kRussian, {}).size(),
+    EXPECT_EQ(history.KeyStatistics(profile, RuLayout(), {}), keys) << profile;
+    EXPECT_EQ(history.KeyStatistics(profile, RuLayout(), kT0), keys) << profile;
+    EXPECT_EQ(history.PairStatistics(profile, RuLayout(), {}).size(),
               runs == 0 ? 0 : Figures().pairs.size());
 }
 

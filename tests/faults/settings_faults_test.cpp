@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
-#include "lessons/lesson_texts.h"
 #include "profiles/profile_key.h"
 #include "profiles/settings_file.h"
 #include "profiles/settings_path.h"
@@ -264,7 +264,7 @@ TEST(SettingsFaults, OddNamesAndPasswordsAreFoundAgainAfterARestart) {
             f.signIn.script.push_back({name, password, std::nullopt, true});
             f.form->N3Click();
             EXPECT_EQ(f.form->currentProfile(), keys[i]);
-            EXPECT_EQ(f.memo.text, LessonText(lesson % 53 + 1)) << name.substr(0, 20);
+            EXPECT_EQ(f.memo.text, RussianCourse().Text(lesson % 53 + 1)) << name.substr(0, 20);
             ++lesson;
             ++i;
         }

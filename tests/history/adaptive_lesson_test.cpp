@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "fakes/courses.h"
+#include "fakes/layouts.h"
 #include "history/adaptive_text.h"
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
@@ -253,10 +255,10 @@ TEST(AdaptiveUnlock, CountsTheFiguresOfTheNewestTypingsOnly) {
     history.Record(DrillRun(p, 2000), Typing(std::string(20, 's'), 300));
     history.Record(DrillRun(p, 3000), Typing(std::string(20, 's'), 300));
     // Half of a slow run: its share of the time.
-    const auto slow = history.RecentKeyStatistics(p, Layout::kRussian, {'s'}, 45);
+    const auto slow = history.RecentKeyStatistics(p, RuLayout(), {'s'}, 45);
     EXPECT_EQ(slow[0].tally.Typings(), 45u);
     EXPECT_GT(slow[0].tally.misses, 0u);
-    const auto stats = history.RecentKeyStatistics(p, Layout::kRussian, {'s', 'q'}, 30);
+    const auto stats = history.RecentKeyStatistics(p, RuLayout(), {'s', 'q'}, 30);
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[0].ch, 's');
     // The newest run whole and half of the one before it (a run's first hit is not timed).
@@ -284,7 +286,7 @@ TEST(AdaptiveLesson, CommonWordsOfTheUnlockedLettersOnlyMostOfTheLetterBehind) {
             JudgeLetter(ch, ch == behind ? Tally(30, 3, 900) : Tally(30, 0, 300), kTarget));
     }
     DrillWords words;
-    words.common = CommonWords(Layout::kEnglishUS);
+    words.common = CommonWords(UsLayout());
     const std::string text = MakeAdaptiveLesson(letters, kTarget, words, 1);
     EXPECT_GE(text.size(), 300u);
     EXPECT_LE(text.size(), 460u);
@@ -389,7 +391,7 @@ TEST(AdaptiveLesson, TheStateUnlocksTheNextLetterOnceAndNeverLocksIt) {
 
     // Every one of the six typed 30 times, clean, at 150 cpm (400 ms).
     RunRecord run = DrillRun(p, 5000);
-    run.layout = Layout::kEnglishUS;
+    run.layout = UsLayout();
     std::string typed;
     for (int i = 0; i < 30; ++i) typed += order.substr(0, 6);
     history.Record(run, Typing(typed, 400));

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "fakes/courses.h"
+#include "fakes/layouts.h"
 #include "history/sqlite_run_history.h"
 #include "history/weak_keys.h"
 #include "history_builders.h"
@@ -142,7 +144,7 @@ TEST(Drill, RealWordsRichInTheWeakKeysOfTheLettersMet) {
         }
         const std::set<unsigned char> letters = LettersMet(course, c.lesson);
         const CourseVocabulary vocabulary = CourseWords(course, c.lesson);
-        const DrillWords words{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+        const DrillWords words{CommonWords(RuLayout()), vocabulary.words, vocabulary.groups};
         const std::string drill = MakeDrill(weak, letters, words);
         const std::string what = "lesson " + std::to_string(c.lesson) + ", " + c.weak[0];
         EXPECT_GE(drill.size(), 420u) << what;
@@ -168,11 +170,10 @@ TEST(Drill, EveryDrillOfATableHoldsOnlyFitRealWords) {
     std::set<std::string> englishWords;
     int drills = 0;
     for (const Setting s :
-         {Setting{Layout::kRussian, 2}, Setting{Layout::kRussian, 5}, Setting{Layout::kRussian, 9},
-          Setting{Layout::kRussian, 20}, Setting{Layout::kRussian, 30},
-          Setting{Layout::kRussian, 40}, Setting{Layout::kRussian, 47},
-          Setting{Layout::kRussian, 53}, Setting{Layout::kEnglishUS, 0}}) {
-        const bool russian = s.layout == Layout::kRussian;
+         {Setting{RuLayout(), 2}, Setting{RuLayout(), 5}, Setting{RuLayout(), 9},
+          Setting{RuLayout(), 20}, Setting{RuLayout(), 30}, Setting{RuLayout(), 40},
+          Setting{RuLayout(), 47}, Setting{RuLayout(), 53}, Setting{UsLayout(), 0}}) {
+        const bool russian = s.layout == RuLayout();
         const std::set<unsigned char> letters = russian ? LettersMet(course, s.lesson) : Latin();
         DrillWords words{CommonWords(s.layout), {}, {}};
         if (russian) {
@@ -243,7 +244,7 @@ TEST(Drill, LetterGroupsOnlyWhileFewerThanThirtyRealWordsCanBeMade) {
     };
     for (const Case c : {Case{1, true}, Case{2, false}, Case{5, false}, Case{40, false}}) {
         const CourseVocabulary vocabulary = CourseWords(course, c.lesson);
-        const DrillWords words{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+        const DrillWords words{CommonWords(RuLayout()), vocabulary.words, vocabulary.groups};
         const std::string drill = MakeDrill({{C("ж"), 2.0}}, LettersMet(course, c.lesson), words);
         bool holdsGroup = false;
         for (const std::string& w : WordsOf(drill)) {
@@ -273,10 +274,10 @@ std::map<unsigned char, double> SharesOf(const std::string& drill,
 }
 
 TEST(Drill, SeveralWeakKeysShareTheDrillInProportionToTheirWeakness) {
-    const DrillWords english{CommonWords(Layout::kEnglishUS), {}, {}};
+    const DrillWords english{CommonWords(UsLayout()), {}, {}};
     const std::set<unsigned char> letters = LettersMet(RussianCourse(), 40);
     const CourseVocabulary vocabulary = CourseWords(RussianCourse(), 40);
-    const DrillWords russian{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+    const DrillWords russian{CommonWords(RuLayout()), vocabulary.words, vocabulary.groups};
     struct Case {
         const char* what;
         bool inEnglish;
@@ -317,7 +318,7 @@ TEST(Drill, YoIsSpelledAsTheCourseSpellsIt) {
         const std::set<unsigned char> letters = LettersMet(course, c.lesson);
         EXPECT_EQ(letters.count(yo) > 0, c.yoMet) << c.lesson;
         const CourseVocabulary vocabulary = CourseWords(course, c.lesson);
-        const DrillWords words{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
+        const DrillWords words{CommonWords(RuLayout()), vocabulary.words, vocabulary.groups};
         const std::string drill = MakeDrill({{C(c.weak), 2.0}}, letters, words);
         ASSERT_FALSE(drill.empty()) << c.lesson;
         EXPECT_EQ(drill.find(static_cast<char>(yo)) != std::string::npos, c.yoMet)
@@ -342,7 +343,7 @@ TEST(Drill, YoIsSpelledAsTheCourseSpellsIt) {
 // The word lists: common words, ranked, every one known to hunspell and none unfit.
 TEST(WordLists, ListsOfCommonWordsThatHunspellKnowsAndNoneUnfit) {
     for (const auto& [layout, dictionary] :
-         {std::pair{Layout::kRussian, "ru_RU"}, std::pair{Layout::kEnglishUS, "en_US"}}) {
+         {std::pair{RuLayout(), "ru_RU"}, std::pair{UsLayout(), "en_US"}}) {
         const std::vector<std::string>& words = CommonWords(layout);
         EXPECT_GE(words.size(), 3000u) << dictionary;
         std::set<std::string> asUtf8;
@@ -353,8 +354,8 @@ TEST(WordLists, ListsOfCommonWordsThatHunspellKnowsAndNoneUnfit) {
             EXPECT_TRUE(folded.insert(FoldYo(w)).second) << "twice: " << Cp1251ToUtf8(w);
             for (const char ch : w) {
                 const auto b = static_cast<unsigned char>(ch);
-                ASSERT_TRUE(layout == Layout::kRussian ? (b >= 0xE0 || b == 0xB8)
-                                                       : (b >= 'a' && b <= 'z'))
+                ASSERT_TRUE(layout == RuLayout() ? (b >= 0xE0 || b == 0xB8)
+                                                 : (b >= 'a' && b <= 'z'))
                     << Cp1251ToUtf8(w);
             }
             asUtf8.insert(Cp1251ToUtf8(w));
@@ -364,7 +365,7 @@ TEST(WordLists, ListsOfCommonWordsThatHunspellKnowsAndNoneUnfit) {
         EXPECT_TRUE(spelled.unknown.empty()) << dictionary << ": " << *spelled.unknown.begin();
     }
     // The most common first.
-    const std::vector<std::string>& russian = CommonWords(Layout::kRussian);
+    const std::vector<std::string>& russian = CommonWords(RuLayout());
     const auto place = [&](const char* w) {
         return std::find(russian.begin(), russian.end(), Utf8ToCp1251(w)) - russian.begin();
     };
@@ -465,11 +466,11 @@ TEST(WordLists, EverydayWordsAreInAndTheWordsOfComputingAndPhilosophyOut) {
         std::vector<const char*> out;
     };
     const Case cases[] = {
-        {Layout::kEnglishUS,
+        {UsLayout(),
          {"mother", "house", "tree", "water", "dog", "cat", "apple", "school", "friend", "rain"},
          {"query", "array", "hash", "commit", "void", "database", "prompt", "session", "computer",
           "software", "programmer", "directory", "philosophy"}},
-        {Layout::kRussian,
+        {RuLayout(),
          {"мама", "дом", "кошка", "собака", "школа", "вода", "лес", "река", "солнце", "друг"},
          {"ввод", "вывод", "ввода", "вывода", "выводов", "доводов", "файл", "опции", "кнопки",
           "цивилизации", "религии", "тирании", "позиции", "философ", "философа", "философы",
@@ -488,8 +489,8 @@ TEST(Drill, EachSeedGivesOtherWordsAsDenseInTheWeakKey) {
     const Course& course = RussianCourse();
     const int last = course.LessonCount();
     const CourseVocabulary vocabulary = CourseWords(course, last);
-    const DrillWords russian{CommonWords(Layout::kRussian), vocabulary.words, vocabulary.groups};
-    const DrillWords english{CommonWords(Layout::kEnglishUS), {}, {}};
+    const DrillWords russian{CommonWords(RuLayout()), vocabulary.words, vocabulary.groups};
+    const DrillWords english{CommonWords(UsLayout()), {}, {}};
     std::string russianText;
     for (const std::string& w : russian.common) russianText += w + " ";
     std::string englishText;

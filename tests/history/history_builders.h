@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "fakes/layouts.h"
 #include "history/run_collector.h"
 #include "history/run_history.h"
 #include "history/run_record.h"
@@ -17,7 +18,7 @@ inline const std::string kCourse = "Русский";
 
 inline RunRecord LessonRun(std::string profile, int lesson, std::optional<std::int64_t> at,
                            double speed, double errorPercent, RunOutcome outcome,
-                           Layout layout = Layout::kRussian) {
+                           Layout layout = RuLayout()) {
     RunRecord run;
     run.finishedAt = at;
     run.profileKey = std::move(profile);

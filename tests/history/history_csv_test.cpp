@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "fakes/layouts.h"
 #include "history/sqlite_run_history.h"
 #include "history_builders.h"
 
@@ -23,9 +24,9 @@ TEST(HistoryCsv, OneRowPerRunOldestFirstImportedLeadingQuotedWhereNeeded) {
     RunRecord drill = DrillRun(kAnna, kT0 + 86'400 * 17);
     drill.durationMs = 1'950;
     drill.speedCpm = 2.0 / 3.0;
-    drill.layout = Layout::kEnglishUS;
+    drill.layout = UsLayout();
     history.Record(drill, {});
-    history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{3, 95.04, 0}});
+    history.ImportOldResults(kAnna, kCourse, RuLayout(), {{3, 95.04, 0}});
     RunRecord limit = LessonRun(kAnna, 5, kT0 + 1, 10, 33.333, RunOutcome::kErrorLimit);
     limit.durationMs = 0;
     history.Record(limit, {});

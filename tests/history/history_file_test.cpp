@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "history/history_schema.h"
 #include "history/lazy_run_history.h"
@@ -46,7 +47,7 @@ TEST(HistoryFile, ANewFileIsCurrentInWalModeAndOpeningItAgainWritesNothing) {
         const OpenedHistory opened = OpenRunHistory(path, kNow);
         ASSERT_NE(opened.history, nullptr);
         EXPECT_EQ(opened.history->Runs(kAnna, {}).size(), 1u);
-        EXPECT_EQ(opened.history->KeyStatistics(kAnna, Layout::kRussian, {}).size(), 3u);
+        EXPECT_EQ(opened.history->KeyStatistics(kAnna, RuLayout(), {}).size(), 3u);
     }
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(std::filesystem::last_write_time(path), modified);
@@ -135,10 +136,10 @@ TEST(HistoryFile, AVersionTwoFileGivesEachRunsKeysItsLayout) {
     const OpenedHistory opened = OpenRunHistory(path, kNow);
     ASSERT_NE(opened.history, nullptr);
     // From kT0 on, the sums come from the runs' own rows.
-    EXPECT_EQ(opened.history->KeyStatistics(kAnna, Layout::kEnglishUS, kT0),
+    EXPECT_EQ(opened.history->KeyStatistics(kAnna, UsLayout(), kT0),
               (std::vector<KeyStats>{{'a', {10, 1, 900, 9}}}));
-    EXPECT_EQ(opened.history->PairStatistics(kAnna, Layout::kEnglishUS, kT0).size(), 1u);
-    EXPECT_TRUE(opened.history->KeyStatistics(kAnna, Layout::kRussian, kT0).empty());
+    EXPECT_EQ(opened.history->PairStatistics(kAnna, UsLayout(), kT0).size(), 1u);
+    EXPECT_TRUE(opened.history->KeyStatistics(kAnna, RuLayout(), kT0).empty());
     EXPECT_EQ(Pragma(path, "SELECT layout FROM run_typos"), "us");
 }
 
@@ -175,16 +176,16 @@ TEST(HistoryFile, AVersionOneFileIsMigratedWithItsRunsAndFigures) {
     passed.durationMs = 60'000;
     EXPECT_EQ(history.Runs(kAnna, {}), (std::vector<RunRecord>{imported, passed}));
     EXPECT_EQ(history.Runs("Boris.", {}).front().source.fileName, "a.txt");
-    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, {}),
+    EXPECT_EQ(history.KeyStatistics(kAnna, RuLayout(), {}),
               (std::vector<KeyStats>{{'a', {10, 2, 900, 9}}, {'b', {5, 0, 500, 5}}}));
-    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, kT0 + 1).size(), 0u);
+    EXPECT_EQ(history.KeyStatistics(kAnna, RuLayout(), kT0 + 1).size(), 0u);
     EXPECT_EQ(history.CourseTable(kAnna, kCourse).front().attempts, 2);
-    EXPECT_EQ(history.LastLayout(kAnna), Layout::kRussian);
+    EXPECT_EQ(history.LastLayout(kAnna), RuLayout());
 
     // The migrated file takes new runs with pairs, and its old runs keep their numbers.
-    history.Record(LessonRun(kAnna, 5, kT0 + 10, 200, 1, RunOutcome::kFailed, Layout::kEnglishUS),
+    history.Record(LessonRun(kAnna, 5, kT0 + 10, 200, 1, RunOutcome::kFailed, UsLayout()),
                    Typing("ab", 100));
-    EXPECT_EQ(history.PairStatistics(kAnna, Layout::kEnglishUS, {}),
+    EXPECT_EQ(history.PairStatistics(kAnna, UsLayout(), {}),
               (std::vector<PairStats>{{'a', 'b', {1, 0, 100, 1}}}));
     EXPECT_EQ(history.Runs(kAnna, {}).size(), 3u);
     EXPECT_EQ(Pragma(path, "PRAGMA user_version"), std::to_string(kHistorySchemaVersion));
@@ -259,7 +260,7 @@ TEST(HistoryFile, ADamagedFileIsMovedAsideAndANewHistoryStarted) {
         opened.history->Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed),
                                Typing("ab", 100));
         EXPECT_EQ(opened.history->Runs(kAnna, {}).size(), 1u) << c.name;
-        EXPECT_EQ(opened.history->KeyStatistics(kAnna, Layout::kRussian, {}).size(), 2u);
+        EXPECT_EQ(opened.history->KeyStatistics(kAnna, RuLayout(), {}).size(), 2u);
     }
 }
 

@@ -2,6 +2,7 @@
 // weakest keys and pairs.
 #include <gtest/gtest.h>
 
+#include "fakes/layouts.h"
 #include "history/finger_rates.h"
 #include "history/weak_spots.h"
 #include "history_builders.h"
@@ -28,7 +29,9 @@ TEST(Fingers, EachKeyHasItsTouchTypingFinger) {
         {KeyPanel::keyrsh, F::kRightLittle},
     };
     for (const auto& [key, finger] : cases) {
-        EXPECT_EQ(FingerOf(key), finger) << InfoOf(key).name;
+        for (const Layout layout : {RuLayout(), UsLayout()}) {
+            EXPECT_EQ(FingerOf(layout, key), finger) << InfoOf(key).name;
+        }
     }
 }
 
@@ -39,12 +42,12 @@ TEST(Fingers, TalliesGoToTheFingerOfEachCharactersKeyInTheLayout) {
         {' ', {30, 0, 0, 0}}, {0xF4, {8, 4, 0, 0}},  // "ф", the A key in Russian
         {'.', {5, 1, 0, 0}},  // period: right ring in English, right little (slash) in Russian
     };
-    const auto english = FingerTallies(keys, Layout::kEnglishUS);
+    const auto english = FingerTallies(keys, UsLayout());
     EXPECT_EQ(english[size_t(Finger::kLeftLittle)], (KeyTally{11, 3, 0, 0}));
     EXPECT_EQ(english[size_t(Finger::kThumb)], (KeyTally{30, 0, 0, 0}));
     EXPECT_EQ(english[size_t(Finger::kRightRing)], (KeyTally{5, 1, 0, 0}));
     EXPECT_EQ(english[size_t(Finger::kRightLittle)], KeyTally{});
-    const auto russian = FingerTallies(keys, Layout::kRussian);
+    const auto russian = FingerTallies(keys, RuLayout());
     EXPECT_EQ(russian[size_t(Finger::kLeftLittle)], (KeyTally{8, 4, 0, 0}));
     EXPECT_EQ(russian[size_t(Finger::kRightLittle)], (KeyTally{5, 1, 0, 0}));
     EXPECT_DOUBLE_EQ(russian[size_t(Finger::kLeftLittle)].MissRate(), 1.0 / 3.0);

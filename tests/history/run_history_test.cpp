@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "fakes/layouts.h"
 #include "history/sqlite_run_history.h"
 #include "history_builders.h"
 
@@ -40,7 +41,7 @@ TEST_F(RunHistoryTest, ARecordedRunReadsBackWhole) {
         LessonRun(kAnna, 7, kT0, 187.5, 1.25, RunOutcome::kPassed),
         FileRun(kAnna, "\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE, \"2\"\n.txt", kT0 + 60),
         DrillRun(kAnna, kT0 + 120),
-        LessonRun(kAnna, 8, kT0 + 180, 99.9, 30, RunOutcome::kErrorLimit, Layout::kEnglishUS),
+        LessonRun(kAnna, 8, kT0 + 180, 99.9, 30, RunOutcome::kErrorLimit, UsLayout()),
     };
     for (const RunRecord& run : runs) history.Record(run, Typing("abc", 100));
     history.Record(LessonRun(kBoris, 1, kT0, 50, 0, RunOutcome::kPacer), {});
@@ -48,7 +49,7 @@ TEST_F(RunHistoryTest, ARecordedRunReadsBackWhole) {
     EXPECT_EQ(history.Runs(kAnna, {}), std::vector<RunRecord>(std::begin(runs), std::end(runs)));
     EXPECT_EQ(history.Runs(kBoris, {}).size(), 1u);
     EXPECT_TRUE(history.Runs("nobody.", {}).empty());
-    EXPECT_TRUE(history.KeyStatistics("nobody.", Layout::kRussian, {}).empty());
+    EXPECT_TRUE(history.KeyStatistics("nobody.", RuLayout(), {}).empty());
 }
 
 TEST_F(RunHistoryTest, RunsAreListedOldestFirstImportedFirstAndFiltered) {
@@ -57,7 +58,7 @@ TEST_F(RunHistoryTest, RunsAreListedOldestFirstImportedFirstAndFiltered) {
     history.Record(LessonRun(kAnna, 3, kT0 + 30, 100, 1, RunOutcome::kFailed), {});
     history.Record(DrillRun(kAnna, kT0 + 20), {});
     history.Record(LessonRun(kAnna, 2, kT0 + 20, 100, 1, RunOutcome::kStopped), {});
-    history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 80, 2}, {2, 90, 3}});
+    history.ImportOldResults(kAnna, kCourse, RuLayout(), {{1, 80, 2}, {2, 90, 3}});
 
     // Each run named by its source and lesson, in the order listed.
     const auto listed = [&](RunFilter filter) {
@@ -86,17 +87,17 @@ TEST_F(RunHistoryTest, KeyAndPairFiguresAddUpOverRunsOfOneLayout) {
     history.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), Typing("abab", 100, {1}));
     history.Record(LessonRun(kAnna, 1, kT0 + 3 * kDay, 100, 1, RunOutcome::kPassed),
                    Typing("ba", 300, {0, 1}));
-    history.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed, Layout::kEnglishUS),
+    history.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed, UsLayout()),
                    Typing("zz", 100));
     history.Record(LessonRun(kBoris, 1, kT0, 100, 1, RunOutcome::kPassed), Typing("aaa", 5));
 
-    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, {}),
+    EXPECT_EQ(history.KeyStatistics(kAnna, RuLayout(), {}),
               (std::vector<KeyStats>{{'a', {3, 1, 400, 2}}, {'b', {3, 2, 200, 2}}}));
-    EXPECT_EQ(history.PairStatistics(kAnna, Layout::kRussian, {}),
+    EXPECT_EQ(history.PairStatistics(kAnna, RuLayout(), {}),
               (std::vector<PairStats>{{'a', 'b', {2, 1, 200, 2}}, {'b', 'a', {2, 1, 400, 2}}}));
-    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kEnglishUS, {}),
+    EXPECT_EQ(history.KeyStatistics(kAnna, UsLayout(), {}),
               (std::vector<KeyStats>{{'z', {2, 0, 100, 1}}}));
-    EXPECT_EQ(history.PairStatistics(kBoris, Layout::kRussian, {}),
+    EXPECT_EQ(history.PairStatistics(kBoris, RuLayout(), {}),
               (std::vector<PairStats>{{'a', 'a', {2, 0, 10, 2}}}));
 }
 
@@ -136,8 +137,8 @@ TEST_F(RunHistoryTest, FiguresSinceAMomentCountExactlyTheRunsFromThen) {
             expectedPairs.push_back({pair.first, pair.second, tally});
         }
         const std::int64_t shown = since.value_or(-1);
-        EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, since), expectedKeys) << shown;
-        EXPECT_EQ(history.PairStatistics(kAnna, Layout::kRussian, since), expectedPairs) << shown;
+        EXPECT_EQ(history.KeyStatistics(kAnna, RuLayout(), since), expectedKeys) << shown;
+        EXPECT_EQ(history.PairStatistics(kAnna, RuLayout(), since), expectedPairs) << shown;
     }
 }
 
@@ -154,7 +155,7 @@ TEST_F(RunHistoryTest, FiguresBetweenTwoMomentsCountExactlyTheRunsFinishedThen) 
                                   kT0 + 7 * kDay,
                                   kT0 + 7 * kDay + 100};
     const auto recorded = RecordAt(times);
-    history.Record(LessonRun(kAnna, 1, kT0 + 2, 100, 1, RunOutcome::kPassed, Layout::kEnglishUS),
+    history.Record(LessonRun(kAnna, 1, kT0 + 2, 100, 1, RunOutcome::kPassed, UsLayout()),
                    Typing("zzz", 100));
     history.Record(LessonRun(kBoris, 1, kT0 + 2, 100, 1, RunOutcome::kPassed), Typing("aaa", 5));
 
@@ -171,10 +172,10 @@ TEST_F(RunHistoryTest, FiguresBetweenTwoMomentsCountExactlyTheRunsFinishedThen) 
         }
         std::vector<KeyStats> expected;
         for (const auto& [ch, tally] : keys) expected.push_back({ch, tally});
-        EXPECT_EQ(history.KeyStatisticsBetween(kAnna, Layout::kRussian, from, until), expected)
+        EXPECT_EQ(history.KeyStatisticsBetween(kAnna, RuLayout(), from, until), expected)
             << from - kT0 << ".." << until - kT0;
     }
-    EXPECT_TRUE(history.KeyStatisticsBetween("nobody.", Layout::kRussian, kT0, kT0 + kDay).empty());
+    EXPECT_TRUE(history.KeyStatisticsBetween("nobody.", RuLayout(), kT0, kT0 + kDay).empty());
 }
 
 TEST_F(RunHistoryTest, TotalsSumTheRunsFinishedInASpanThatWereLongEnough) {
@@ -191,7 +192,7 @@ TEST_F(RunHistoryTest, TotalsSumTheRunsFinishedInASpanThatWereLongEnough) {
     history.Record(run(kT0 + kDay + 1, 15, 5, 4'000), {});  // 20 typed: counted
     history.Record(run(kT0 + 7 * kDay, 100, 0, 10'000), {});
     history.Record(DrillRun(kBoris, kT0), {});
-    history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 80, 2}});
+    history.ImportOldResults(kAnna, kCourse, RuLayout(), {{1, 80, 2}});
 
     EXPECT_EQ(history.Totals(kAnna, kT0, kT0 + 7 * kDay, 20), (RunTotals{2, 215, 9, 34'000}));
     EXPECT_EQ(history.Totals(kAnna, kT0, kT0 + 7 * kDay, 0), (RunTotals{3, 234, 9, 39'000}));
@@ -208,7 +209,7 @@ TEST_F(RunHistoryTest, TotalsSumTheRunsFinishedInASpanThatWereLongEnough) {
 }
 
 TEST_F(RunHistoryTest, TheCourseTableHasAttemptsBestLastAndFirstPass) {
-    history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 120, 4}});
+    history.ImportOldResults(kAnna, kCourse, RuLayout(), {{1, 120, 4}});
     history.Record(LessonRun(kAnna, 1, kT0 + 10, 300, 9, RunOutcome::kStopped), {});
     history.Record(LessonRun(kAnna, 1, kT0 + 20, 150, 2, RunOutcome::kPassed), {});
     history.Record(LessonRun(kAnna, 1, kT0 + 30, 150, 1, RunOutcome::kFailed), {});
@@ -232,10 +233,10 @@ TEST_F(RunHistoryTest, TheCourseTableHasAttemptsBestLastAndFirstPass) {
 
 TEST_F(RunHistoryTest, OldResultsAreImportedOncePerProfile) {
     EXPECT_TRUE(
-        history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 101.5, 2.25}, {2, 99, 0}}));
-    EXPECT_FALSE(history.ImportOldResults(kAnna, kCourse, Layout::kRussian, {{1, 500, 0}}));
-    EXPECT_TRUE(history.ImportOldResults(kBoris, kCourse, Layout::kRussian, {}));
-    EXPECT_FALSE(history.ImportOldResults(kBoris, kCourse, Layout::kRussian, {{1, 1, 1}}));
+        history.ImportOldResults(kAnna, kCourse, RuLayout(), {{1, 101.5, 2.25}, {2, 99, 0}}));
+    EXPECT_FALSE(history.ImportOldResults(kAnna, kCourse, RuLayout(), {{1, 500, 0}}));
+    EXPECT_TRUE(history.ImportOldResults(kBoris, kCourse, RuLayout(), {}));
+    EXPECT_FALSE(history.ImportOldResults(kBoris, kCourse, RuLayout(), {{1, 1, 1}}));
 
     RunRecord first = LessonRun(kAnna, 1, std::nullopt, 101.5, 2.25, RunOutcome::kImported);
     first.characters = first.errors = 0;
@@ -250,12 +251,11 @@ TEST_F(RunHistoryTest, OldResultsAreImportedOncePerProfile) {
 
 TEST_F(RunHistoryTest, TheLastLayoutIsThatOfTheLatestRun) {
     EXPECT_EQ(history.LastLayout(kAnna), std::nullopt);
-    history.Record(LessonRun(kAnna, 1, kT0 + 10, 1, 1, RunOutcome::kPassed, Layout::kEnglishUS),
-                   {});
-    history.Record(LessonRun(kAnna, 1, kT0, 1, 1, RunOutcome::kPassed, Layout::kRussian), {});
-    EXPECT_EQ(history.LastLayout(kAnna), Layout::kEnglishUS) << "recorded later, finished earlier";
-    history.Record(LessonRun(kAnna, 1, kT0 + 10, 1, 1, RunOutcome::kPassed, Layout::kRussian), {});
-    EXPECT_EQ(history.LastLayout(kAnna), Layout::kRussian) << "same second: the later record";
+    history.Record(LessonRun(kAnna, 1, kT0 + 10, 1, 1, RunOutcome::kPassed, UsLayout()), {});
+    history.Record(LessonRun(kAnna, 1, kT0, 1, 1, RunOutcome::kPassed, RuLayout()), {});
+    EXPECT_EQ(history.LastLayout(kAnna), UsLayout()) << "recorded later, finished earlier";
+    history.Record(LessonRun(kAnna, 1, kT0 + 10, 1, 1, RunOutcome::kPassed, RuLayout()), {});
+    EXPECT_EQ(history.LastLayout(kAnna), RuLayout()) << "same second: the later record";
 }
 
 TEST_F(RunHistoryTest, ARunThatCannotBeStoredWholeLeavesNothing) {
@@ -266,9 +266,9 @@ TEST_F(RunHistoryTest, ARunThatCannotBeStoredWholeLeavesNothing) {
     EXPECT_THROW(history.Record(LessonRun(kAnna, 1, std::nullopt, 1, 1, RunOutcome::kPassed), {}),
                  std::invalid_argument);
     EXPECT_TRUE(history.Runs(kAnna, {}).empty());
-    EXPECT_TRUE(history.KeyStatistics(kAnna, Layout::kRussian, {}).empty());
+    EXPECT_TRUE(history.KeyStatistics(kAnna, RuLayout(), {}).empty());
     history.Record(LessonRun(kAnna, 1, kT0, 1, 1, RunOutcome::kPassed), Typing("ab", 100));
-    EXPECT_EQ(history.KeyStatistics(kAnna, Layout::kRussian, {}).size(), 2u);
+    EXPECT_EQ(history.KeyStatistics(kAnna, RuLayout(), {}).size(), 2u);
 }
 
 }  // namespace

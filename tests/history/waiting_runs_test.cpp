@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "history/sqlite_run_history.h"
 #include "history_builders.h"
@@ -17,9 +18,9 @@ constexpr std::int64_t kT0 = 1'796'000'000;
 FinishedRun Lesson(int lesson) {
     FinishedRun run{LessonRun("Ivan.", lesson, kT0 + lesson, 100.5, 1.25, RunOutcome::kPassed),
                     {Typing("абвгд", 120, {1, 3})}};
-    run.figures[0].layout = Layout::kRussian;
+    run.figures[0].layout = RuLayout();
     run.figures.push_back(Typing("ab", 90));
-    run.figures[1].layout = Layout::kEnglishUS;
+    run.figures[1].layout = UsLayout();
     return run;
 }
 
@@ -65,9 +66,32 @@ TEST(WaitingRuns, RunsLeftByACopyThatEndedAreRecordedOnceByTheNext) {
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0], Lesson(2).record);
     EXPECT_EQ(runs[1], Lesson(3).record);
-    EXPECT_EQ(history.KeyStatistics("Ivan.", Layout::kEnglishUS, {}).size(), 2u);
+    EXPECT_EQ(history.KeyStatistics("Ivan.", UsLayout(), {}).size(), 2u);
     EXPECT_TRUE(WaitingFiles(dir).empty());
     EXPECT_EQ(next.RecordLeftBehind(history), 0u);
+}
+
+// A run's layouts are written as the first two always were (0 the US one, 1 the Russian one)
+// and any other by its id, so that a run that waited through an update reads as it was.
+TEST(WaitingRuns, EveryLayoutWaitsAndTheFirstTwoAsTheyAlwaysWere) {
+    for (int i = 0; i < LayoutCount(); ++i) {
+        FinishedRun run = Lesson(4);
+        run.record.layout = LayoutAt(i);
+        run.figures[1].layout = LayoutAt(i);
+        TempDir dir;
+        {
+            WaitingRunsFile file(dir / "history.sqlite");
+            EXPECT_TRUE(file.Add(run));
+        }
+        ASSERT_EQ(WaitingFiles(dir).size(), 1u);
+        const std::string bytes = ReadFile(dir / WaitingFiles(dir)[0]);
+        const std::vector<FinishedRun> read = WaitingRunsOf(bytes);
+        ExpectSameRuns(read, {run});
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].record.layout, LayoutAt(i)) << DataOf(LayoutAt(i)).id;
+        const bool inId = bytes.find(DataOf(LayoutAt(i)).id) != std::string::npos;
+        EXPECT_EQ(inId, i > 1) << DataOf(LayoutAt(i)).id;
+    }
 }
 
 // The file of a copy still running is its own: another copy (or this one) leaves it alone, and

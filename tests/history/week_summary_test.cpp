@@ -1,6 +1,7 @@
 // This week against the last: totals of runs long enough, and the keys that went better.
 #include <gtest/gtest.h>
 
+#include "fakes/layouts.h"
 #include "history/sqlite_run_history.h"
 #include "history/week_summary.h"
 #include "history_builders.h"
@@ -49,7 +50,7 @@ TEST(ImprovedKeys, FasterByATenthOrMissedAThirdLessAndAPointAtLeast) {
 class WeekSummaryTest : public ::testing::Test {
   protected:
     void Run(std::int64_t at, int characters, int errors, std::int64_t ms,
-             std::vector<CharFigures> chars = {}, Layout layout = Layout::kRussian) {
+             std::vector<CharFigures> chars = {}, Layout layout = RuLayout()) {
         RunRecord run = LessonRun(kAnna, 1, at, 100, 1, RunOutcome::kPassed, layout);
         run.characters = characters;
         run.errors = errors;
@@ -69,10 +70,10 @@ class WeekSummaryTest : public ::testing::Test {
 TEST_F(WeekSummaryTest, TheLastSevenDaysUpToNowAgainstTheSevenBefore) {
     Run(kNow - 15 * kDay, 900, 90, 60'000);                              // before both weeks
     Run(kNow - 7 * kDay - 1, 300, 9, 90'000, {Char(0xE0, 30, 0, 300)});  // last week
-    Run(kNow - 10 * kDay, 100, 1, 30'000, {Char('o', 18, 2, 200)}, Layout::kEnglishUS);
+    Run(kNow - 10 * kDay, 100, 1, 30'000, {Char('o', 18, 2, 200)}, UsLayout());
     Run(kNow - 7 * kDay, 200, 2, 40'000, {Char(0xC0, 10, 0, 250)});  // this week, "А"
     Run(kNow - kDay, 3, 4, 2'000);                                   // 7 typed: too short
-    Run(kNow, 400, 4, 80'000, {Char(0xE0, 10, 0, 250), Char('o', 20, 0, 200)}, Layout::kEnglishUS);
+    Run(kNow, 400, 4, 80'000, {Char(0xE0, 10, 0, 250), Char('o', 20, 0, 200)}, UsLayout());
 
     const WeekSummary summary = SummariseWeeks(history, kAnna, kNow);
     EXPECT_EQ(summary.thisWeek, (RunTotals{2, 600, 6, 120'000}));

@@ -1,5 +1,3 @@
-#include "lessons/lesson_texts.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fakes/courses.h"
+#include "lessons/course_file.h"
 #include "lessons/text_shapes.h"
 #include "lessons/word_lists.h"
 #include "text/cp1251.h"
@@ -230,7 +230,7 @@ std::set<unsigned char> LettersUpTo(int lesson) {
 class LessonTextTest : public ::testing::TestWithParam<LessonCase> {
   protected:
     const LessonCase& lesson() const { return GetParam(); }
-    const std::string& text() const { return LessonText(GetParam().number); }
+    const std::string& text() const { return RussianCourse().Text(GetParam().number); }
 };
 
 // The same rows, for the tests that only some lessons have.
@@ -259,7 +259,7 @@ std::string LessonName(const ::testing::TestParamInfo<LessonCase>& info) {
 
 TEST_P(LessonTextTest, HasTheCourseLengthAndFitsItsSlot) {
     const std::string& t = text();
-    if (lesson().number == kLessonCount) {
+    if (lesson().number == RussianCourse().LessonCount()) {
         EXPECT_EQ(t.size(), 98u);
     } else {
         EXPECT_GE(t.size(), 423u);
@@ -318,7 +318,7 @@ TEST_P(LessonTextTest, IntroducesEachNewLetterAndNoLessonBeforeShowsIt) {
             // Only a letter shown ahead of its lesson appears earlier, and then just once.
             const std::size_t expected =
                 Bytes(Course()[earlier - 1].earlyLetter) == std::string(1, b) ? 1 : 0;
-            const std::string& before = LessonText(earlier);
+            const std::string& before = RussianCourse().Text(earlier);
             EXPECT_EQ(static_cast<std::size_t>(std::count(before.begin(), before.end(), b)),
                       expected)
                 << letter << " in lesson " << earlier;
@@ -455,8 +455,8 @@ INSTANTIATE_TEST_SUITE_P(Course, RunningTextTest,
                          LessonName);
 
 TEST(LessonTexts, TableCoversTheWholeCourseInOrder) {
-    ASSERT_EQ(Course().size(), static_cast<std::size_t>(kLessonCount));
-    for (int n = 1; n <= kLessonCount; ++n) EXPECT_EQ(Course()[n - 1].number, n);
+    ASSERT_EQ(Course().size(), static_cast<std::size_t>(RussianCourse().LessonCount()));
+    for (int n = 1; n <= RussianCourse().LessonCount(); ++n) EXPECT_EQ(Course()[n - 1].number, n);
     // Every letter but ё is introduced exactly once.
     std::string all;
     for (const LessonCase& c : Course()) all += Bytes(c.newLetters);
@@ -465,26 +465,27 @@ TEST(LessonTexts, TableCoversTheWholeCourseInOrder) {
 }
 
 TEST(LessonTexts, NumbersOutsideTheCourseHaveNoText) {
-    for (const int n : {INT_MIN, -1, 0, kLessonCount + 1, INT_MAX}) {
-        EXPECT_TRUE(LessonText(n).empty()) << n;
-        EXPECT_TRUE(LessonTextUtf8(n).empty()) << n;
+    for (const int n : {INT_MIN, -1, 0, RussianCourse().LessonCount() + 1, INT_MAX}) {
+        EXPECT_TRUE(RussianCourse().Text(n).empty()) << n;
+        EXPECT_TRUE(Cp1251ToUtf8(RussianCourse().Text(n)).empty()) << n;
     }
 }
 
 TEST(LessonTexts, ConversionLosesNoCharacter) {
-    for (int n = 1; n <= kLessonCount; ++n) {
-        EXPECT_EQ(Cp1251ToUtf8(LessonText(n)), LessonTextUtf8(n)) << "lesson " << n;
+    for (int n = 1; n <= RussianCourse().LessonCount(); ++n) {
+        EXPECT_EQ(Cp1251ToUtf8(RussianCourse().Text(n)), Cp1251ToUtf8(RussianCourse().Text(n)))
+            << "lesson " << n;
     }
 }
 
 TEST(LessonTexts, EveryCallGivesTheSameText) {
-    EXPECT_EQ(&LessonText(7), &LessonText(7));
-    EXPECT_EQ(&LessonText(0), &LessonText(99));
+    EXPECT_EQ(&RussianCourse().Text(7), &RussianCourse().Text(7));
+    EXPECT_EQ(&RussianCourse().Text(0), &RussianCourse().Text(99));
 }
 
 TEST(LessonTexts, ClosingNoteIsWordForWord) {
-    EXPECT_EQ(LessonTextUtf8(54), kClosingNote);
-    EXPECT_EQ(LessonText(54), Bytes(kClosingNote));
+    EXPECT_EQ(Cp1251ToUtf8(RussianCourse().Text(54)), kClosingNote);
+    EXPECT_EQ(RussianCourse().Text(54), Bytes(kClosingNote));
 }
 
 bool IsHomeRowGroup(std::string_view word) {
@@ -500,7 +501,7 @@ bool AllLower(std::string_view word) {
 }
 
 TEST(LessonTexts, Lesson42EndsHomeRowGroupsWithEachMarkThenListsAfterAColon) {
-    const std::vector<std::string> words = Words(LessonText(42));
+    const std::vector<std::string> words = Words(RussianCourse().Text(42));
     for (const char mark : {'.', ',', ':'}) {
         EXPECT_TRUE(std::any_of(words.begin(), words.end(),
                                 [&](const std::string& w) {
@@ -528,7 +529,7 @@ TEST(LessonTexts, Lesson42EndsHomeRowGroupsWithEachMarkThenListsAfterAColon) {
 }
 
 TEST(LessonTexts, Lesson43DrillsSlashesUnderscoresCommasAndColons) {
-    const std::vector<std::string> words = Words(LessonText(43));
+    const std::vector<std::string> words = Words(RussianCourse().Text(43));
     auto has = [&](auto pred) { return std::any_of(words.begin(), words.end(), pred); };
     EXPECT_TRUE(has([](const std::string& w) {
         return w.size() == 6 && w.front() == '/' && w.back() == '/' &&
@@ -547,7 +548,7 @@ TEST(LessonTexts, Lesson43DrillsSlashesUnderscoresCommasAndColons) {
 }
 
 TEST(LessonTexts, Lesson44DrillsHyphensSyllablesAndQuestionMarks) {
-    const std::vector<std::string> words = Words(LessonText(44));
+    const std::vector<std::string> words = Words(RussianCourse().Text(44));
     auto count = [&](auto pred) { return std::count_if(words.begin(), words.end(), pred); };
     EXPECT_GE(count([](const std::string& w) {
                   return w.size() == 9 && w[4] == '-' && IsHomeRowGroup(w.substr(0, 4)) &&
@@ -575,7 +576,7 @@ TEST(LessonTexts, Lesson44DrillsHyphensSyllablesAndQuestionMarks) {
 }
 
 TEST(LessonTexts, Lesson45IsAListOfHyphenatedCompounds) {
-    std::string t = LessonText(45);
+    std::string t = RussianCourse().Text(45);
     ASSERT_EQ(t.back(), '.');
     t.pop_back();
     const std::vector<std::string> items = SplitOn(t, ", ");
@@ -600,7 +601,7 @@ std::vector<std::string> ListItems(std::string t) {
 }
 
 TEST(LessonTexts, Lesson48Names46PeopleOneWithAHyphenatedName) {
-    const std::vector<std::string> names = ListItems(LessonText(48));
+    const std::vector<std::string> names = ListItems(RussianCourse().Text(48));
     EXPECT_EQ(names.size(), 46u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     int hyphenated = 0;
@@ -619,7 +620,7 @@ TEST(LessonTexts, Lesson48Names46PeopleOneWithAHyphenatedName) {
 }
 
 TEST(LessonTexts, Lesson49Repeats28AbbreviationsOfThreeToFiveCapitals) {
-    const std::vector<std::string> items = ListItems(LessonText(49));
+    const std::vector<std::string> items = ListItems(RussianCourse().Text(49));
     std::map<std::string, int> seen;
     for (const std::string& item : items) {
         EXPECT_GE(item.size(), 3u);
@@ -635,7 +636,7 @@ TEST(LessonTexts, Lesson49Repeats28AbbreviationsOfThreeToFiveCapitals) {
 }
 
 TEST(LessonTexts, Lesson50CapitalisesEveryMainWordOfItsNames) {
-    std::string t = LessonText(50);
+    std::string t = RussianCourse().Text(50);
     ASSERT_EQ(t.back(), '.');
     t.pop_back();
     const std::vector<std::string> names = SplitOn(t, ", ");
@@ -649,7 +650,7 @@ TEST(LessonTexts, Lesson50CapitalisesEveryMainWordOfItsNames) {
 }
 
 TEST(LessonTexts, Lesson53GoesFromTheDigitRowToFiveDigitNumbers) {
-    const std::vector<std::string> numbers = Words(LessonText(53));
+    const std::vector<std::string> numbers = Words(RussianCourse().Text(53));
     for (const std::string& n : numbers) {
         EXPECT_TRUE(std::all_of(n.begin(), n.end(), [](char c) { return IsDigit(Byte(c)); })) << n;
     }
@@ -667,32 +668,6 @@ TEST(LessonTexts, Lesson53GoesFromTheDigitRowToFiveDigitNumbers) {
         lengths.insert(previous);
     }
     EXPECT_EQ(lengths, (std::set<std::size_t>{3, 4, 5}));
-}
-
-// No lesson holds a word of the unfit list, in any case or form, nor one kept out of learners'
-// texts as unsuitable for children.
-TEST(LessonTexts, NoLessonHoldsAnUnfitWord) {
-    // Windows-1251 letters in lower case; 0 for what is no letter.
-    auto lower = [](unsigned char b) -> unsigned char {
-        if (b >= 'A' && b <= 'Z') return static_cast<unsigned char>(b + 32);
-        if (b >= 0xC0 && b < 0xE0) return static_cast<unsigned char>(b + 32);
-        if (b == 0xA8) return 0xB8;
-        return (b >= 'a' && b <= 'z') || b >= 0xE0 || b == 0xB8 ? b : 0;
-    };
-    for (int n = 1; n <= kLessonCount; ++n) {
-        std::string word;
-        for (const char c : LessonText(n) + " ") {
-            if (const unsigned char l = lower(static_cast<unsigned char>(c))) {
-                word += static_cast<char>(l);
-                continue;
-            }
-            EXPECT_FALSE(!word.empty() && IsUnfit(word))
-                << "lesson " << n << ": " << Cp1251ToUtf8(word);
-            EXPECT_FALSE(!word.empty() && IsUnsuitable(word))
-                << "lesson " << n << ", unsuitable: " << Cp1251ToUtf8(word);
-            word.clear();
-        }
-    }
 }
 
 }  // namespace

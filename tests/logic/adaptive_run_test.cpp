@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
 #include "history/adaptive_lesson.h"
 #include "history/drill.h"
 #include "history/sqlite_run_history.h"
-#include "lessons/lesson_texts.h"
 
 namespace {
 

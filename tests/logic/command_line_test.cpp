@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "fakes/courses.h"
 #include "fakes/temp_dir.h"
 #include "history/drill.h"
 #include "history/history_csv.h"
 #include "history/sqlite_run_history.h"
 #include "lessons/course.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ TEST(CommandLine, PrintLessonTakesACourseAndANumber) {
     }
 }
 
-TEST(CommandLine, PrintsLessonsOfBothCoursesAndRefusesOthers) {
+TEST(CommandLine, PrintsLessonsOfEveryCourseAndRefusesOthers) {
     EXPECT_EQ(CourseLessonText("ru", 1).text.rfind("фывавыф ждлолдж", 0), 0u);
     EXPECT_EQ(CourseLessonText("en", 1).text.rfind("asdfdsa jkl;lkj", 0), 0u);
     EXPECT_TRUE(CourseLessonText("en", 30).ok);
@@ -88,6 +90,15 @@ TEST(CommandLine, PrintsLessonsOfBothCoursesAndRefusesOthers) {
         const PrintedLesson lesson = CourseLessonText(course, n);
         EXPECT_FALSE(lesson.ok) << course << " " << n;
         EXPECT_FALSE(lesson.text.empty());
+    }
+    for (int i = 0; i < CourseCount(); ++i) {
+        const Course& course = CourseAt(i);
+        for (int n = 1; n <= course.LessonCount(); ++n) {
+            EXPECT_EQ(CourseLessonText(course.Id(), n).text, Cp1251ToUtf8(course.Text(n)))
+                << course.Id() << " " << n;
+        }
+        EXPECT_NE(CourseLessonText("de", 1).text.find(course.Id() + ": " + course.Name()),
+                  std::string::npos);
     }
 }
 

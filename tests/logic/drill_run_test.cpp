@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
 #include "history/drill.h"
 #include "history/sqlite_run_history.h"
 #include "lessons/course.h"
-#include "lessons/lesson_texts.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -126,7 +126,7 @@ TEST(DrillRun, ADrillIsTypedAndJudgedLikeALessonAndLeavesTheLessonAlone) {
     EXPECT_EQ(f.window.caption, "Ivan------->работа над ошибками: ж");
     // Passed: the lesson is put back up, and the profile is still on it.
     f.TypeText(drill, 50);
-    EXPECT_EQ(f.memo.text, LessonText(20));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(20));
     EXPECT_EQ(f.window.caption, "Ivan------->урок:20");
     EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 20);
     const auto drills = f.store.Runs("Ivan.", {RunFilter::Kind::kDrills, 0});

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
-#include "lessons/lesson_texts.h"
 #include "run/pacer.h"
 
 namespace {
@@ -129,7 +129,7 @@ struct LessonRun : FormFixture {
                   "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=3\n"
                   "SpeedSetings=0\nErrorSetings=30\n");
         Start();
-        text = LessonText(3);
+        text = RussianCourse().Text(3);
     }
     std::string text;
 };

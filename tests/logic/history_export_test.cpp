@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "fakes/courses.h"
 #include "fakes/temp_dir.h"
 #include "history/history_csv.h"
 #include "history/sqlite_run_history.h"

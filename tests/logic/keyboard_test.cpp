@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fakes/form_fixture.h"
+#include "fakes/layouts.h"
 #include "keyboard/char_map.h"
 #include "keyboard/compositor_layout.h"
 #include "keyboard/key_marks.h"
@@ -57,37 +58,37 @@ TEST(KeyColors, MarkingAndLeavingCharacters) {
     using L = Layout;
     {
         Marks f;  // "B" marks both Shift keys; "b" puts them back
-        f.Mark('B', L::kEnglishUS);
+        f.Mark('B', UsLayout());
         EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext);
         EXPECT_EQ(f.Color(KeyPanel::keyrsh), kNext);
         EXPECT_EQ(f.Color(KeyPanel::keyb), kNext);
         EXPECT_EQ(f.marks.nextKeyPanel(), KeyPanel::keyb);
-        f.Mark('b', L::kEnglishUS);
+        f.Mark('b', UsLayout());
         EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace);
         EXPECT_EQ(f.Color(KeyPanel::keyrsh), clBtnFace);
     }
     {
         Marks f;  // leaving a capital home letter paints its Shift home-blue too
-        f.Mark('A', L::kEnglishUS);
-        f.Leave('A', L::kEnglishUS);
+        f.Mark('A', UsLayout());
+        f.Leave('A', UsLayout());
         EXPECT_EQ(f.Color(KeyPanel::keya), kHome);
         EXPECT_EQ(f.Color(KeyPanel::keyrsh), kHome);
-        f.Leave(W("Ф")[0], L::kRussian);
+        f.Leave(W("Ф")[0], RuLayout());
         EXPECT_EQ(f.Color(KeyPanel::keyrsh), kHome);
     }
     {
         Marks f;  // ";" is not a home character in English; "ж" is in Russian
-        f.Leave(';', L::kEnglishUS);
+        f.Leave(';', UsLayout());
         EXPECT_EQ(f.Color(KeyPanel::keytz), clBtnFace);
-        f.Leave(W("ж")[0], L::kRussian);
+        f.Leave(W("ж")[0], RuLayout());
         EXPECT_EQ(f.Color(KeyPanel::keytz), kHome);
     }
-    for (const auto& [c, l] : {std::pair<unsigned char, L>{'@', L::kRussian},
-                               {static_cast<unsigned char>(W("д")[0]), L::kEnglishUS},
-                               {'\n', L::kEnglishUS},
-                               {'\t', L::kRussian}}) {
+    for (const auto& [c, l] : {std::pair<unsigned char, L>{'@', RuLayout()},
+                               {static_cast<unsigned char>(W("д")[0]), UsLayout()},
+                               {'\n', UsLayout()},
+                               {'\t', RuLayout()}}) {
         Marks f;  // a character without a key paints nothing, and the mark stays
-        f.Mark('q', L::kEnglishUS);
+        f.Mark('q', UsLayout());
         const int paints = f.keys.paints;
         f.Mark(c, l);
         EXPECT_EQ(f.keys.paints, paints) << int{c};
@@ -95,19 +96,19 @@ TEST(KeyColors, MarkingAndLeavingCharacters) {
     }
     {
         Marks f;  // "," marked in Russian, left in English: keyrn keeps its mark
-        f.Mark(',', L::kRussian);
+        f.Mark(',', RuLayout());
         EXPECT_EQ(f.Color(KeyPanel::keyrn), kNext);
         EXPECT_EQ(f.Color(KeyPanel::keylsh), kNext);
-        f.Leave(',', L::kEnglishUS);
+        f.Leave(',', UsLayout());
         EXPECT_EQ(f.Color(KeyPanel::keyzpt), clBtnFace);
         EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace);
         EXPECT_EQ(f.Color(KeyPanel::keyrn), kNext);
-        f.Mark('1', L::kEnglishUS);  // until the next mark takes it off
+        f.Mark('1', UsLayout());  // until the next mark takes it off
         EXPECT_EQ(f.Color(KeyPanel::keyrn), clBtnFace);
     }
     {
         Marks f;  // a carriage return marks Enter, which a reset leaves alone
-        f.Mark('\r', L::kRussian);
+        f.Mark('\r', RuLayout());
         EXPECT_EQ(f.Color(KeyPanel::keyenter), kNext);
         f.marks.ResetKeyColors();
         EXPECT_EQ(f.Color(KeyPanel::keyenter), kNext);
@@ -116,7 +117,7 @@ TEST(KeyColors, MarkingAndLeavingCharacters) {
     }
     {
         Marks f;  // clearing a marked home key leaves it in the plain colour
-        f.Mark('f', L::kEnglishUS);
+        f.Mark('f', UsLayout());
         f.marks.ClearNextKey();
         EXPECT_EQ(f.Color(KeyPanel::keyf), clBtnFace);
     }
@@ -147,8 +148,8 @@ TEST(KeyColors, AfterALayoutSwitchOneKeyIsMarked) {
     int characters = 0;
     for (int code = 1; code < 256; ++code) {
         const auto c = static_cast<unsigned char>(code);
-        for (const Layout from : {Layout::kRussian, Layout::kEnglishUS}) {
-            const Layout to = from == Layout::kRussian ? Layout::kEnglishUS : Layout::kRussian;
+        for (const Layout from : {RuLayout(), UsLayout()}) {
+            const Layout to = from == RuLayout() ? UsLayout() : RuLayout();
             const auto before = KeyFor(from, c);
             const auto after = KeyFor(to, c);
             if (!before || !after || before->key == after->key) continue;
@@ -182,7 +183,7 @@ TEST(KeyColors, AfterALayoutSwitchOneKeyIsMarked) {
 }
 
 TEST(CharMap, BothTablesHoldTheirNinetySixCharactersOnTheirKeys) {
-    for (const Layout l : {Layout::kEnglishUS, Layout::kRussian}) {
+    for (const Layout l : {UsLayout(), RuLayout()}) {
         int count = 0;
         for (int c = 0; c < 256; ++c) {
             const auto entry = KeyFor(l, static_cast<unsigned char>(c));
@@ -195,14 +196,14 @@ TEST(CharMap, BothTablesHoldTheirNinetySixCharactersOnTheirKeys) {
         EXPECT_EQ(count, 96);
     }
     for (int c = 32; c < 127; ++c) {
-        EXPECT_TRUE(KeyFor(Layout::kEnglishUS, static_cast<unsigned char>(c))) << c;
+        EXPECT_TRUE(KeyFor(UsLayout(), static_cast<unsigned char>(c))) << c;
     }
     for (const char c : std::string("#$&'<>@[]^`{|}~azAZ")) {
-        EXPECT_FALSE(KeyFor(Layout::kRussian, static_cast<unsigned char>(c))) << c;
+        EXPECT_FALSE(KeyFor(RuLayout(), static_cast<unsigned char>(c))) << c;
     }
     for (const int c : {168, 184, 185, 192, 255}) {
-        EXPECT_TRUE(KeyFor(Layout::kRussian, static_cast<unsigned char>(c))) << c;
-        EXPECT_FALSE(KeyFor(Layout::kEnglishUS, static_cast<unsigned char>(c))) << c;
+        EXPECT_TRUE(KeyFor(RuLayout(), static_cast<unsigned char>(c))) << c;
+        EXPECT_FALSE(KeyFor(UsLayout(), static_cast<unsigned char>(c))) << c;
     }
     // The left hand takes the right Shift, the right hand the left one, B both; the 6 key
     // differs between the tables.
@@ -213,18 +214,18 @@ TEST(CharMap, BothTablesHoldTheirNinetySixCharactersOnTheirKeys) {
         bool left, right, shifted;
     };
     const Row rows[] = {
-        {Layout::kEnglishUS, '^', KeyPanel::key6, true, false, true},
-        {Layout::kRussian, ':', KeyPanel::key6, true, true, true},
-        {Layout::kEnglishUS, ':', KeyPanel::keytz, true, false, true},
-        {Layout::kRussian, '"', KeyPanel::key2, false, true, true},
-        {Layout::kEnglishUS, '"', KeyPanel::keykv, true, false, true},
-        {Layout::kRussian, 185, KeyPanel::key3, false, true, true},
-        {Layout::kRussian, 184, KeyPanel::keyopostrof, false, true, false},
-        {Layout::kRussian, '/', KeyPanel::keyln, true, false, true},
-        {Layout::kRussian, ',', KeyPanel::keyrn, true, false, true},
-        {Layout::kRussian, 232, KeyPanel::keyb, true, true, false},
-        {Layout::kEnglishUS, 'Q', KeyPanel::keyq, false, true, true},
-        {Layout::kEnglishUS, ' ', KeyPanel::keyprb, false, false, false},
+        {UsLayout(), '^', KeyPanel::key6, true, false, true},
+        {RuLayout(), ':', KeyPanel::key6, true, true, true},
+        {UsLayout(), ':', KeyPanel::keytz, true, false, true},
+        {RuLayout(), '"', KeyPanel::key2, false, true, true},
+        {UsLayout(), '"', KeyPanel::keykv, true, false, true},
+        {RuLayout(), 185, KeyPanel::key3, false, true, true},
+        {RuLayout(), 184, KeyPanel::keyopostrof, false, true, false},
+        {RuLayout(), '/', KeyPanel::keyln, true, false, true},
+        {RuLayout(), ',', KeyPanel::keyrn, true, false, true},
+        {RuLayout(), 232, KeyPanel::keyb, true, true, false},
+        {UsLayout(), 'Q', KeyPanel::keyq, false, true, true},
+        {UsLayout(), ' ', KeyPanel::keyprb, false, false, false},
     };
     for (const Row& r : rows) {
         const auto e = KeyFor(r.layout, r.c);
@@ -235,8 +236,10 @@ TEST(CharMap, BothTablesHoldTheirNinetySixCharactersOnTheirKeys) {
         EXPECT_EQ(e->shifted, r.shifted) << int{r.c};
     }
     int home = 0;
-    for (int c = 0; c < 256; ++c) home += IsHomeChar(static_cast<unsigned char>(c));
-    EXPECT_EQ(home, 30);
+    for (const Layout layout : {RuLayout(), UsLayout()}) {
+        for (int c = 0; c < 256; ++c) home += IsHomeChar(layout, static_cast<unsigned char>(c));
+    }
+    EXPECT_EQ(home, 30);  // ФЫВАОЛДЖ, ASDFJKL, each in both cases
 }
 
 TEST(CharMap, LayoutIsInferredFromTheKeyAndTheCharacterItTyped) {
@@ -248,17 +251,17 @@ TEST(CharMap, LayoutIsInferredFromTheKeyAndTheCharacterItTyped) {
         L expected;
     };
     const Case cases[] = {
-        {L::kRussian, KeyPanel::keyf, 'f', L::kEnglishUS},
-        {L::kEnglishUS, KeyPanel::keyf, 224, L::kRussian},  // "а"
-        {L::kEnglishUS, KeyPanel::keyf, 192, L::kRussian},  // "А"
-        {L::kRussian, KeyPanel::key1, '1', L::kRussian},    // both agree: unchanged
-        {L::kEnglishUS, KeyPanel::key1, '!', L::kEnglishUS},
-        {L::kEnglishUS, KeyPanel::keyprb, ' ', L::kEnglishUS},
-        {L::kRussian, KeyPanel::keyrn, '/', L::kEnglishUS},
-        {L::kEnglishUS, KeyPanel::keyrn, '.', L::kRussian},
-        {L::kRussian, KeyPanel::key2, '@', L::kEnglishUS},
-        {L::kEnglishUS, KeyPanel::keyf, 0, L::kEnglishUS},  // no character
-        {L::kRussian, KeyPanel::Panel15, '\t', L::kRussian},
+        {RuLayout(), KeyPanel::keyf, 'f', UsLayout()},
+        {UsLayout(), KeyPanel::keyf, 224, RuLayout()},  // "а"
+        {UsLayout(), KeyPanel::keyf, 192, RuLayout()},  // "А"
+        {RuLayout(), KeyPanel::key1, '1', RuLayout()},  // both agree: unchanged
+        {UsLayout(), KeyPanel::key1, '!', UsLayout()},
+        {UsLayout(), KeyPanel::keyprb, ' ', UsLayout()},
+        {RuLayout(), KeyPanel::keyrn, '/', UsLayout()},
+        {UsLayout(), KeyPanel::keyrn, '.', RuLayout()},
+        {RuLayout(), KeyPanel::key2, '@', UsLayout()},
+        {UsLayout(), KeyPanel::keyf, 0, UsLayout()},  // no character
+        {RuLayout(), KeyPanel::Panel15, '\t', RuLayout()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InferLayout(c.previous, c.key, c.typed), c.expected) << int{c.typed};
@@ -363,7 +366,7 @@ TEST(KeyFeedback, KeysReleasedWhileAMessageWasOpenRiseWhenTheWindowHasTheKeyboar
 
 TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
     Keys f;
-    f.layout.layout = Layout::kEnglishUS;
+    f.layout.layout = UsLayout();
     f.OpenText("aB");
     EXPECT_FALSE(f.form->marks().nextKeyPanel()) << "nothing is marked before the first keystroke";
     f.Type('a');
@@ -377,17 +380,38 @@ TEST(KeyColors, ARunMarksTheNextKeyAndAStopClearsIt) {
     EXPECT_EQ(f.Color(KeyPanel::keylsh), clBtnFace) << "a new text repaints every key";
 }
 
+// A layout without a file (setxkbmap us,de) marks no key and says so in the hint strip; back in
+// a pictured layout the next character is marked at once.
+TEST(KeyColors, ALayoutWithoutAPictureMarksNothingAndSaysSo) {
+    Keys f;
+    f.layout.layout = UsLayout();
+    f.OpenText("abc");
+    f.Type('a');
+    ASSERT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{KeyPanel::keyb});
+    f.layout.unpictured = "de";
+    f.form->LayoutChanged();
+    EXPECT_TRUE(MarkedKeys(f.keys).empty());
+    ASSERT_FALSE(f.hints.shown.empty());
+    EXPECT_EQ(HintText(f.hints.shown.back()), "Раскладка «de» здесь не нарисована");
+    f.Type('b');  // right, typed with the keys of German QWERTZ
+    EXPECT_TRUE(MarkedKeys(f.keys).empty()) << "c waits unmarked";
+    EXPECT_EQ(HintText(f.hints.shown.back()), "Раскладка «de» здесь не нарисована");
+    f.layout.unpictured.clear();
+    f.form->LayoutChanged();
+    EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{KeyPanel::keyc});
+}
+
 // After "1" of "1,2" in the US layout the layout switches, and no key is typed: the mark goes
 // to the comma's key in the new layout (with its Shift), and back at the next switch.
 TEST(KeyColors, TheMarkFollowsALayoutSwitchBeforeAnyKey) {
     Keys f;
-    f.layout.layout = Layout::kEnglishUS;
+    f.layout.layout = UsLayout();
     f.OpenText("1,2");
     f.form->LayoutChanged();
     EXPECT_FALSE(f.form->marks().nextKeyPanel()) << "nothing is marked before the first keystroke";
     f.Type('1');
-    const auto us = KeyFor(Layout::kEnglishUS, ',');
-    const auto ru = KeyFor(Layout::kRussian, ',');
+    const auto us = KeyFor(UsLayout(), ',');
+    const auto ru = KeyFor(RuLayout(), ',');
     ASSERT_TRUE(us && ru && us->key != ru->key);
     EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{us->key});
     struct Step {
@@ -396,7 +420,7 @@ TEST(KeyColors, TheMarkFollowsALayoutSwitchBeforeAnyKey) {
         TColor shift;
     };
     for (const Step step :
-         {Step{Layout::kRussian, ru->key, kNext}, Step{Layout::kEnglishUS, us->key, clBtnFace}}) {
+         {Step{RuLayout(), ru->key, kNext}, Step{UsLayout(), us->key, clBtnFace}}) {
         f.layout.layout = step.layout;
         f.form->LayoutChanged();
         EXPECT_EQ(MarkedKeys(f.keys), std::vector<KeyPanel>{step.marked});
@@ -404,18 +428,19 @@ TEST(KeyColors, TheMarkFollowsALayoutSwitchBeforeAnyKey) {
     }
     EXPECT_EQ(f.form->run().cursor, 1) << "a switch is no keystroke";
     f.form->StopClick();
-    f.layout.layout = Layout::kRussian;
+    f.layout.layout = RuLayout();
     f.form->LayoutChanged();
     EXPECT_TRUE(MarkedKeys(f.keys).empty()) << "a stopped run marks nothing";
 }
 
 TEST(Keyboard, XkbGroupsNameTheLayout) {
-    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 0), Layout::kEnglishUS);
-    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 1), Layout::kRussian);
-    EXPECT_EQ(XkbGroupLayout::FromGroup({"ru", "us(intl)"}, 1), Layout::kEnglishUS);
-    EXPECT_EQ(XkbGroupLayout::FromGroup({"de", "us"}, 0), Layout::kRussian)
-        << "anything but US English takes the Russian table";
-    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 2), Layout::kEnglishUS) << "wrapped";
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 0), UsLayout());
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 1), RuLayout());
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"ru", "us(intl)"}, 1), UsLayout());
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"de", "us"}, 0), std::nullopt)
+        << "a layout without a file takes no other's table";
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru(phonetic)"}, 1), RuLayout());
+    EXPECT_EQ(XkbGroupLayout::FromGroup({"us", "ru"}, 2), UsLayout()) << "wrapped";
 }
 
 TEST(Keyboard, TheX11ReaderReadsTheNamesAgainWhenTheyMayHaveChanged) {
@@ -426,18 +451,18 @@ TEST(Keyboard, TheX11ReaderReadsTheNamesAgainWhenTheyMayHaveChanged) {
         return names;
     });
     layout.Observe({'F', 'a', 0u});
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    EXPECT_EQ(layout.Active(), UsLayout());
     layout.Observe({'F', 0xE0, 1u});
-    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    EXPECT_EQ(layout.Active(), RuLayout());
     EXPECT_EQ(reads, 1) << "read once";
     names = {"ru", "us"};  // setxkbmap ru,us
     layout.NamesChanged();
     layout.Observe({'F', 0xE0, 0u});
-    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    EXPECT_EQ(layout.Active(), RuLayout());
     EXPECT_EQ(reads, 2);
     // A synthesised event, without a group, is judged by what its key typed.
     layout.Observe({'F', 'f', std::nullopt});
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    EXPECT_EQ(layout.Active(), UsLayout());
 }
 
 // The server tells the group between keys, at start and at every switch.
@@ -452,8 +477,7 @@ TEST(Keyboard, TheX11ReaderFollowsTheGroupToldWithoutAKey) {
         unsigned group;
         Layout active;
     };
-    for (const Step step :
-         {Step{0, Layout::kEnglishUS}, Step{1, Layout::kRussian}, Step{0, Layout::kEnglishUS}}) {
+    for (const Step step : {Step{0, UsLayout()}, Step{1, RuLayout()}, Step{0, UsLayout()}}) {
         layout.GroupIs(step.group);
         EXPECT_EQ(layout.Active(), step.active) << step.group;
     }
@@ -461,13 +485,14 @@ TEST(Keyboard, TheX11ReaderFollowsTheGroupToldWithoutAKey) {
     names = {"ru", "us", "de"};  // a layout added: group 2 is new
     layout.GroupIs(2);
     EXPECT_EQ(reads, 2) << "a group the list does not know has the names read again";
-    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    EXPECT_EQ(layout.Unpictured(), "de");
     layout.GroupIs(1);
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    EXPECT_EQ(layout.Active(), UsLayout());
+    EXPECT_EQ(layout.Unpictured(), "");
     names.clear();  // no names at all: the layout stays as it was
     layout.NamesChanged();
     layout.GroupIs(0);
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    EXPECT_EQ(layout.Active(), UsLayout());
 }
 
 // The names libxkbcommon gives a Wayland keymap's layouts, and the group the compositor sends.
@@ -480,13 +505,13 @@ TEST(Keyboard, TheCompositorsKeymapNamesTheGroupsLayout) {
         L layout;
     };
     const Case cases[] = {
-        {usRu, 0, Layout::kEnglishUS},
-        {usRu, 1, Layout::kRussian},
-        {usRu, 2, Layout::kEnglishUS},  // wrapped, as xkb wraps it
-        {{"Russian", "English (US, intl., with dead keys)"}, 1, Layout::kEnglishUS},
-        {{"Russian", "English (intl., with AltGr dead keys)"}, 1, Layout::kEnglishUS},
-        {{"German", "English (UK)"}, 0, Layout::kRussian},  // any other takes the Russian table
-        {{"German", "English (UK)"}, 1, Layout::kRussian},
+        {usRu, 0, UsLayout()},
+        {usRu, 1, RuLayout()},
+        {usRu, 2, UsLayout()},  // wrapped, as xkb wraps it
+        {{"Russian", "English (US, intl., with dead keys)"}, 1, UsLayout()},
+        {{"Russian", "English (intl., with AltGr dead keys)"}, 1, UsLayout()},
+        {{"German", "English (UK)"}, 0, std::nullopt},  // no file: no other's table
+        {{"German", "English (UK)"}, 1, std::nullopt},
         {{}, 0, std::nullopt},                    // no keymap
         {{"English (US)", ""}, 1, std::nullopt},  // a layout without a name
     };
@@ -500,22 +525,22 @@ TEST(Keyboard, TheCompositorsKeymapNamesTheGroupsLayout) {
 // named the layout; until then, and for a layout it leaves unnamed, the keys decide.
 TEST(Keyboard, TheWaylandReaderFollowsTheCompositorAndGuessesWhereItSaysNothing) {
     CompositorLayout layout;
-    EXPECT_EQ(layout.Active(), Layout::kRussian) << "the guess starts Russian";
+    EXPECT_EQ(layout.Active(), RuLayout()) << "the guess starts Russian";
     layout.Observe({'F', 'f', std::nullopt});
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "nothing from the compositor: guessed";
+    EXPECT_EQ(layout.Active(), UsLayout()) << "nothing from the compositor: guessed";
     layout.GroupIs(1);
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "a group without a keymap names nothing";
+    EXPECT_EQ(layout.Active(), UsLayout()) << "a group without a keymap names nothing";
     layout.KeymapIs({"English (US)", "Russian"});
-    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    EXPECT_EQ(layout.Active(), RuLayout());
     layout.Observe({'F', 'f', std::nullopt});  // a synthesised key, say
-    EXPECT_EQ(layout.Active(), Layout::kRussian) << "the compositor's group holds";
+    EXPECT_EQ(layout.Active(), RuLayout()) << "the compositor's group holds";
     layout.GroupIs(0);
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS);
+    EXPECT_EQ(layout.Active(), UsLayout());
     layout.KeymapIs({"Russian", "English (US)"});  // the learner changed the layouts
-    EXPECT_EQ(layout.Active(), Layout::kRussian) << "a new keymap is read again";
+    EXPECT_EQ(layout.Active(), RuLayout()) << "a new keymap is read again";
     layout.KeymapIs({"", ""});
     layout.Observe({'F', 'f', std::nullopt});
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "an unnamed layout: guessed again";
+    EXPECT_EQ(layout.Active(), UsLayout()) << "an unnamed layout: guessed again";
     layout.Observe({'F', 'f', std::nullopt, true});
     EXPECT_TRUE(layout.CapsLockOn());
 }
@@ -526,12 +551,12 @@ TEST(Keyboard, TheDesktopNamesTheLayoutWhereTheKeymapDoesNot) {
     layout.KeymapIs({"", ""});
     layout.GroupIs(1);
     layout.DesktopSays({"us", "ru"}, 0);
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "the desktop, over the guess";
+    EXPECT_EQ(layout.Active(), UsLayout()) << "the desktop, over the guess";
     layout.DesktopSays({"us", "ru"}, 1);
-    EXPECT_EQ(layout.Active(), Layout::kRussian);
+    EXPECT_EQ(layout.Active(), RuLayout());
     layout.KeymapIs({"English (US)", "Russian"});
     layout.GroupIs(0);
-    EXPECT_EQ(layout.Active(), Layout::kEnglishUS) << "a keymap that names its layouts, first";
+    EXPECT_EQ(layout.Active(), UsLayout()) << "a keymap that names its layouts, first";
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/courses.h"
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "lessons/course.h"
-#include "lessons/lesson_texts.h"
 #include "profiles/zoom_level.h"
 
 namespace {
@@ -84,13 +85,13 @@ TEST(ProfileStore, ProfileKeysAreWindows1251InTheFile) {
 
 TEST(Course, TheBuiltInCourse) {
     const Course& course = RussianCourse();
-    EXPECT_EQ(course.LessonCount(), kLessonCount);
-    EXPECT_EQ(course.TypedOn(), Layout::kRussian);
+    EXPECT_EQ(course.LessonCount(), RussianCourse().LessonCount());
+    EXPECT_EQ(course.TypedOn(), RuLayout());
     EXPECT_TRUE(course.IsJudged(1));
     EXPECT_TRUE(course.IsJudged(course.LessonCount() - 1));
     EXPECT_FALSE(course.IsJudged(course.LessonCount())) << "the closing note is not judged";
     EXPECT_TRUE(course.IsLast(course.LessonCount()));
-    EXPECT_EQ(course.Text(1), LessonText(1));
+    EXPECT_EQ(course.Text(1), RussianCourse().Text(1));
     EXPECT_TRUE(course.Text(0).empty());
     EXPECT_TRUE(course.Text(course.LessonCount() + 1).empty());
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
 #include "lessons/judgement.h"
-#include "lessons/lesson_texts.h"
 #include "profiles/profile_key.h"
 #include "profiles/settings_file.h"
 
@@ -46,9 +46,9 @@ TEST(SignIn, TheFirstProfileIsCreatedWithoutAQuestion) {
     EXPECT_EQ(form.userCount(), 1);
     EXPECT_EQ(form.currentProfile(), "Ivan.");
     EXPECT_EQ(f.window.caption, "Ivan------->урок:1");
-    EXPECT_EQ(f.memo.text, LessonText(1));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(1));
     EXPECT_EQ(f.memo.fontSize, 12);
-    EXPECT_EQ(form.run().textLength, static_cast<int>(LessonText(1).size()));
+    EXPECT_EQ(form.run().textLength, static_cast<int>(RussianCourse().Text(1).size()));
     EXPECT_TRUE(form.run().lessonMode);
     // A never-judged profile: 51 characters a minute and 20 % errors.
     EXPECT_EQ(f.scrollBar1.Position(), 1);
@@ -59,7 +59,7 @@ TEST(SignIn, TheFirstProfileIsCreatedWithoutAQuestion) {
     EXPECT_TRUE(f.signIn.name.empty());
     EXPECT_TRUE(f.signIn.password.empty());
     // Now the lesson can be typed.
-    f.Type(static_cast<unsigned char>(LessonText(1)[0]));
+    f.Type(static_cast<unsigned char>(RussianCourse().Text(1)[0]));
     EXPECT_TRUE(form.run().running);
 }
 
@@ -86,7 +86,7 @@ TEST(SignIn, KnownProfilesAreSelectedSilentlyAndAnotherPasswordIsAnotherProfile)
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(ReadFile(f.settingsPath()), before) << "nothing written";
     EXPECT_EQ(f.window.caption, "Ivan------->урок:7");
-    EXPECT_EQ(f.memo.text, LessonText(7));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(7));
     f.SignInAs("Ivan", "other");
     EXPECT_EQ(f.Ini().ReadInteger("ROOT", "intAllUser", 0), 2);
     EXPECT_EQ(f.Ini().ReadInteger(MakeProfileKey("Ivan", "other"), "Lesson", 0), 1);
@@ -142,7 +142,7 @@ TEST(SignIn, TheCheckedBoxMakesTheProfileLoadAtTheNextStart) {
     // The next start.
     f.form.reset();
     f.Start();
-    EXPECT_EQ(f.memo.text, LessonText(2));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(2));
     EXPECT_EQ(f.window.caption, "Ivan------->урок:2");
     EXPECT_EQ(f.scrollBar1.Position(), 50);
     EXPECT_EQ(f.scrollBar2.Position(), 5);
@@ -160,7 +160,7 @@ TEST(SignIn, TheCheckedBoxMakesTheProfileLoadAtTheNextStart) {
 
 TEST(SignIn, ADefaultProfileWithoutALessonStartsOnLessonOne) {
     Profiles f("[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ghost.\n");
-    EXPECT_EQ(f.memo.text, LessonText(1));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(1));
     EXPECT_EQ(f.window.caption, "Ghost------->урок:0");
     EXPECT_EQ(f.scrollBar1.Position(), 1);
     EXPECT_EQ(f.scrollBar2.Position(), 20);
@@ -201,13 +201,13 @@ TEST(Evaluation, TheRequiredSpeedPassesAndAnyLessFails) {
                                   "Ваша скорость печати составила: ") +
                           c.speedText + " симв/мин.\nПроцент ошибок составил: 0%");
             EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);
-            EXPECT_EQ(f.memo.text, LessonText(4));
+            EXPECT_EQ(f.memo.text, RussianCourse().Text(4));
             EXPECT_EQ(f.window.caption, "Ivan------->урок:4");
         } else {
             EXPECT_EQ(f.dialogs.messages.back(),
                       "Очень жаль, но ваша скорость печати меньше 60 зн. Попробуйте еще раз");
             EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
-            EXPECT_EQ(f.memo.text, LessonText(3));
+            EXPECT_EQ(f.memo.text, RussianCourse().Text(3));
             EXPECT_EQ(f.window.caption, "Ivan------->урок:3");
         }
     }
@@ -277,7 +277,7 @@ TEST(Evaluation, TwoCopiesOnOneProfileNeverSkipALesson) {
     FormFixture y;
     y.sharedSettings = x.settingsPath();
     y.Start();
-    ASSERT_EQ(y.memo.text, LessonText(2));
+    ASSERT_EQ(y.memo.text, RussianCourse().Text(2));
     x.TypeAll(100);
     EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
     // The other copy passes the lesson-2 text it had up: stored under lesson 2, and the
@@ -287,21 +287,21 @@ TEST(Evaluation, TwoCopiesOnOneProfileNeverSkipALesson) {
     EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 3);
     EXPECT_EQ(x.Ini().ReadString("Ivan.", "SpeedLesson3", "none"), "none");
     EXPECT_NE(x.Ini().ReadString("Ivan.", "SpeedLesson2", ""), speedOfX);
-    EXPECT_EQ(y.memo.text, LessonText(3));
+    EXPECT_EQ(y.memo.text, RussianCourse().Text(3));
     EXPECT_EQ(y.window.caption, "Ivan------->урок:3");
     // Passing a lesson the profile has already left stores its results and moves nothing.
     y.TypeText(std::string(y.memo.text), 100);
     EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);
     x.TypeAll(100);
     EXPECT_EQ(x.Ini().ReadInteger("Ivan.", "Lesson", 0), 4);
-    EXPECT_EQ(x.memo.text, LessonText(4));
+    EXPECT_EQ(x.memo.text, RussianCourse().Text(4));
 }
 
 TEST(Evaluation, AfterLessonFiftyThreeComesTheNoteAndThenFreeTyping) {
     Judged f(53, 51);
     f.TypeAll(10);
     EXPECT_EQ(f.Ini().ReadInteger("Ivan.", "Lesson", 0), 54);
-    EXPECT_EQ(f.memo.text, LessonText(54));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(54));
     f.dialogs.files.push_back(std::nullopt);  // the user cancels the file dialog
     f.TypeAll(10);
     EXPECT_EQ(f.dialogs.files.size(), 0u) << "the file dialog was shown";
@@ -318,7 +318,7 @@ TEST(Evaluation, StopJudgesNothing) {
     f.Type(static_cast<unsigned char>(f.memo.text[1]));
     f.form->StopClick();
     EXPECT_EQ(ReadFile(f.settingsPath()), before);
-    EXPECT_EQ(f.memo.text, LessonText(3));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(3));
     EXPECT_FALSE(f.form->run().running);
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
@@ -332,7 +332,7 @@ TEST(SignIn, SigningInEndsTheRunThatWasGoing) {
     f.Type('a', 30'000);  // begun again; the learner then signs in
     f.SignInAs("Ivan");
     EXPECT_FALSE(f.form->run().running);
-    ASSERT_EQ(f.memo.text, LessonText(2));
+    ASSERT_EQ(f.memo.text, RussianCourse().Text(2));
     const double n = static_cast<double>(f.memo.text.size());
     f.TypeAll(100);
     EXPECT_NEAR(f.form->run().speedCpm, n * 600.0 / (n - 1), 0.5);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
+#include "fakes/layouts.h"
 #include "keyboard/virtual_keys.h"
-#include "lessons/lesson_texts.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST(RunEngine, WrongKeysInLessonModeCountOnlyWhileALessonIsUp) {
     form.StopClick();
     EXPECT_FALSE(form.run().lessonMode);
     EXPECT_TRUE(f.n3.enabled);
-    EXPECT_EQ(f.memo.text, LessonText(1)) << "a lesson stop puts the lesson back";
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(1)) << "a lesson stop puts the lesson back";
     EXPECT_EQ(f.window.caption, "------->урок:0");
     // A lesson is up now: a wrong key counts.
     f.Type(f.memo.CharAt(0));
@@ -388,7 +389,7 @@ class TypographicCourse : public Course {
   public:
     const std::string& Name() const override { return name_; }
     const std::string& Id() const override { return name_; }
-    Layout TypedOn() const override { return Layout::kRussian; }
+    Layout TypedOn() const override { return RuLayout(); }
     int LessonCount() const override { return 2; }
     const std::string& Text(int n) const override {
         return n == 1 ? first_ : n == 2 ? last_ : none_;

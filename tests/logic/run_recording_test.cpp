@@ -5,10 +5,11 @@
 #include <set>
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/form_fixture.h"
+#include "fakes/layouts.h"
 #include "history/sqlite_run_history.h"
 #include "history/waiting_runs.h"
-#include "lessons/lesson_texts.h"
 #include "text/number_format.h"
 
 namespace {
@@ -46,19 +47,19 @@ TEST(RunRecording, JudgedLessonsAreRecordedAsTheLessonTypedWithTheirFigures) {
     EXPECT_EQ(runs[0].source.kind, SourceKind::kLesson);
     EXPECT_EQ(runs[0].source.course, f.form->course().Name());
     EXPECT_EQ(runs[0].outcome, RunOutcome::kPassed);
-    EXPECT_EQ(runs[0].characters, static_cast<int>(LessonText(1).size()));
+    EXPECT_EQ(runs[0].characters, static_cast<int>(RussianCourse().Text(1).size()));
     EXPECT_EQ(runs[0].errors, 1);
     EXPECT_EQ(runs[0].errorPercent, CutNumber(100.0 / runs[0].characters));
     EXPECT_EQ(runs[0].durationMs, 100 * (runs[0].characters + 1) - 100);
     EXPECT_EQ(runs[0].speedCpm, CutNumber(runs[0].characters * 60000.0 / runs[0].durationMs));
-    EXPECT_EQ(runs[0].layout, Layout::kRussian);
+    EXPECT_EQ(runs[0].layout, RuLayout());
     EXPECT_EQ(runs[1].source.lesson, 2) << "recorded as the lesson typed, not the one put up next";
     EXPECT_EQ(runs[1].outcome, RunOutcome::kFailed);
     ASSERT_TRUE(runs[1].finishedAt);
     EXPECT_GT(*runs[1].finishedAt, *runs[0].finishedAt);
     // The wrong key is a miss of the character that was due.
-    const auto keys = f.store.KeyStatistics("Ivan.", Layout::kRussian, std::nullopt);
-    const unsigned char second = static_cast<unsigned char>(LessonText(1)[1]);
+    const auto keys = f.store.KeyStatistics("Ivan.", RuLayout(), std::nullopt);
+    const unsigned char second = static_cast<unsigned char>(RussianCourse().Text(1)[1]);
     std::uint64_t misses = 0;
     for (const KeyStats& k : keys) misses += k.ch == second ? k.tally.misses : 0;
     EXPECT_EQ(misses, 1u);
@@ -166,25 +167,25 @@ TEST(RunRecording, KeystrokesCountForTheLayoutTheyWereTypedIn) {
     Recording f(3);
     const std::string text = f.memo.text;
     f.TypeText(text.substr(0, 5));
-    f.layout.layout = Layout::kEnglishUS;
+    f.layout.layout = UsLayout();
     f.Type('#');  // a wrong key in the other layout
     f.Type(static_cast<unsigned char>(text[5]));
-    f.layout.layout = Layout::kRussian;
+    f.layout.layout = RuLayout();
     f.TypeText(text.substr(6, 4));
     f.form->StopClick();
     ASSERT_EQ(f.Runs().size(), 1u);
-    EXPECT_EQ(f.Runs()[0].layout, Layout::kRussian);
-    const auto us = f.store.KeyStatistics("Ivan.", Layout::kEnglishUS, std::nullopt);
+    EXPECT_EQ(f.Runs()[0].layout, RuLayout());
+    const auto us = f.store.KeyStatistics("Ivan.", UsLayout(), std::nullopt);
     ASSERT_EQ(us.size(), 1u);
     EXPECT_EQ(us[0].ch, static_cast<unsigned char>(text[5]));
     EXPECT_EQ(us[0].tally.hits, 1u);
     EXPECT_EQ(us[0].tally.misses, 1u);
     std::uint64_t ruTypings = 0;
-    for (const KeyStats& k : f.store.KeyStatistics("Ivan.", Layout::kRussian, std::nullopt)) {
+    for (const KeyStats& k : f.store.KeyStatistics("Ivan.", RuLayout(), std::nullopt)) {
         ruTypings += k.tally.Typings();
     }
     EXPECT_EQ(ruTypings, 9u);
-    EXPECT_EQ(f.store.LastLayout("Ivan."), Layout::kRussian);
+    EXPECT_EQ(f.store.LastLayout("Ivan."), RuLayout());
 }
 
 TEST(RunRecording, ResultsFromBeforeTheHistoryComeInOnceAtSignIn) {
@@ -234,7 +235,7 @@ TEST(RunRecording, RunsTheHistoryCannotTakeWaitAndAreRecordedWhenItCan) {
     f.Start();
     f.TypeText(std::string(f.memo.text));
     EXPECT_EQ(TIniFile(f.settingsPath()).ReadInteger("Ivan.", "Lesson", 0), 2);
-    EXPECT_EQ(f.memo.text, LessonText(2));
+    EXPECT_EQ(f.memo.text, RussianCourse().Text(2));
     EXPECT_EQ(failing.tries, 1);
     const auto told = [&f](const std::string& part) {
         return std::count_if(f.dialogs.messages.begin(), f.dialogs.messages.end(),

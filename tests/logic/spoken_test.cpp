@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/layouts.h"
 #include "keyboard/typing_hint.h"
 
 namespace {
@@ -77,8 +78,8 @@ TEST(SpokenMessages, AreShortAndSayTheCause) {
     EXPECT_EQ(SpokenWrongKey(U'в'), "нужно вэ");
     EXPECT_EQ(SpokenWrongKey(U' '), "нужно пробел");
     EXPECT_EQ(HintCause(TypingHint::kCapsLockOn), "включён Caps Lock");
-    EXPECT_EQ(HintCause(TypingHint::kSwitchToRussian), "русская раскладка выключена");
-    EXPECT_EQ(HintCause(TypingHint::kSwitchToEnglish), "английская раскладка выключена");
+    EXPECT_EQ(HintCause(SwitchTo(RuLayout())), "русская раскладка выключена");
+    EXPECT_EQ(HintCause(SwitchTo(UsLayout())), "английская раскладка выключена");
     EXPECT_EQ(HintCause(TypingHint::kSignInOrOpenFile), HintText(TypingHint::kSignInOrOpenFile));
     EXPECT_EQ(HintCause(TypingHint::kNone), "");
     EXPECT_EQ(SpokenErrorDots(7, 20), "ошибок 7 из 20 допустимых");

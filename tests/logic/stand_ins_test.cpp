@@ -41,7 +41,8 @@ TEST(StandIns, WhatHasAKeyStaysAndSoDoesWhatHasNeither) {
         {"\"", true},      {"-", true},       {"a", true},       {"~", true},
         {"\t", true},      {"\r", true},      {"ж", true},       {"Ё", true},
         {"№", true},       {"\u00A9", false}, {"\u00A7", false}, {"\u00B0", false},
-        {"\u20AC", false}, {"\u2022", false}, {"\u0456", false}, {"\u00AD", false},
+        {"\u20AC", false}, {"\u2022", false}, {"\u045E", false}, {"\u00AD", false},
+        {"\u0456", true},  // і, on the Ukrainian layout
     };
     for (const auto& c : cases) {
         const std::string byte = W(c.character);

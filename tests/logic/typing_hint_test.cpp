@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/form_fixture.h"
+#include "fakes/layouts.h"
 
 namespace {
 
@@ -20,35 +21,34 @@ TEST(TypingHint, WrongLayoutAndCapsLockAreToldApartFromAWrongKey) {
         H hint;
     };
     const Case cases[] = {
-        {"ф wanted, its key typed in US", C("ф"), 'a', L::kEnglishUS, false, H::kSwitchToRussian},
-        {"a wanted, its key typed in Russian", 'a', C("ф"), L::kRussian, false,
-         H::kSwitchToEnglish},
-        {"Ж wanted, Shift and its key in US", C("Ж"), ':', L::kEnglishUS, false,
-         H::kSwitchToRussian},
-        {"another key", C("ф"), 'b', L::kEnglishUS, false, H::kNone},
-        {"a full stop is on another key in Russian", '.', C("ю"), L::kRussian, false, H::kNone},
-        {"Caps Lock on: the wrong case", C("ф"), C("Ф"), L::kRussian, true, H::kCapsLockOn},
-        {"Caps Lock on: a capital wanted", 'A', 'a', L::kEnglishUS, true, H::kCapsLockOn},
-        {"the wrong case, Caps Lock off", 'A', 'a', L::kEnglishUS, false, H::kNone},
-        {"ф wanted, Caps Lock on and its key in US", C("ф"), 'A', L::kEnglishUS, true,
-         H::kSwitchToRussian},
-        {"Ф wanted, Caps Lock on, Shift and its key in US", C("Ф"), 'a', L::kEnglishUS, true,
-         H::kSwitchToRussian},
-        {"a wanted, Caps Lock on and its key in Russian", 'a', C("Ф"), L::kRussian, true,
-         H::kSwitchToEnglish},
-        {"[ wanted, Caps Lock on and its key in Russian", '[', C("Х"), L::kRussian, true,
-         H::kSwitchToEnglish},
-        {"ф wanted, Shift and its key in US, Caps Lock off", C("ф"), 'A', L::kEnglishUS, false,
+        {"ф wanted, its key typed in US", C("ф"), 'a', UsLayout(), false, SwitchTo(RuLayout())},
+        {"a wanted, its key typed in Russian", 'a', C("ф"), RuLayout(), false,
+         SwitchTo(UsLayout())},
+        {"Ж wanted, Shift and its key in US", C("Ж"), ':', UsLayout(), false, SwitchTo(RuLayout())},
+        {"another key", C("ф"), 'b', UsLayout(), false, H::kNone},
+        {"a full stop is on another key in Russian", '.', C("ю"), RuLayout(), false, H::kNone},
+        {"Caps Lock on: the wrong case", C("ф"), C("Ф"), RuLayout(), true, H::kCapsLockOn},
+        {"Caps Lock on: a capital wanted", 'A', 'a', UsLayout(), true, H::kCapsLockOn},
+        {"the wrong case, Caps Lock off", 'A', 'a', UsLayout(), false, H::kNone},
+        {"ф wanted, Caps Lock on and its key in US", C("ф"), 'A', UsLayout(), true,
+         SwitchTo(RuLayout())},
+        {"Ф wanted, Caps Lock on, Shift and its key in US", C("Ф"), 'a', UsLayout(), true,
+         SwitchTo(RuLayout())},
+        {"a wanted, Caps Lock on and its key in Russian", 'a', C("Ф"), RuLayout(), true,
+         SwitchTo(UsLayout())},
+        {"[ wanted, Caps Lock on and its key in Russian", '[', C("Х"), RuLayout(), true,
+         SwitchTo(UsLayout())},
+        {"ф wanted, Shift and its key in US, Caps Lock off", C("ф"), 'A', UsLayout(), false,
          H::kNone},
-        {"ж wanted, Caps Lock on and its key in US (no case there)", C("ж"), ';', L::kEnglishUS,
-         true, H::kSwitchToRussian},
-        {"a character without a Windows-1251 form", C("ф"), std::nullopt, L::kEnglishUS, false,
+        {"ж wanted, Caps Lock on and its key in US (no case there)", C("ж"), ';', UsLayout(), true,
+         SwitchTo(RuLayout())},
+        {"a character without a Windows-1251 form", C("ф"), std::nullopt, UsLayout(), false,
          H::kNone},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HintForWrongKey(c.expected, c.typed, c.active, c.caps), c.hint) << c.what;
     }
-    EXPECT_EQ(HintText(H::kSwitchToRussian), "Переключите раскладку на русскую");
+    EXPECT_EQ(HintText(SwitchTo(RuLayout())), "Переключите раскладку на русскую");
     EXPECT_EQ(HintText(H::kCapsLockOn), "Выключите Caps Lock");
 }
 
@@ -57,13 +57,13 @@ TEST(TypingHint, AHintShowsAtTheWrongKeyWhichStillCountsAndGoesAtTheNextRightOne
     WriteFile(f.settingsPath(), "[ROOT]\nfirst=1\n");
     f.Start();
     f.OpenText("фыва фыва фыва фыва");
-    f.layout.layout = Layout::kEnglishUS;
+    f.layout.layout = UsLayout();
     f.Type('a');  // the key of "ф" in the US layout
-    EXPECT_EQ(f.hints.shown, std::vector<TypingHint>{TypingHint::kSwitchToRussian});
+    EXPECT_EQ(f.hints.shown, std::vector<TypingHint>{SwitchTo(RuLayout())});
     EXPECT_TRUE(f.hints.showing);
     EXPECT_EQ(f.form->run().errorCount, 1.0);
     EXPECT_EQ(f.sound.beeps, 1);
-    f.layout.layout = Layout::kRussian;
+    f.layout.layout = RuLayout();
     f.Type(C("ф"));
     EXPECT_FALSE(f.hints.showing);
 }

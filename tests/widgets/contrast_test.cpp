@@ -138,7 +138,7 @@ TEST(Contrast, CapLegendsAreReadableInLightAndDarkPalettes) {
                 }
                 const QImage image = cap->grab().toImage();
                 const QColor faceColour = ToQColor(face);
-                for (const KeyLegend& legend : cap->info().legends) {
+                for (const KeyLegend& legend : cap->legends()) {
                     const QString text = QString::fromUtf8(legend.text).trimmed();
                     if (text.isEmpty()) continue;
                     const QRect box = LegendBox(legend);
@@ -194,7 +194,7 @@ TEST(Contrast, HighContrastMakesEveryLegendReadableAndTheMarkStandOut) {
                 cap->setColor(face);
                 const QImage image = cap->grab().toImage();
                 const QColor faceColour = FaceColour(face, true);
-                for (const KeyLegend& legend : cap->info().legends) {
+                for (const KeyLegend& legend : cap->legends()) {
                     if (QString::fromUtf8(legend.text).trimmed().isEmpty()) continue;
                     const QRect box = LegendBox(legend);
                     EXPECT_GE(MostContrast(image, box, faceColour), kReadableContrast)

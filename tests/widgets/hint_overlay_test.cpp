@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/tform1.h"
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "keyboard/typing_hint.h"
 #include "qt/main_window.h"
@@ -47,8 +48,8 @@ TEST(HintOverlay, AHintCoversNoTextAndStandsOnItsOwnBackground) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWidget* client = window.client();
     HintOverlay* hint = window.hints();
-    const TypingHint kinds[] = {TypingHint::kSwitchToRussian, TypingHint::kSwitchToEnglish,
-                                TypingHint::kCapsLockOn, TypingHint::kSignInOrOpenFile};
+    const TypingHint kinds[] = {SwitchTo(RuLayout()), SwitchTo(UsLayout()), TypingHint::kCapsLockOn,
+                                TypingHint::kSignInOrOpenFile};
     for (const char* text : {"the longest lesson", "a full page of a file"}) {
         if (std::string(text) == "a full page of a file") {
             window.form().OpenTextFile(dir / "page.txt");

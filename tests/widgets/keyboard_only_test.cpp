@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "fakes/courses.h"
 #include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
 #include "qt/about_box.h"

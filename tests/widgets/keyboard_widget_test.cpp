@@ -39,7 +39,7 @@ TEST(Keyboard, CapsStandAtTheirPlacesWithTooltipsOnlyOnHomeKeys) {
     // The rows end at the client area's right and bottom edges.
     EXPECT_EQ(window.keys().Cap(KeyPanel::keybackspase)->geometry().right(), 728);
     EXPECT_EQ(window.keys().Cap(KeyPanel::keyrcntrl)->geometry().bottom(), 448);
-    EXPECT_TRUE(window.keys().Cap(KeyPanel::keyprb)->info().legends.empty());
+    EXPECT_TRUE(window.keys().Cap(KeyPanel::keyprb)->legends().empty());
 }
 
 TEST(Keyboard, BackslashCoversTheLowerLeftOfEnter) {

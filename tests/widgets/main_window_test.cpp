@@ -11,6 +11,7 @@
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
+#include "lessons/course.h"
 #include "qt/about_box.h"
 #include "qt/adaptive_strip.h"
 #include "qt/main_window.h"
@@ -216,11 +217,14 @@ TEST_F(Window, TheStatisticsButtonsMenuChoosesTheCourseAndThePractice) {
     for (QAction* a : button->menu()->actions()) {
         if (!a->isSeparator()) texts << a->text();
     }
-    EXPECT_EQ(texts,
-              QStringList({QString::fromUtf8("Статистика (F2)"), QString::fromUtf8("Русский курс"),
-                           QString::fromUtf8("Английский курс (F4)"),
-                           QString::fromUtf8("Работа над ошибками (F3)"),
-                           QString::fromUtf8("Адаптивный урок (F5)")}));
+    QStringList expected({QString::fromUtf8("Статистика (F2)"), QString::fromUtf8("Русский курс"),
+                          QString::fromUtf8("Английский курс (F4)")});
+    for (int i = 2; i < CourseCount(); ++i) {  // every other course, by its name
+        expected << QString::fromStdString(CourseAt(i).MenuCaption());
+    }
+    expected << QString::fromUtf8("Работа над ошибками (F3)")
+             << QString::fromUtf8("Адаптивный урок (F5)");
+    EXPECT_EQ(texts, expected);
 }
 
 // The adaptive strip lies in the gap under the text, hidden until an adaptive lesson is up,

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/tform1.h"
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "keyboard/char_map.h"
 #include "keyboard/key_marks.h"
@@ -42,8 +43,8 @@ struct NativeKeys : ::testing::Test {
 };
 
 TEST_F(NativeKeys, TheNextKeyIsMarkedInTheLayoutTheKeysTyped) {
-    const KeyPanel usPeriod = KeyFor(Layout::kEnglishUS, '.')->key;
-    const KeyPanel ruPeriod = KeyFor(Layout::kRussian, '.')->key;
+    const KeyPanel usPeriod = KeyFor(UsLayout(), '.')->key;
+    const KeyPanel ruPeriod = KeyFor(RuLayout(), '.')->key;
     ASSERT_NE(usPeriod, ruPeriod);
     PutUp("a.\xd1\x84.");  // "a.ф."
     Type(Qt::Key_A, kKeyA, "a");
@@ -62,11 +63,11 @@ TEST_F(NativeKeys, TheNextKeyIsMarkedInTheLayoutTheKeysTyped) {
 TEST_F(NativeKeys, AHeldCapSinksFromItsScanCode) {
     // A "." typed in the Russian layout comes from the slash key: its text alone would name
     // the US full-stop key.
-    const KeyPanel slashKey = KeyFor(Layout::kRussian, '.')->key;
+    const KeyPanel slashKey = KeyFor(RuLayout(), '.')->key;
     PutUp(".,");
     Send(&window, QEvent::KeyPress, Qt::Key_Period, kSlash, ".");
     EXPECT_TRUE(window.keys().Lowered(slashKey));
-    EXPECT_FALSE(window.keys().Lowered(KeyFor(Layout::kEnglishUS, '.')->key));
+    EXPECT_FALSE(window.keys().Lowered(KeyFor(UsLayout(), '.')->key));
     Send(&window, QEvent::KeyRelease, Qt::Key_Period, kSlash, ".");
     EXPECT_FALSE(window.keys().Lowered(slashKey));
     // Either Shift sinks both Shift caps.

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <string>
 
+#include "fakes/courses.h"
 #include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
 #include "qt/figure_text.h"

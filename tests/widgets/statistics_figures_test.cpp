@@ -31,6 +31,8 @@
 #include <ostream>
 #include <string>
 
+#include "fakes/courses.h"
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
@@ -330,7 +332,7 @@ TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLay
         << map->ToolTipOf(KeyPanel::keyf);
 
     // The other layout was never typed in: no median, no colours.
-    page->bar()->englishButton()->click();
+    page->bar()->layoutButton(UsLayout())->click();
     EXPECT_EQ(map->measure(), KeyHeatMap::Measure::kSpeed);
     EXPECT_FALSE(map->medianMs());
     EXPECT_EQ(map->ColorOf(KeyPanel::keyf), map->palette().color(QPalette::Button));

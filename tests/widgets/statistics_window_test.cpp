@@ -19,6 +19,8 @@
 #include <ostream>
 #include <string>
 
+#include "fakes/courses.h"
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "history/history_builders.h"
 #include "history/history_csv.h"
@@ -65,7 +67,7 @@ class StatisticsWindowTest : public ::testing::Test {
             run.source.course = course;
             return run;
         };
-        history.ImportOldResults(kAnna, course, Layout::kRussian, {{3, 120, 3}});
+        history.ImportOldResults(kAnna, course, RuLayout(), {{3, 120, 3}});
         history.Record(
             lesson(1, kT0, 180, 1, RunOutcome::kPassed),
             Typing(Repeated(0xE0, 20) + Repeated(0xEE, 20), 200, {0, 1, 2, 3, 4, 5, 30}));
@@ -201,7 +203,7 @@ TEST_F(StatisticsWindowTest, HeatMapColoursCapsByMissRateInTheChosenLayout) {
     window.ShowPage(page);
     window.show();
     KeyHeatMap* map = page->heatMap();
-    EXPECT_TRUE(page->bar()->russianButton()->isChecked());
+    EXPECT_TRUE(page->bar()->layoutButton(RuLayout())->isChecked());
 
     const QColor many = map->ColorOf(KeyPanel::keyf);
     const QColor few = map->ColorOf(KeyPanel::keyj);
@@ -231,7 +233,7 @@ TEST_F(StatisticsWindowTest, HeatMapColoursCapsByMissRateInTheChosenLayout) {
     EXPECT_EQ(map->PanelAt(map->CapRect(KeyPanel::keyf).center()), KeyPanel::keyf);
 
     // Anna never typed in the US layout.
-    page->bar()->englishButton()->click();
+    page->bar()->layoutButton(UsLayout())->click();
     EXPECT_EQ(map->ColorOf(KeyPanel::keyf), neutral);
     EXPECT_EQ(map->ToolTipOf(KeyPanel::keyf),
               QString::fromUtf8("Клавиша «F»\nЗа этот период не набиралась"));
@@ -251,7 +253,7 @@ TEST_F(StatisticsWindowTest, FingersAndWeakKeysFollowTheSameChoices) {
     EXPECT_EQ(missed->item(1, 0)->text(), QString::fromUtf8("о"));
 
     // The layout chosen on the keyboard page holds here too.
-    window.keyboard()->bar()->englishButton()->click();
+    window.keyboard()->bar()->layoutButton(UsLayout())->click();
     EXPECT_EQ(missed->rowCount(), 0);
     EXPECT_EQ(page->fingerRates()->at(kFingerCount - 1 - size_t(Finger::kLeftIndex)), 0);
 }
