@@ -16,6 +16,7 @@
 #include "class/class_schema.h"
 #include "class/class_upload.h"
 #include "class/figures_json.h"
+#include "keyboard/layout.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 // A lesson run's figures as the program records them: 33 letters and space, 150 pairs.
 std::vector<RunFigures> LessonFigures(int seed) {
     RunFigures figures;
-    figures.layout = Layout::kRussian;
+    figures.layout = *LayoutById("ru");
     for (int c = 0xE0; c <= 0xFF; ++c) {
         const std::uint64_t misses = static_cast<std::uint64_t>((c * 7 + seed) % 5);
         figures.chars.push_back({static_cast<unsigned char>(c),

@@ -28,8 +28,8 @@ struct TypingHint {
     static const TypingHint kSignInOrOpenFile;
 };
 inline const TypingHint TypingHint::kNone{};
-inline const TypingHint TypingHint::kCapsLockOn{TypingHint::Kind::kCapsLockOn};
-inline const TypingHint TypingHint::kSignInOrOpenFile{TypingHint::Kind::kSignInOrOpenFile};
+inline const TypingHint TypingHint::kCapsLockOn{TypingHint::Kind::kCapsLockOn, {}, {}};
+inline const TypingHint TypingHint::kSignInOrOpenFile{TypingHint::Kind::kSignInOrOpenFile, {}, {}};
 
 // The hint that asks for a layout.
 inline TypingHint SwitchTo(Layout layout) {

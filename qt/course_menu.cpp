@@ -43,6 +43,10 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
         a->setCheckable(true);
         courses->addAction(a);
         courseActions.emplace_back(a, course.Id());
+        // F4 goes round the courses; the item whose caption names it says so to a screen reader.
+        if (course.MenuCaption().find("(F4)") != std::string::npos) {
+            NameItsKey(a, QKeySequence(Qt::Key_F4));
+        }
     }
     menu->addSeparator();
     QAction* drill =
@@ -50,7 +54,6 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
     QAction* adaptive = add("AdaptiveAction", U("Адаптивный урок (F5)"),
                             [](TForm1& f) { f.AdaptiveLessonClick(); });
     NameItsKey(statistics, QKeySequence(Qt::Key_F2));
-    NameItsKey(english, QKeySequence(Qt::Key_F4));
     NameItsKey(drill, QKeySequence(Qt::Key_F3));
     NameItsKey(adaptive, QKeySequence(Qt::Key_F5));
     // The course the signed-in profile is on is ticked.

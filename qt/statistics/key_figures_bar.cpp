@@ -15,6 +15,8 @@
 KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     : QWidget(parent), figures_(figures) {
     period_ = new QComboBox(this);
+    // Never narrower than its longest period: a squeezed box cuts the words off.
+    period_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     period_->addItems({QString::fromUtf8("за всё время"), QString::fromUtf8("за 30 дней"),
                        QString::fromUtf8("за 7 дней")});
     std::vector<Layout> offered;

@@ -7,6 +7,7 @@
 #include "class/connection_failure.h"
 #include "class/figures_json.h"
 #include "class_runs.h"
+#include "fakes/layouts.h"
 
 TEST(ConnectionFailure, IsToldFromLibpqsTextInEitherLanguage) {
     struct Case {
@@ -89,7 +90,7 @@ TEST(ConnectionFailure, MessageIsRussianWithLibpqsTextOnOneLine) {
 TEST(FiguresJson, ReadsBackWhatItWrote) {
     OutgoingRun run = LessonRun(1, 1'800'000'000);
     RunFigures us;
-    us.layout = Layout::kEnglishUS;
+    us.layout = UsLayout();
     constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
     us.chars.push_back({'q', {kMost, kMost, kMost, kMost}, {{'w', 4'294'967'295u}, {'a', 1}}});
     us.pairs.push_back({'q', 'u', {0, 0, 0, 0}});

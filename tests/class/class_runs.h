@@ -5,6 +5,7 @@
 #include <string>
 
 #include "class/figures_json.h"
+#include "fakes/layouts.h"
 #include "history/run_upload.h"
 
 // Run `n` (any number up to 12 digits) under an id of its own.
@@ -28,9 +29,9 @@ inline OutgoingRun LessonRun(long long n, std::int64_t finishedAt, int lesson = 
     out.run.speedCpm = speed;
     out.run.errorPercent = errorPercent;
     out.run.outcome = RunOutcome::kPassed;
-    out.run.layout = Layout::kRussian;
+    out.run.layout = RuLayout();
     RunFigures figures;
-    figures.layout = Layout::kRussian;
+    figures.layout = RuLayout();
     figures.chars.push_back({0xE0, {40, 2, 9000, 39}, {{0xEE, 2}}});  // а, typed о instead twice
     figures.chars.push_back({0xEE, {38, 0, 8000, 38}, {}});
     figures.pairs.push_back({0xE0, 0xEE, {10, 0, 2000, 10}});

@@ -6,6 +6,7 @@
 #include "class/server_class_reader.h"
 #include "class_cluster.h"
 #include "class_runs.h"
+#include "fakes/layouts.h"
 #include "profiles/profile_key.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(ClassTeacherTest, ALearnersRunsMakeAHistoryOfTheirOwn) {
     const std::vector<CourseRow> lessons = history->CourseTable(key, "Русский");
     ASSERT_EQ(lessons.size(), 3u);  // 2 (imported), 3 and 4
     EXPECT_EQ(lessons[0].lesson, 2);
-    const std::vector<KeyStats> keys = history->KeyStatistics(key, Layout::kRussian, std::nullopt);
+    const std::vector<KeyStats> keys = history->KeyStatistics(key, RuLayout(), std::nullopt);
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys[0].ch, 0xE0);
     EXPECT_EQ(keys[0].tally.hits, 3u * 40u);

@@ -9,6 +9,7 @@
 #include "class/class_upload.h"
 #include "class_cluster.h"
 #include "class_runs.h"
+#include "fakes/layouts.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::vector<OutgoingRun> EveryKindOfRun() {
     OutgoingRun file = NextRun(n, 0, 0.1, 1.0 / 3.0);
     file.run.source = {SourceKind::kFile, "", 0,
                        std::string("\xcf\xf0\xe8\xe2\xe5\xf2.txt\x01", 11)};
-    file.run.layout = Layout::kEnglishUS;
+    file.run.layout = UsLayout();
     file.figures.clear();
     runs.push_back(file);
     OutgoingRun drill = NextRun(n, 0, 1e-300, 99.99999999999999);

@@ -38,7 +38,9 @@ TEST_P(EveryLayout, EachCharacterHasOneKeyAndALetterItsCapitalOnIt) {
         const LayoutKey& key = data().keys[i];
         const std::string name = KeyPanels()[i].name;
         for (const unsigned char c : {key.plain, key.shifted}) {
-            if (c != 0) EXPECT_TRUE(typed.insert(c).second) << name << ": " << Utf8(c) << " twice";
+            if (c != 0) {
+                EXPECT_TRUE(typed.insert(c).second) << name << ": " << Utf8(c) << " twice";
+            }
         }
         if (key.plain != 0 && Cp1251Upper(key.plain) != key.plain) {
             EXPECT_EQ(key.shifted, Cp1251Upper(key.plain)) << name;
@@ -176,7 +178,9 @@ TEST(EveryLayout, AdaptiveLessonsOnAnotherLayoutUnlockItsHomeRowFirst) {
         const std::string unlocked =
             state.order.substr(0, static_cast<std::size_t>(state.unlocked));
         for (const char c : state.text) {
-            if (c != ' ') EXPECT_NE(unlocked.find(c), std::string::npos) << what << ": " << c;
+            if (c != ' ') {
+                EXPECT_NE(unlocked.find(c), std::string::npos) << what << ": " << c;
+            }
         }
         EXPECT_EQ(AdaptiveCourseId(*course, layout), course->Id() + "-" + DataOf(layout).id);
     }

@@ -64,7 +64,8 @@ const SpellRule kSpellRules[] = {
     // The English course is for the US layout, so its words are American English. Lesson 29 is
     // digits; the closing note names the "txt" extension.
     {"en", "en_US", {1, 29}, {"txt"}},
-    {"uk", "uk_UA", {1}, {}, true},
+    // Ukrainian lesson 49 is digits alone.
+    {"uk", "uk_UA", {1, 49}, {}, true},
 };
 
 bool IsWordChar(unsigned char c, bool apostrophe) {

@@ -12,14 +12,15 @@
 #include <QTimer>
 
 #include "app/tform1.h"
+#include "fakes/courses.h"
 #include "fakes/temp_dir.h"
-#include "lessons/lesson_texts.h"
 #include "qt/about_box.h"
 #include "qt/error_indicator.h"
 #include "qt/main_window.h"
 #include "qt/sign_in_dialog.h"
 #include "qt/statistics/chart_style.h"
 #include "qt/text_view.h"
+#include "text/cp1251.h"
 
 // Readable in a failure.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -191,10 +192,12 @@ TEST_F(Access, TheJudgementIsReadBeforeTheNextLesson) {
     MainWindow lesson{dir / "tappalundo.ini"};
     lesson.show();
     Settle();
-    const QString first = QString::fromUtf8(LessonTextUtf8(1).data(),
-                                            static_cast<qsizetype>(LessonTextUtf8(1).size()));
-    const QString next = QString::fromUtf8(LessonTextUtf8(2).data(),
-                                           static_cast<qsizetype>(LessonTextUtf8(2).size()));
+    const QString first =
+        QString::fromUtf8(Cp1251ToUtf8(RussianCourse().Text(1)).data(),
+                          static_cast<qsizetype>(Cp1251ToUtf8(RussianCourse().Text(1)).size()));
+    const QString next =
+        QString::fromUtf8(Cp1251ToUtf8(RussianCourse().Text(2)).data(),
+                          static_cast<qsizetype>(Cp1251ToUtf8(RussianCourse().Text(2)).size()));
     QString underTheBox;
     QTimer closer;
     closer.setInterval(20);

@@ -26,6 +26,8 @@
 
 #include "class/class_error.h"
 #include "class/class_reader.h"
+#include "fakes/courses.h"
+#include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
@@ -140,9 +142,9 @@ OutgoingRun ServerRun(int n, std::int64_t at, int lesson, double speed) {
     out.run.speedCpm = speed;
     out.run.errorPercent = 1;
     out.run.outcome = RunOutcome::kPassed;
-    out.run.layout = Layout::kRussian;
+    out.run.layout = RuLayout();
     RunFigures figures;
-    figures.layout = Layout::kRussian;
+    figures.layout = RuLayout();
     figures.chars.push_back({0xE0, {40, 2, 9000, 39}, {}});
     out.figures.push_back(figures);
     return out;

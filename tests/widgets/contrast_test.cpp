@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/tform1.h"
+#include "fakes/courses.h"
 #include "fakes/temp_dir.h"
 #include "history/sqlite_run_history.h"
 #include "keyboard/key_panels.h"

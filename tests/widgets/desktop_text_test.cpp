@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <string>
 
+#include "fakes/courses.h"
 #include "fakes/temp_dir.h"
 #include "history/sqlite_run_history.h"
 #include "qt/about_box.h"

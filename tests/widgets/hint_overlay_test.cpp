@@ -54,7 +54,7 @@ TEST(HintOverlay, AHintCoversNoTextAndStandsOnItsOwnBackground) {
         if (std::string(text) == "a full page of a file") {
             window.form().OpenTextFile(dir / "page.txt");
         }
-        for (const TypingHint kind : kinds) {
+        for (const TypingHint& kind : kinds) {
             SCOPED_TRACE(std::string(text) + ": " + std::string(HintText(kind)));
             hint->HideHint();
             const QImage without = client->grab().toImage();

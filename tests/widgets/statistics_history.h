@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fakes/courses.h"
 #include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
 #include "lessons/course.h"
