@@ -131,7 +131,7 @@ std::string MakeAdaptiveLesson(const std::vector<LetterProgress>& letters,
     return AdaptiveText(shares, Candidates(allowed, words), seed, length);
 }
 
-AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
+AdaptiveState PlanAdaptive(const RunQueries& history, const std::string& profileKey,
                            const Course& course, int stored, const AdaptiveTarget& target) {
     AdaptiveState state;
     state.layout = course.TypedOn();

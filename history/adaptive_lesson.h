@@ -11,7 +11,7 @@
 #include "keyboard/char_map.h"
 
 class Course;
-class RunHistory;
+class RunQueries;
 
 // Adaptive lessons: common words of the letters unlocked so far, more of those still short of
 // the target. The next letter of the course unlocks when the learner types the unlocked ones,
@@ -99,7 +99,7 @@ struct AdaptiveState {
 // unlocked so far (at least the first six), one more when the figures say so, and the next
 // lesson made for them, drawn by the number of runs recorded (no two lessons in a row alike).
 // The caller stores `unlocked`.
-AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
+AdaptiveState PlanAdaptive(const RunQueries& history, const std::string& profileKey,
                            const Course& course, int stored, const AdaptiveTarget& target);
 
 // A lesson of about `length` characters of the words given, only of the unlocked letters and

@@ -276,7 +276,7 @@ std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned 
     return drill;
 }
 
-DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
+DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, const Course& course,
                     int lesson) {
     // The drill is of the course's layout, from that layout's figures, whatever was typed last;
     // a capital counts for its letter (Shift with it), as the statistics count it.

@@ -9,7 +9,7 @@
 #include "keyboard/char_map.h"
 
 class Course;
-class RunHistory;
+class RunQueries;
 
 // The lower-case letters a learner on `lesson` of the course has met (in lessons 1..lesson).
 std::set<unsigned char> LettersMet(const Course& course, int lesson);
@@ -81,7 +81,7 @@ struct DrillPlan {
     std::uint64_t moreTypingNeeded = 0;
     bool noneWeak = false;
 };
-DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
+DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, const Course& course,
                     int lesson);
 
 // What to tell the learner (UTF-8) when a plan has no drill: too little history, no key

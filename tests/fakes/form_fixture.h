@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/tform1.h"
 #include "fakes/fakes.h"
@@ -30,6 +31,7 @@ struct FormFixture {
     char decimalSeparator = ',';
     int winMajorVersion = 6;
     RunHistory* history = nullptr;
+    std::vector<RunSink*> sinks;
     WaitingRunsFile* waitingRuns = nullptr;
     FakeHints hints;
     FakeStatistics statistics;
@@ -64,6 +66,7 @@ struct FormFixture {
                 .settingsPath = path,
                 .winMajorVersion = winMajorVersion,
                 .history = history,
+                .sinks = sinks,
                 .waitingRuns = waitingRuns,
                 .hints = &hints,
                 .statistics = &statistics,
