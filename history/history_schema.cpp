@@ -181,7 +181,20 @@ DROP TABLE run_pairs;
 ALTER TABLE run_pairs3 RENAME TO run_pairs;
 )sql";
 
-constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3};
+// Version 4: every run has an id that names it on any machine and on the class server (a
+// random UUID, lower-case hex; older runs get theirs here), and the outbox holds the runs the
+// class server has yet to take.
+constexpr const char* kToVersion4 = R"sql(
+ALTER TABLE runs ADD COLUMN uuid TEXT;
+UPDATE runs SET uuid = lower(
+    hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) ||
+    '-' || substr('89ab', 1 + abs(random() % 4), 1) || substr(hex(randomblob(2)), 2) || '-' ||
+    hex(randomblob(6)));
+CREATE UNIQUE INDEX runs_by_uuid ON runs(uuid);
+CREATE TABLE outbox(run_id INTEGER PRIMARY KEY REFERENCES runs(id));
+)sql";
+
+constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3, kToVersion4};
 static_assert(std::size(kSteps) == kHistorySchemaVersion);
 
 }  // namespace

@@ -34,4 +34,6 @@ struct RunFigures {
     Layout layout = Layout::kRussian;
     std::vector<CharFigures> chars;
     std::vector<PairStats> pairs;
+
+    bool operator==(const RunFigures&) const = default;
 };

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "history/history_schema.h"
+#include "history/run_id.h"
 #include "history/utc_time.h"
 #include "profiles/private_files.h"
 #include "text/cp1251.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-void OpenChecked(SqliteDb& db) {
+void OpenChecked(SqliteDb& db, const HistoryOptions& options) {
     // The first read of the file: a file that is not a database, or whose header promises more
     // pages than it has, fails here.
     // Both figures from one snapshot: another copy may be making the schema meanwhile.
@@ -34,11 +35,22 @@ void OpenChecked(SqliteDb& db) {
     if (version == 0 && objects != 0) {
         throw SqliteError(SQLITE_NOTADB, "Файл истории принадлежит другой программе.");
     }
-    // WAL lets two copies record at once; the mode stays with the file, so it is set only once.
     const std::string mode = db.QueryText("PRAGMA journal_mode");
-    if (mode != "wal" && mode != "memory") db.ExecWaitingForWriters("PRAGMA journal_mode = WAL");
-    // With WAL a commit is atomic without a sync; a power cut may lose the latest runs only.
-    db.Exec("PRAGMA synchronous = NORMAL");
+    if (options.networkFileSystem) {
+        // WAL's index lives in shared memory, which machines sharing the file over the network
+        // do not share: there a rollback journal, and POSIX locks keep the copies apart.
+        if (mode != "delete" && mode != "memory") {
+            db.ExecWaitingForWriters("PRAGMA journal_mode = DELETE");
+        }
+        db.Exec("PRAGMA synchronous = FULL");
+    } else {
+        // WAL lets two copies record at once; the mode stays with the file, so it is set once.
+        if (mode != "wal" && mode != "memory") {
+            db.ExecWaitingForWriters("PRAGMA journal_mode = WAL");
+        }
+        // With WAL a commit is atomic without a sync; a power cut may lose the latest runs only.
+        db.Exec("PRAGMA synchronous = NORMAL");
+    }
     if (version < kHistorySchemaVersion) {
         SqliteWriteTransaction transaction(db);
         MigrateHistorySchema(db);  // from the version found under the lock: another copy may
@@ -48,7 +60,10 @@ void OpenChecked(SqliteDb& db) {
 
 }  // namespace
 
-SqliteRunHistory::SqliteRunHistory(const std::string& path) : db_(path) { OpenChecked(db_); }
+SqliteRunHistory::SqliteRunHistory(const std::string& path, HistoryOptions options)
+    : db_(path), options_(options) {
+    OpenChecked(db_, options_);
+}
 
 std::int64_t SqliteRunHistory::ProfileIdForWriting(std::string_view profileKey) {
     db_.Prepare("INSERT INTO profiles(key) VALUES(?1) ON CONFLICT(key) DO NOTHING")
@@ -64,11 +79,13 @@ std::optional<std::int64_t> SqliteRunHistory::ProfileId(std::string_view profile
     return find.Int(0);
 }
 
-std::int64_t SqliteRunHistory::InsertRun(std::int64_t profileId, const RunRecord& run) {
+std::int64_t SqliteRunHistory::InsertRun(std::int64_t profileId, const RunRecord& run,
+                                         const std::string& id) {
     SqliteStatement insert = db_.Prepare(
         "INSERT INTO runs(profile_id, finished_at, source, course, lesson, file_name, "
-        "characters, errors, duration_ms, speed_cpm, error_percent, outcome, layout) "
-        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+        "characters, errors, duration_ms, speed_cpm, error_percent, outcome, layout, uuid) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+    insert.BindText(14, id);
     insert.Bind(1, profileId);
     if (run.finishedAt) {
         insert.Bind(2, *run.finishedAt);
@@ -178,8 +195,10 @@ void SqliteRunHistory::RecordRun(const RunRecord& run, const std::vector<RunFigu
     if (!run.finishedAt) throw std::invalid_argument("a recorded run has its time");
     SqliteWriteTransaction transaction(db_);
     const std::int64_t profileId = ProfileIdForWriting(run.profileKey);
-    const std::int64_t runId = InsertRun(profileId, run);
+    const std::int64_t runId = InsertRun(profileId, run, NewRunId());
     for (const RunFigures& one : figures) InsertFigures(profileId, runId, run, one);
+    // In the same transaction: a run is in the outbox exactly when it is in the history.
+    if (options_.outbox) db_.Prepare("INSERT INTO outbox(run_id) VALUES(?1)").Bind(1, runId).Run();
     transaction.Commit();
 }
 
@@ -199,7 +218,7 @@ bool SqliteRunHistory::ImportOldResults(std::string_view profileKey, std::string
         run.errorPercent = result.errorPercent;
         run.outcome = RunOutcome::kImported;
         run.layout = layout;
-        InsertRun(profileId, run);
+        InsertRun(profileId, run, NewRunId());
     }
     db_.Prepare("UPDATE profiles SET imported = 1 WHERE id = ?1").Bind(1, profileId).Run();
     transaction.Commit();
@@ -273,7 +292,8 @@ void MendCompanionModes(const std::string& path) {
 }
 
 // Moves the damaged file aside and begins a new history in its place.
-OpenedHistory StartAfresh(const std::string& path, std::int64_t now) {
+OpenedHistory StartAfresh(const std::string& path, std::int64_t now,
+                          const HistoryOptions& options) {
     std::string aside;
     try {
         aside = MoveAside(path, now);
@@ -287,7 +307,7 @@ OpenedHistory StartAfresh(const std::string& path, std::int64_t now) {
         "Файл истории повреждён; он сохранён как " + aside + " и начат новый.";
     MakePrivateFile(path);
     try {
-        return {std::make_unique<SqliteRunHistory>(path), message};
+        return {std::make_unique<SqliteRunHistory>(path, options), message};
     } catch (const HistoryError& e) {
         return {nullptr, message + " " + e.what()};
     }
@@ -295,20 +315,21 @@ OpenedHistory StartAfresh(const std::string& path, std::int64_t now) {
 
 }  // namespace
 
-OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now, HistoryOpening how) {
+OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now, HistoryOpening how,
+                             HistoryOptions options) {
     if (path != ":memory:") {
         // The first start: the folder does not exist yet. A new file is the learner's alone, and
         // SQLite gives its log the same mode.
         if (MakePrivateFolders(ParentFolder(path))) MakePrivateFile(path);
         MendCompanionModes(path);
     }
-    if (how == HistoryOpening::kDamaged) return StartAfresh(path, now);
+    if (how == HistoryOpening::kDamaged) return StartAfresh(path, now, options);
     try {
-        return {std::make_unique<SqliteRunHistory>(path), {}};
+        return {std::make_unique<SqliteRunHistory>(path, options), {}};
     } catch (const SqliteError& e) {
         if (!e.damaged()) return {nullptr, e.what()};
     } catch (const HistoryError& e) {
         return {nullptr, e.what()};
     }
-    return StartAfresh(path, now);
+    return StartAfresh(path, now, options);
 }
