@@ -39,6 +39,8 @@ class ProfileStore {
 
     // What is said of the text after each right key, as written ("" until one is set).
     std::string SpeakNext() const;
+    // Where the class's runs go, as written ("" for no class server).
+    std::string ClassServer() const;
 
     // Profiles, each named by its profile key.
     bool Exists(const std::string& key) const;

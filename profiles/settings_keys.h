@@ -19,6 +19,8 @@ inline constexpr const char* kZoom = "Zoom";
 inline constexpr const char* kHighContrast = "HighContrast";
 // What a screen reader is told after each right key: "char", "word" or "none".
 inline constexpr const char* kSpeakNext = "SpeakNext";
+// The class server: a libpq connection string or "service=NAME"; missing: no class.
+inline constexpr const char* kClassServer = "ClassServer";
 
 inline constexpr const char* kLesson = "Lesson";
 inline constexpr const char* kSpeedSettings = "SpeedSetings";
