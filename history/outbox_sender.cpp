@@ -5,6 +5,11 @@
 #include <utility>
 #include <vector>
 
+std::string OutboxWaitingText(std::size_t waiting) {
+    if (waiting == 0) return {};
+    return "Ждут отправки в класс: " + std::to_string(waiting);
+}
+
 OutboxSender::OutboxSender(std::string conninfo, RunUploadFactory makeUpload,
                            OutboxOpener openOutbox, Report report)
     : conninfo_(std::move(conninfo)),

@@ -18,6 +18,9 @@ struct OutboxStatus {
     bool operator==(const OutboxStatus&) const = default;
 };
 
+// What the window shows while runs wait for the class server ("" when none do).
+std::string OutboxWaitingText(std::size_t waiting);
+
 // Makes the class server's end of the outbox from the `ClassServer` setting.
 using RunUploadFactory = std::function<std::unique_ptr<RunUpload>(const std::string& conninfo)>;
 

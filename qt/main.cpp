@@ -9,12 +9,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "app/command_line.h"
 #include "app/tform1.h"
 #include "history/lazy_run_history.h"
+#include "history/network_file_system.h"
+#include "history/outbox_thread.h"
 #include "history/sqlite_run_history.h"
+#include "profiles/private_files.h"
+#include "profiles/profile_store.h"
 #include "profiles/settings_path.h"
 #include "qt/app_style.h"
 #include "qt/font_warmup.h"
@@ -64,9 +69,25 @@ void NoDisplayEndsCleanly(QtMsgType type, const QMessageLogContext& context, con
     }
 }
 
-}  // namespace
+// The class server named in the settings ("" for none); a settings file that cannot be read
+// names none, and the window says why when it reads the file itself.
+std::string ClassServerOf(const std::string& settingsPath) {
+    try {
+        return ProfileStore(settingsPath).ClassServer();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
-int main(int argc, char* argv[]) {
+// A history only the window makes: the sender waits until it exists, so that the file is made
+// the learner's own and a damaged one is put aside in one place.
+std::unique_ptr<RunOutbox> OpenOutbox(const std::string& path, HistoryOptions options) {
+    if (!std::filesystem::exists(path)) throw HistoryError("История ещё не начата.");
+    return std::make_unique<SqliteRunHistory>(path, options);
+}
+
+// The program, given the way to reach a class server (none: runs wait in the outbox).
+int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     if (!commandLine.error.empty()) {
         std::fprintf(stderr, "%s\n\n%s", commandLine.error.c_str(), Usage(argv[0]).c_str());
@@ -80,12 +101,19 @@ int main(int argc, char* argv[]) {
     const char* home = std::getenv("HOME");
     const SettingsPlace settings = ChooseSettingsPlace(
         ProgramPath(argv[0]), xdg != nullptr ? xdg : "", home != nullptr ? home : "");
+    // Everything that records finished runs and answers questions about them is made here.
     // The history lies in a folder of its own beside the settings; a damaged one is put aside
-    // and a new one begun.
-    const auto openHistory = [&settings](HistoryOpening how = HistoryOpening::kAsFound) {
+    // and a new one begun. Its runs also wait in an outbox when a class server is named.
+    const std::string classServer = ClassServerOf(settings.path);
+    const HistoryOptions historyOptions{
+        .outbox = !classServer.empty(),
+        .networkFileSystem = OnNetworkFileSystem(ParentFolder(settings.path)) ||
+                             OnNetworkFileSystem(HistoryPathFor(settings.path))};
+    const auto openHistory = [&settings,
+                              historyOptions](HistoryOpening how = HistoryOpening::kAsFound) {
         return OpenRunHistory(
             MoveFormerHistory(HistoryPathBeside(settings.path), HistoryPathFor(settings.path)),
-            static_cast<std::int64_t>(::time(nullptr)), how);
+            static_cast<std::int64_t>(::time(nullptr)), how, historyOptions);
     };
 
     if (commandLine.exportHistory) {
@@ -160,8 +188,25 @@ int main(int argc, char* argv[]) {
                         QString::fromStdString(message), QMessageBox::Ok, window.get());
         RunModal(box);
     });
+    // The sender reports from its own thread; the window shows it in its own. Made before the
+    // window, whose form tells it the profile signed in; it stops before the window goes.
+    const std::unique_ptr<OutboxThread> outbox = StartClassOutbox(
+        classServer, makeUpload,
+        [path = HistoryPathFor(settings.path), historyOptions] {
+            return OpenOutbox(path, historyOptions);
+        },
+        [&window](const OutboxStatus& status) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&window, status] {
+                    if (window) window->ShowOutbox(status);
+                },
+                Qt::QueuedConnection);
+        });
+    std::vector<RunSink*> sinks;
+    if (outbox) sinks.push_back(outbox.get());
     try {
-        window = std::make_unique<MainWindow>(settings.path, &history);
+        window = std::make_unique<MainWindow>(settings.path, &history, sinks);
     } catch (const std::exception& e) {
         ReportError(nullptr, e.what());
         return 1;
@@ -188,3 +233,7 @@ int main(int argc, char* argv[]) {
     window.reset();
     return code;
 }
+
+}  // namespace
+
+int main(int argc, char* argv[]) { return RunProgram(argc, argv, nullptr); }
