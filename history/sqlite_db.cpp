@@ -68,7 +68,6 @@ void Check(sqlite3* db, int code) {
 }
 
 // Long enough for another copy to finish recording a run, short enough not to hang the window.
-constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 

@@ -57,6 +57,9 @@ class SqliteStatement {
     sqlite3_stmt* statement_;
 };
 
+// How long a connection waits for another copy's lock before it gives up.
+inline constexpr int kBusyTimeoutMs = 5000;
+
 // A connection to one database file with its prepared statements, each made once.
 class SqliteDb {
   public:

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,11 +38,7 @@ void OpenChecked(SqliteDb& db, const HistoryOptions& options) {
     }
     const std::string mode = db.QueryText("PRAGMA journal_mode");
     if (options.networkFileSystem) {
-        // WAL's index lives in shared memory, which machines sharing the file over the network
-        // do not share: there a rollback journal, and POSIX locks keep the copies apart.
-        if (mode != "delete" && mode != "memory") {
-            db.ExecWaitingForWriters("PRAGMA journal_mode = DELETE");
-        }
+        // Out of WAL already (LeaveWal); a rollback journal needs a synced commit to be whole.
         db.Exec("PRAGMA synchronous = FULL");
     } else {
         // WAL lets two copies record at once; the mode stays with the file, so it is set once.
@@ -58,10 +55,38 @@ void OpenChecked(SqliteDb& db, const HistoryOptions& options) {
     }
 }
 
+// WAL's index lives in shared memory, which machines sharing the file over the network do not
+// share: there the history takes a rollback journal, and POSIX locks keep the copies apart. It
+// leaves WAL before its own connection opens, through one it closes between tries: a copy that
+// held a connection open in WAL mode would keep every other from leaving it, as they would it.
+const std::string& LeaveWal(const std::string& path, const HistoryOptions& options) {
+    if (!options.networkFileSystem || path == ":memory:") return path;
+    std::minstd_rand pause(std::random_device{}());
+    for (int waitedMs = 0;;) {
+        {
+            SqliteDb probe(path);
+            if (probe.QueryText("PRAGMA journal_mode") != "wal") return path;
+            try {
+                if (probe.QueryText("PRAGMA journal_mode = DELETE") == "delete") return path;
+            } catch (const SqliteError& e) {
+                if (e.code() != SQLITE_BUSY || waitedMs >= kBusyTimeoutMs) throw;
+            }
+        }
+        if (waitedMs >= kBusyTimeoutMs) {
+            throw HistoryError("Файл истории «" + FileNameUtf8(path) +
+                               "» держит открытым другая копия программы в режиме, который в "
+                               "сетевой папке не работает: закройте её, и история продолжится.");
+        }
+        const int ms = 5 + static_cast<int>(pause() % 40);  // copies apart, not in step
+        sqlite3_sleep(ms);
+        waitedMs += ms;
+    }
+}
+
 }  // namespace
 
 SqliteRunHistory::SqliteRunHistory(const std::string& path, HistoryOptions options)
-    : db_(path), options_(options) {
+    : db_(LeaveWal(path, options)), options_(options) {
     OpenChecked(db_, options_);
 }
 
@@ -238,14 +263,18 @@ std::string AsideName(const std::string& path, std::int64_t now) {
     return name;
 }
 
-// Renames the damaged file and its write-ahead log (kept beside it under the same name) and
+// Renames the damaged file and its log (kept beside it under the same name) and
 // drops its shared-memory index, which describes only that log.
 std::string MoveAside(const std::string& path, std::int64_t now) {
     const std::string aside = AsideName(path, now);
     std::filesystem::rename(path, aside);
     std::error_code ignored;
-    if (std::filesystem::exists(path + "-wal")) {
-        std::filesystem::rename(path + "-wal", aside + "-wal", ignored);
+    // A rollback journal (a history on a network file system) goes with it too: left behind, it
+    // would be played back into the new file.
+    for (const char* log : {"-wal", "-journal"}) {
+        if (std::filesystem::exists(path + log)) {
+            std::filesystem::rename(path + log, aside + log, ignored);
+        }
     }
     std::filesystem::remove(path + "-shm", ignored);
     return aside;
