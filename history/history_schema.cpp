@@ -194,7 +194,31 @@ CREATE UNIQUE INDEX runs_by_uuid ON runs(uuid);
 CREATE TABLE outbox(run_id INTEGER PRIMARY KEY REFERENCES runs(id));
 )sql";
 
-constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3, kToVersion4};
+// Version 5: the per-key and per-pair sums of all time, per profile and layout, so the
+// statistics window's first view of a long history reads a few hundred rows, not a row for
+// every pair in every block.
+constexpr const char* kToVersion5 = R"sql(
+CREATE TABLE key_totals(
+    profile_id INTEGER NOT NULL, layout TEXT NOT NULL, ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL, misses INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(profile_id, layout, ch)
+) WITHOUT ROWID;
+CREATE TABLE pair_totals(
+    profile_id INTEGER NOT NULL, layout TEXT NOT NULL, prev INTEGER NOT NULL, ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL, misses INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(profile_id, layout, prev, ch)
+) WITHOUT ROWID;
+INSERT INTO key_totals
+    SELECT profile_id, layout, ch, SUM(hits), SUM(misses), SUM(time_ms), SUM(timed_hits)
+    FROM key_blocks GROUP BY 1, 2, 3;
+INSERT INTO pair_totals
+    SELECT profile_id, layout, prev, ch, SUM(hits), SUM(misses), SUM(time_ms), SUM(timed_hits)
+    FROM pair_blocks GROUP BY 1, 2, 3, 4;
+)sql";
+
+constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3, kToVersion4, kToVersion5};
 static_assert(std::size(kSteps) == kHistorySchemaVersion);
 
 }  // namespace

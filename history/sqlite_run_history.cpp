@@ -166,6 +166,11 @@ constexpr const char* kAddPairDay =
 constexpr const char* kAddPairBlock =
     "INSERT INTO pair_blocks VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)" TAPPALUNDO_ADD_TALLY;
 
+constexpr const char* kAddKeyTotal =
+    "INSERT INTO key_totals VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)" TAPPALUNDO_ADD_TALLY;
+constexpr const char* kAddPairTotal =
+    "INSERT INTO pair_totals VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)" TAPPALUNDO_ADD_TALLY;
+
 #undef TAPPALUNDO_ADD_TALLY
 
 }  // namespace
@@ -199,6 +204,10 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
             BindTally(sum, 5, c.tally);
             sum.Run();
         }
+        SqliteStatement total = db_.Prepare(kAddKeyTotal);
+        total.Bind(1, profileId).BindText(2, layout).Bind(3, std::int64_t{c.expected});
+        BindTally(total, 4, c.tally);
+        total.Run();
     }
     for (const PairStats& p : figures.pairs) {
         SqliteStatement pair = db_.Prepare(kInsertPair);
@@ -213,6 +222,11 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
             BindTally(sum, 6, p.tally);
             sum.Run();
         }
+        SqliteStatement total = db_.Prepare(kAddPairTotal);
+        total.Bind(1, profileId).BindText(2, layout);
+        total.Bind(3, std::int64_t{p.previous}).Bind(4, std::int64_t{p.ch});
+        BindTally(total, 5, p.tally);
+        total.Run();
     }
 }
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "history/flat_map16.h"
 #include "history/history_schema.h"
@@ -14,35 +13,33 @@ namespace {
 
 // A period from `since` on is read as whole blocks after since's block, whole days after its
 // day up to the end of that block, and the single runs of since's own day (?6 up to ?7).
-// With no `since`, every block and nothing else.
-void BindPeriod(SqliteStatement& query, std::optional<std::int64_t> since) {
-    if (!since) {
-        query.Bind(3, std::numeric_limits<std::int64_t>::min());
-        query.Bind(4, std::int64_t{0}).Bind(5, std::int64_t{0});
-        query.Bind(6, std::int64_t{0}).Bind(7, std::int64_t{0});
-        return;
-    }
-    const std::int64_t day = DayOf(*since);
+void BindPeriod(SqliteStatement& query, std::int64_t since) {
+    const std::int64_t day = DayOf(since);
     const std::int64_t block = BlockOf(day);
     query.Bind(3, block);
     query.Bind(4, day).Bind(5, (block + 1) * kDaysPerBlock);
-    query.Bind(6, *since).Bind(7, (day + 1) * kSecondsPerDay);
+    query.Bind(6, since).Bind(7, (day + 1) * kSecondsPerDay);
 }
 
 // Steps through the rows of per-key or per-pair sums (`sql`, kKeyRows or kPairRows) of one
-// profile in one layout, from `since` on.
+// profile in one layout, from `since` on; of all time, through the totals (`allTime`).
 template <typename OnRow>
-void ForEachTallyRow(SqliteDb& db, const char* sql, std::int64_t profileId, Layout layout,
-                     std::optional<std::int64_t> since, OnRow onRow) {
-    SqliteStatement query = db.Prepare(sql);
+void ForEachTallyRow(SqliteDb& db, const char* sql, const char* allTime, std::int64_t profileId,
+                     Layout layout, std::optional<std::int64_t> since, OnRow onRow) {
+    SqliteStatement query = db.Prepare(since ? sql : allTime);
     query.Bind(1, profileId).BindText(2, WordOf(layout));
-    BindPeriod(query, since);
+    if (since) BindPeriod(query, *since);
     while (query.Step()) onRow(query);
 }
 
 // The rows are summed here rather than by GROUP BY, which would sort them in a temporary
 // table first: half the time for the tens of thousands of pair rows of a long history.
 #define TAPPALUNDO_TALLY_COLUMNS "hits, misses, time_ms, timed_hits"
+
+constexpr const char* kKeyTotals =
+    "SELECT ch, " TAPPALUNDO_TALLY_COLUMNS " FROM key_totals WHERE profile_id = ?1 AND layout = ?2";
+constexpr const char* kPairTotals = "SELECT prev, ch, " TAPPALUNDO_TALLY_COLUMNS
+                                    " FROM pair_totals WHERE profile_id = ?1 AND layout = ?2";
 
 constexpr const char* kKeyRows =
     "SELECT ch, " TAPPALUNDO_TALLY_COLUMNS
@@ -125,9 +122,10 @@ std::vector<KeyStats> SqliteRunHistory::KeyStatistics(std::string_view profileKe
     const std::optional<std::int64_t> profileId = ProfileId(profileKey);
     if (!profileId) return stats;
     std::array<KeyTally, 256> sums{};
-    ForEachTallyRow(db_, kKeyRows, *profileId, layout, since, [&](const SqliteStatement& row) {
-        sums[static_cast<unsigned char>(row.Int(0))] += TallyOf(row, 1);
-    });
+    ForEachTallyRow(db_, kKeyRows, kKeyTotals, *profileId, layout, since,
+                    [&](const SqliteStatement& row) {
+                        sums[static_cast<unsigned char>(row.Int(0))] += TallyOf(row, 1);
+                    });
     for (int c = 0; c < 256; ++c) {
         const KeyTally& tally = sums[static_cast<std::size_t>(c)];
         if (tally.Typings() > 0) stats.push_back({static_cast<unsigned char>(c), tally});
@@ -184,10 +182,11 @@ std::vector<PairStats> SqliteRunHistory::PairStatistics(std::string_view profile
     const std::optional<std::int64_t> profileId = ProfileId(profileKey);
     if (!profileId) return stats;
     FlatMap16<KeyTally> sums(4096);
-    ForEachTallyRow(db_, kPairRows, *profileId, layout, since, [&](const SqliteStatement& row) {
-        sums[static_cast<std::uint16_t>((row.Int(0) & 0xFF) << 8 | (row.Int(1) & 0xFF))] +=
-            TallyOf(row, 2);
-    });
+    ForEachTallyRow(
+        db_, kPairRows, kPairTotals, *profileId, layout, since, [&](const SqliteStatement& row) {
+            sums[static_cast<std::uint16_t>((row.Int(0) & 0xFF) << 8 | (row.Int(1) & 0xFF))] +=
+                TallyOf(row, 2);
+        });
     stats.reserve(sums.size());
     sums.ForEach([&](std::uint16_t key, const KeyTally& tally) {
         stats.push_back(
