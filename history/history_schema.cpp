@@ -218,7 +218,15 @@ INSERT INTO pair_totals
     FROM pair_blocks GROUP BY 1, 2, 3, 4;
 )sql";
 
-constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3, kToVersion4, kToVersion5};
+// Version 6: the course table is read from an index that holds all it shows, in its order,
+// rather than sorted from every lesson run.
+constexpr const char* kToVersion6 = R"sql(
+CREATE INDEX runs_by_course
+    ON runs(profile_id, source, course, lesson, finished_at, speed_cpm, error_percent, outcome);
+)sql";
+
+constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3,
+                                  kToVersion4, kToVersion5, kToVersion6};
 static_assert(std::size(kSteps) == kHistorySchemaVersion);
 
 }  // namespace

@@ -52,6 +52,8 @@ class SqliteStatement {
     std::int64_t Int(int column) const;
     double Double(int column) const;
     std::string Bytes(int column) const;  // text or blob
+    // The same without a copy, valid until the statement steps on.
+    std::string_view View(int column) const;
 
   private:
     sqlite3_stmt* statement_;

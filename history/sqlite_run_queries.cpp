@@ -112,7 +112,8 @@ std::vector<RunRecord> SqliteRunHistory::Runs(std::string_view profileKey,
             query.BindText(2, WordOf(SourceKind::kDrill));
             break;
     }
-    while (query.Step()) runs.push_back(RunOf(query, profileKey));
+    RunReader reader(profileKey);
+    while (query.Step()) runs.push_back(reader.Read(query));
     return runs;
 }
 

@@ -430,7 +430,9 @@ TEST(HistoryFile, AVersionFourFileGetsItsSumsOfAllTime) {
             history.Record(run, Typing(i % 2 == 0 ? "abcab" : "bcd", 100 + i, {1}));
         }
     }
-    SqliteDb(path).Exec("DROP TABLE key_totals; DROP TABLE pair_totals; PRAGMA user_version = 4;");
+    SqliteDb(path).Exec(
+        "DROP TABLE key_totals; DROP TABLE pair_totals; DROP INDEX runs_by_course; "
+        "PRAGMA user_version = 4;");
     SqliteRunHistory history(path);
     for (const Layout layout : {Layout::kRussian, Layout::kEnglishUS}) {
         const auto keys = history.KeyStatistics(kAnna, layout, std::nullopt);
