@@ -13,13 +13,11 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/run_places.h"
 #include "app/tform1.h"
 #include "history/lazy_run_history.h"
-#include "history/network_file_system.h"
 #include "history/outbox_thread.h"
 #include "history/sqlite_run_history.h"
-#include "profiles/private_files.h"
-#include "profiles/profile_store.h"
 #include "profiles/settings_path.h"
 #include "qt/app_style.h"
 #include "qt/font_warmup.h"
@@ -69,16 +67,6 @@ void NoDisplayEndsCleanly(QtMsgType type, const QMessageLogContext& context, con
     }
 }
 
-// The class server named in the settings ("" for none); a settings file that cannot be read
-// names none, and the window says why when it reads the file itself.
-std::string ClassServerOf(const std::string& settingsPath) {
-    try {
-        return ProfileStore(settingsPath).ClassServer();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 // A history only the window makes: the sender waits until it exists, so that the file is made
 // the learner's own and a damaged one is put aside in one place.
 std::unique_ptr<RunOutbox> OpenOutbox(const std::string& path, HistoryOptions options) {
@@ -104,11 +92,9 @@ int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
     // Everything that records finished runs and answers questions about them is made here.
     // The history lies in a folder of its own beside the settings; a damaged one is put aside
     // and a new one begun. Its runs also wait in an outbox when a class server is named.
-    const std::string classServer = ClassServerOf(settings.path);
-    const HistoryOptions historyOptions{
-        .outbox = !classServer.empty(),
-        .networkFileSystem = OnNetworkFileSystem(ParentFolder(settings.path)) ||
-                             OnNetworkFileSystem(HistoryPathFor(settings.path))};
+    const RunPlaces places = RunPlacesFor(settings.path, HistoryPathFor(settings.path));
+    const std::string& classServer = places.classServer;
+    const HistoryOptions historyOptions = places.history;
     const auto openHistory = [&settings,
                               historyOptions](HistoryOpening how = HistoryOpening::kAsFound) {
         return OpenRunHistory(
