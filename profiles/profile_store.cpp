@@ -80,9 +80,7 @@ void ProfileStore::SetHighContrast(bool on) {
 
 std::string ProfileStore::SpeakNext() const { return file_.ReadString(kRoot, kSpeakNext, ""); }
 
-std::string ProfileStore::ClassServer() const {
-    return file_.ReadString(kRoot, kClassServer, "");
-}
+std::string ProfileStore::ClassServer() const { return file_.ReadString(kRoot, kClassServer, ""); }
 
 bool ProfileStore::Exists(const std::string& key) const {
     return file_.ReadInteger(Section(key), kLesson, 0) != 0;
