@@ -145,7 +145,8 @@ std::string_view SqliteStatement::View(int column) const {
 
 SqliteDb::SqliteDb(const std::string& path) {
     const int code =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         const std::string detail = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;

@@ -62,7 +62,9 @@ class SqliteStatement {
 // How long a connection waits for another copy's lock before it gives up.
 inline constexpr int kBusyTimeoutMs = 5000;
 
-// A connection to one database file with its prepared statements, each made once.
+// A connection to one database file with its prepared statements, each made once. It is used
+// by one thread at a time (the window's, or the outbox sender's own), so SQLite takes no lock
+// of its own around each call.
 class SqliteDb {
   public:
     // Opens (making it when missing) the file, or ":memory:"; throws SqliteError.

@@ -112,6 +112,11 @@ std::vector<RunRecord> SqliteRunHistory::Runs(std::string_view profileKey,
             query.BindText(2, WordOf(SourceKind::kDrill));
             break;
     }
+    // Made room for at once: a long history's vector grows by copies otherwise.
+    SqliteStatement count = db_.Prepare("SELECT count(*) FROM runs WHERE profile_id = ?1");
+    count.Bind(1, *profileId);
+    if (count.Step()) runs.reserve(static_cast<std::size_t>(count.Int(0)));
+    count.Reset();
     RunReader reader(profileKey);
     while (query.Step()) runs.push_back(reader.Read(query));
     return runs;
