@@ -46,8 +46,8 @@ std::optional<std::int64_t> OutboxSender::Step(std::int64_t nowMs) {
         ReportWaiting();
         return nowMs;  // more may wait
     } catch (const std::exception&) {
-        // The local history failed (another copy holds it, the disk is full): opened afresh
-        // at the next try; what waits stays in its file.
+        // The local history failed (another copy holds it, the disk is full), or the way to the
+        // server could not be made: both afresh at the next try; what waits stays in its file.
         outbox_.reset();
         return TryLater(nowMs, unreachable);
     }
@@ -76,6 +76,8 @@ bool OutboxSender::Fetched(std::int64_t nowMs, std::optional<std::int64_t>& next
 
 std::optional<std::int64_t> OutboxSender::TryLater(std::int64_t nowMs, const UploadResult& result) {
     const bool refused = result.kind == UploadResult::Kind::kRefused;
+    // A connection that failed is made anew at the next try, whatever state it was left in.
+    if (!refused) upload_.reset();
     // A refusal will not pass by itself soon: the longest wait at once.
     std::int64_t delay = kLongestDelayMs;
     if (!refused) {

@@ -26,9 +26,10 @@ using RunUploadFactory = std::function<std::unique_ptr<RunUpload>(const std::str
 
 // Sends the outbox to the class server and takes the learner's runs from other machines into
 // the history, one step at a time, so that a thread of its own (OutboxThread) or a test drives
-// it. It opens its own connection to the history (`openOutbox`) and its own to the server,
-// both at its first step; every failure is met by trying again later, waiting longer each time
-// (from 2 s up to 5 minutes), and costs the local history nothing.
+// it. It opens its own connection to the history (`openOutbox`) and its own to the server
+// (`makeUpload`), both at its first step, the server's anew after each failure; every failure
+// is met by trying again later, waiting longer each time (from 2 s up to 5 minutes), and costs
+// the local history nothing.
 class OutboxSender {
   public:
     using OutboxOpener = std::function<std::unique_ptr<RunOutbox>()>;

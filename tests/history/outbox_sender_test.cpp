@@ -5,6 +5,7 @@
 
 #include <future>
 #include <memory>
+#include <stdexcept>
 
 #include "fakes/fake_run_upload.h"
 #include "fakes/temp_dir.h"
@@ -67,7 +68,7 @@ TEST(OutboxSender, ARunLeavesTheOutboxOnlyOnceTheServerHasIt) {
     f.Type(1, kT0 + 100);
     f.sender->Step(4000);
     EXPECT_EQ(f.server.order.size(), 4u);
-    EXPECT_EQ(f.made, 1) << "one connection, kept";
+    EXPECT_EQ(f.made, 2) << "made anew once after the failure, then kept";
 }
 
 TEST(OutboxSender, AServerThatStaysDownIsTriedLaterAndLaterUpToFiveMinutes) {
@@ -156,6 +157,29 @@ TEST(OutboxSender, AServerThatCannotBeReadWaitsLikeOneThatCannotTakeRuns) {
     f.sender->Step(OutboxSender::kFirstDelayMs);
     EXPECT_EQ(f.server.reads, 2);
     EXPECT_EQ(f.local.WaitingCount(), 0u);
+}
+
+// A factory that fails (a ClassServer string libpq cannot parse) or makes nothing is tried again
+// later, as a server that does not answer; the runs wait.
+TEST(OutboxSender, AWayToTheServerThatCannotBeMadeIsTriedAgainLater) {
+    Sending f;
+    f.Type(1);
+    int calls = 0;
+    f.sender = std::make_unique<OutboxSender>(
+        "host='",
+        [&](const std::string&) -> std::unique_ptr<RunUpload> {
+            if (++calls == 1) throw std::runtime_error("missing quote");
+            if (calls == 2) return nullptr;
+            return std::make_unique<FakeConnection>(f.server);
+        },
+        [&f] { return std::make_unique<SqliteRunHistory>(f.path, HistoryOptions{.outbox = true}); },
+        nullptr);
+    EXPECT_EQ(f.sender->Step(0), 2'000);
+    EXPECT_EQ(f.sender->Step(2'000), 6'000);
+    EXPECT_EQ(f.local.WaitingCount(), 1u);
+    f.sender->Step(6'000);
+    EXPECT_EQ(f.local.WaitingCount(), 0u);
+    EXPECT_EQ(calls, 3);
 }
 
 TEST(OutboxSender, NoServerNamedStartsNothingAndCallsNoFactory) {
