@@ -1,4 +1,5 @@
 // The outbox of runs for the class server, and the server's runs taken into the history.
+#include <algorithm>
 #include <string>
 
 #include "history/run_id.h"
@@ -88,20 +89,27 @@ void SqliteRunHistory::MarkSent(const std::vector<std::string>& ids) {
 
 std::size_t SqliteRunHistory::AddFromServer(std::string_view profileKey,
                                             const std::vector<OutgoingRun>& runs) {
-    SqliteWriteTransaction transaction(db_);
-    const std::int64_t profileId = ProfileIdForWriting(profileKey);
+    // A few dozen runs a transaction: a whole history from the server in one would hold the
+    // write lock for seconds, and the window recording a run meanwhile would wait for it.
+    constexpr std::size_t kRunsATransaction = 50;
     std::size_t added = 0;
-    for (const OutgoingRun& one : runs) {
-        // An undated run has no day to be counted under; an id not ours names nothing here.
-        if (!one.run.finishedAt || !IsRunId(one.id)) continue;
-        SqliteStatement known = db_.Prepare("SELECT 1 FROM runs WHERE uuid = ?1");
-        known.BindText(1, one.id);
-        if (known.Step()) continue;
-        known.Reset();
-        const std::int64_t runId = InsertRun(profileId, one.run, one.id);
-        for (const RunFigures& f : one.figures) InsertFigures(profileId, runId, one.run, f);
-        ++added;
+    for (std::size_t first = 0; first < runs.size(); first += kRunsATransaction) {
+        SqliteWriteTransaction transaction(db_);
+        const std::int64_t profileId = ProfileIdForWriting(profileKey);
+        const std::size_t end = std::min(runs.size(), first + kRunsATransaction);
+        for (std::size_t i = first; i < end; ++i) {
+            const OutgoingRun& one = runs[i];
+            // An undated run has no day to be counted under; an id not ours names nothing here.
+            if (!one.run.finishedAt || !IsRunId(one.id)) continue;
+            SqliteStatement known = db_.Prepare("SELECT 1 FROM runs WHERE uuid = ?1");
+            known.BindText(1, one.id);
+            if (known.Step()) continue;
+            known.Reset();
+            const std::int64_t runId = InsertRun(profileId, one.run, one.id);
+            for (const RunFigures& f : one.figures) InsertFigures(profileId, runId, one.run, f);
+            ++added;
+        }
+        transaction.Commit();
     }
-    transaction.Commit();
     return added;
 }

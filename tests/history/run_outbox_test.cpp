@@ -134,4 +134,23 @@ TEST(RunOutbox, TheServersRunsJoinTheHistoryOnceAndCountInItsFigures) {
     EXPECT_EQ(here.Totals(kAnna, kT0, kT0 + 200, 0).runs, 2);
 }
 
+// A whole history from the server comes in in parts, each its own transaction, and every run of
+// it once, however it is cut.
+TEST(RunOutbox, ALongHistoryFromTheServerComesInWholeAndOnce) {
+    TempDir dir;
+    SqliteRunHistory there(dir / "there.sqlite", {.outbox = true});
+    for (int i = 0; i < 120; ++i) {
+        there.Record(LessonRun("Аня.", 1 + i % 5, kT0 + i * 60, 100, 1, RunOutcome::kPassed),
+                     Typing("ab", 100));
+    }
+    std::vector<OutgoingRun> server = there.WaitingRuns(1000);
+    ASSERT_EQ(server.size(), 120u);
+    SqliteRunHistory here(dir / "here.sqlite", {.outbox = true});
+    here.AddFromServer(kAnna, std::vector<OutgoingRun>(server.begin(), server.begin() + 70));
+    EXPECT_EQ(here.AddFromServer(kAnna, server), 50u);
+    EXPECT_EQ(here.Runs(kAnna, {}).size(), 120u);
+    EXPECT_EQ(here.KeyStatistics(kAnna, Layout::kRussian, std::nullopt)[0].tally.hits, 120u);
+    EXPECT_EQ(here.WaitingCount(), 0u);
+}
+
 }  // namespace
