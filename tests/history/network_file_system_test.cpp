@@ -29,7 +29,7 @@ TEST(NetworkFileSystem, TheSharedKindsAreKnownByTheirTypes) {
 // The environment says so in one place, for a path that exists and one not made yet.
 TEST(NetworkFileSystem, TheEnvironmentCanSayWhatTheCheckWouldNot) {
     TempDir dir;
-    for (const std::string path : {std::string(dir / "x"), dir / "not/made/yet.sqlite"}) {
+    for (const std::string& path : {std::string(dir / "x"), dir / "not/made/yet.sqlite"}) {
         ::setenv("TAPPALUNDO_NETWORK_FS", "1", 1);
         EXPECT_TRUE(OnNetworkFileSystem(path)) << path;
         ::setenv("TAPPALUNDO_NETWORK_FS", "0", 1);
