@@ -46,7 +46,7 @@ struct TForm1Controls {
     RunHistory* history = nullptr;
     // Every further place a finished run goes (the class outbox), each apart: one failing
     // stops neither another nor the local history.
-    std::vector<RunSink*> sinks;
+    std::vector<RunSink*> sinks = {};
     // Where runs the history cannot take yet are kept across a restart; none: in memory alone.
     WaitingRunsFile* waitingRuns = nullptr;
     IHintView* hints = nullptr;  // where hints for the learner show; none: nowhere
