@@ -206,7 +206,7 @@ namespace {
 // Runs `make` for the profile the program loads at start, with the history; what stops it (no
 // such profile, no history, a history that cannot be read) comes back as the failure.
 template <typename Make>
-PrintedDrill ForStartProfile(const std::string& settingsPath, const RunHistory* history,
+PrintedDrill ForStartProfile(const std::string& settingsPath, const RunQueries* history,
                              Make make) {
     const ProfileStore store(settingsPath);
     const std::string profile = store.DefaultProfile();
@@ -225,12 +225,12 @@ PrintedDrill ForStartProfile(const std::string& settingsPath, const RunHistory* 
 
 }  // namespace
 
-PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
+PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQueries* history,
                                   const Course& defaultCourse) {
     return ForStartProfile(
         settingsPath, history,
         [&](const ProfileStore& store, const std::string& profile,
-            const RunHistory& runs) -> PrintedDrill {
+            const RunQueries& runs) -> PrintedDrill {
             const ProfilePlace place = PlaceOfProfile(store, profile, defaultCourse);
             const DrillPlan plan = PlanDrill(runs, profile, *place.course, place.lesson);
             if (plan.text.empty()) return {false, DrillNotice(plan), {}};
@@ -239,12 +239,12 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHist
         });
 }
 
-PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunHistory* history,
+PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunQueries* history,
                                      const Course& defaultCourse) {
     return ForStartProfile(
         settingsPath, history,
         [&](const ProfileStore& store, const std::string& profile,
-            const RunHistory& runs) -> PrintedDrill {
+            const RunQueries& runs) -> PrintedDrill {
             const ProfilePlace place = PlaceOfProfile(store, profile, defaultCourse);
             const Course& course = *place.course;
             const AdaptiveState state =

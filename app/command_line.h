@@ -5,6 +5,7 @@
 
 class Course;
 class RunHistory;
+class RunQueries;
 
 // What the command line asks for. Qt's own options (-platform, -style and the like) are left
 // to Qt; anything else is an error.
@@ -52,12 +53,12 @@ struct PrintedDrill {
     std::string text;
     std::string notice;  // with a drill: the keys it works on, for stderr
 };
-PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunHistory* history,
+PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQueries* history,
                                   const Course& defaultCourse);
 
 // The adaptive lesson F5 would give the profile that loads at start, in the course it is on
 // (`defaultCourse` when it names none), as UTF-8; the notice names the unlocked letters and the
 // next one. Nothing is stored. `ok` false with a message when there is no such profile, no
 // history or no words.
-PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunHistory* history,
+PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunQueries* history,
                                      const Course& defaultCourse);

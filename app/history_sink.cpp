@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-std::optional<std::string> HistorySink::Record(std::optional<FinishedRun> run,
-                                               RunHistory& history) {
+std::optional<std::string> HistorySink::Record(std::optional<FinishedRun> run, RunSink& history) {
     const std::size_t waited = waiting_.size();
     if (run) waiting_.push_back(std::move(*run));
     std::size_t recorded = 0;

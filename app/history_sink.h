@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "history/run_history.h"
+#include "history/run_sink.h"
 #include "history/waiting_runs.h"
 
 // The local history as the place finished runs go. A run the history cannot take now (a full
@@ -22,7 +22,7 @@ class HistorySink {
     // Records the runs waiting, those an earlier start left, and then `run`, when given, each
     // once. Gives what to tell the learner: that runs are waiting (once, when they begin to),
     // that they are saved (once they are), otherwise nothing.
-    std::optional<std::string> Record(std::optional<FinishedRun> run, RunHistory& history);
+    std::optional<std::string> Record(std::optional<FinishedRun> run, RunSink& history);
 
     std::size_t waiting() const { return waiting_.size(); }
 

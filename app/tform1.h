@@ -38,10 +38,15 @@ struct TForm1Controls {
     ISignInDialog& PasswordDlg;
     ISound& sound;
     IClock& clock;
-    char decimalSeparator;          // of the user's locale, "," or "."
-    std::string settingsPath;       // where the settings file is kept
-    int winMajorVersion = 6;        // the exit animation runs above 4
-    RunHistory* history = nullptr;  // where finished runs are recorded; none: nowhere
+    char decimalSeparator;     // of the user's locale, "," or "."
+    std::string settingsPath;  // where the settings file is kept
+    int winMajorVersion = 6;   // the exit animation runs above 4
+    // The local history: finished runs are recorded there first, and it answers the questions
+    // about them (statistics, drills, adaptive lessons); none: nowhere.
+    RunHistory* history = nullptr;
+    // Every further place a finished run goes (the class outbox), each apart: one failing
+    // stops neither another nor the local history.
+    std::vector<RunSink*> sinks = {};
     // Where runs the history cannot take yet are kept across a restart; none: in memory alone.
     WaitingRunsFile* waitingRuns = nullptr;
     IHintView* hints = nullptr;  // where hints for the learner show; none: nowhere
@@ -173,6 +178,7 @@ class TForm1 {
     void ImportOldResults();
     // The run history
     void Record(RunOutcome outcome);
+    void TellSinksProfile();
     void HistoryFailed(const HistoryError& error);
 
     TForm1Controls c_;

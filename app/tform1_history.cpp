@@ -5,11 +5,22 @@
 
 // Each run's end is also the next try for the runs the history could not take before.
 void TForm1::Record(RunOutcome outcome) {
-    std::optional<FinishedRun> run = recorder_.Take(outcome);
-    if (c_.history == nullptr) return;
-    if (const auto notice = sink_.Record(std::move(run), *c_.history)) {
-        c_.dialogs.ShowMessage(*notice);
+    const std::optional<FinishedRun> run = recorder_.Take(outcome);
+    if (c_.history != nullptr) {
+        if (const auto notice = sink_.Record(run, *c_.history)) c_.dialogs.ShowMessage(*notice);
     }
+    if (!run) return;
+    for (RunSink* sink : c_.sinks) {
+        try {
+            sink->RecordRun(run->record, run->figures);
+        } catch (const std::exception&) {
+            // A further sink keeps its own troubles (the outbox tells them in its status).
+        }
+    }
+}
+
+void TForm1::TellSinksProfile() {
+    for (RunSink* sink : c_.sinks) sink->ProfileSignedIn(currentProfile_);
 }
 
 void TForm1::ImportOldResults() {

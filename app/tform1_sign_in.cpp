@@ -39,6 +39,7 @@ void TForm1::SignIn() {
         }
         c_.PasswordDlg.SetLoadAtStart(false);
         currentProfile_ = key;
+        TellSinksProfile();
         FollowCourseOf(key);
         ImportOldResults();
         return;
@@ -97,6 +98,7 @@ void TForm1::LoadDefaultProfile() {
         return;
     }
     currentProfile_ = defaultProfile_;
+    TellSinksProfile();
     FollowCourseOf(currentProfile_);
     LoadLessonText(StoredLesson(1));
     ImportOldResults();

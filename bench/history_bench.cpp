@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -14,12 +15,17 @@
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
 #include "history/weak_spots.h"
+#include "history/week_summary.h"
 #include "keyboard/layout.h"
 
 namespace {
 
 constexpr std::int64_t kT0 = 1'767'225'600;  // 2026-01-01
-constexpr int kRuns = 10'000;
+// HISTORY_BENCH_RUNS=N for another size (the statistics window is judged at 100,000).
+const int kRuns = [] {
+    const char* runs = std::getenv("HISTORY_BENCH_RUNS");
+    return runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : 10'000;
+}();
 constexpr int kRunsPerDay = 20;
 const std::string kProfile = "Анна.5e884898da";
 const std::string kCourse = "Русский";
@@ -83,16 +89,23 @@ RunRecord RunNumber(int i, std::mt19937& random) {
     return run;
 }
 
-// One history of 10,000 runs for every benchmark of this program, made once.
+// One history of 10,000 runs for every benchmark of this program, made once. Kept in the file
+// HISTORY_BENCH_FILE names, when it is set, and read from there when that file exists: a
+// history of 100,000 runs takes minutes to make.
 struct BigHistory {
     TempDir dir;
+    std::string path = std::getenv("HISTORY_BENCH_FILE") != nullptr
+                           ? std::string(std::getenv("HISTORY_BENCH_FILE"))
+                           : dir / "history.sqlite";
     std::unique_ptr<SqliteRunHistory> history;
     std::vector<std::string> lessons;
     std::mt19937 random{12};
 
     BigHistory() {
         for (unsigned n = 0; n < 54; ++n) lessons.push_back(LessonLike(n));
-        history = std::make_unique<SqliteRunHistory>(dir / "history.sqlite");
+        const bool kept = std::filesystem::exists(path);
+        history = std::make_unique<SqliteRunHistory>(path);
+        if (kept) return;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kRuns; ++i) {
             const RunRecord run = RunNumber(i, random);
@@ -100,7 +113,7 @@ struct BigHistory {
         }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         std::fprintf(stderr, "made a history of %d runs in %.1f s, %.1f MB\n", kRuns, took.count(),
-                     static_cast<double>(std::filesystem::file_size(dir / "history.sqlite")) / 1e6);
+                     static_cast<double>(std::filesystem::file_size(path)) / 1e6);
     }
 };
 
@@ -122,7 +135,7 @@ void RecordOneRun(benchmark::State& state) {
 }
 BENCHMARK(RecordOneRun)->Unit(benchmark::kMillisecond);
 
-constexpr std::int64_t kLatest = kT0 + kRuns / kRunsPerDay * 86'400;
+const std::int64_t kLatest = kT0 + kRuns / kRunsPerDay * 86'400;
 
 // Everything the statistics window shows and the drill maker asks for one profile.
 std::size_t AllQueries(RunHistory& history) {
@@ -149,6 +162,28 @@ void AllStatisticsQueries(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(AllQueries(history));
 }
 BENCHMARK(AllStatisticsQueries)->Unit(benchmark::kMillisecond);
+
+// What the statistics window asks when it opens and each of its pages is shown, as it asks it:
+// the layout to show first, this week against the last, every run for the charts, the keys
+// and pairs of all time, and the course table.
+std::size_t WindowQueries(const RunQueries& history) {
+    std::size_t size = history.LastLayout(kProfile).has_value();
+    const WeekSummary week = SummariseWeeks(history, kProfile, kLatest);
+    size += static_cast<std::size_t>(week.thisWeek.runs);
+    size += history.Runs(kProfile, {}).size();
+    const auto keys = history.KeyStatistics(kProfile, *LayoutById("ru"), std::nullopt);
+    const auto pairs = history.PairStatistics(kProfile, *LayoutById("ru"), std::nullopt);
+    size += FingerTallies(keys, *LayoutById("ru")).size() + pairs.size();
+    size += history.CourseTable(kProfile, kCourse).size();
+    return size;
+}
+
+void StatisticsWindowQueries(benchmark::State& state) {
+    const RunQueries& history = *Big().history;
+    for (auto _ : state) benchmark::DoNotOptimize(WindowQueries(history));
+    state.counters["runs"] = kRuns;
+}
+BENCHMARK(StatisticsWindowQueries)->Unit(benchmark::kMillisecond);
 
 // The single questions, for where the time goes; since = 1 reads every day's sums but the
 // first, the worst case of a period.

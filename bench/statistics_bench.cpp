@@ -139,7 +139,7 @@ struct Timing {
     std::vector<double> tabs;
 };
 
-Timing OpenOnce(const RunHistory& history, const QString& shots, const QString& palette) {
+Timing OpenOnce(const RunQueries& history, const QString& shots, const QString& palette) {
     Timing timing;
     QElapsedTimer clock;
     clock.start();

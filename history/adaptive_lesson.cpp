@@ -136,7 +136,7 @@ std::string AdaptiveCourseId(const Course& course, Layout typedOn) {
     return course.Id() + "-" + DataOf(typedOn).id;
 }
 
-AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
+AdaptiveState PlanAdaptive(const RunQueries& history, const std::string& profileKey,
                            const Course& course, int stored, const AdaptiveTarget& target,
                            std::optional<Layout> typedOn) {
     AdaptiveState state;

@@ -11,7 +11,7 @@
 #include "keyboard/char_map.h"
 
 class Course;
-class RunHistory;
+class RunQueries;
 
 // Adaptive lessons: common words of the letters unlocked so far, more of those still short of
 // the target. The next letter of the course unlocks when the learner types the unlocked ones,
@@ -101,7 +101,7 @@ struct AdaptiveState {
 // The caller stores `unlocked`.
 // `typedOn`: another layout of the course's language (Dvorak for the English course), whose
 // letters are unlocked in its own order, home row first, from its own figures.
-AdaptiveState PlanAdaptive(const RunHistory& history, const std::string& profileKey,
+AdaptiveState PlanAdaptive(const RunQueries& history, const std::string& profileKey,
                            const Course& course, int stored, const AdaptiveTarget& target,
                            std::optional<Layout> typedOn = std::nullopt);
 

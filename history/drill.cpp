@@ -300,7 +300,7 @@ std::string LayoutLetterOrder(Layout layout) {
     return order;
 }
 
-DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
+DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, const Course& course,
                     int lesson, std::optional<Layout> typedOn) {
     // The drill is of the layout taught, from that layout's figures, whatever was typed last;
     // a capital counts for its letter (Shift with it), as the statistics count it.

@@ -10,7 +10,7 @@
 #include "keyboard/char_map.h"
 
 class Course;
-class RunHistory;
+class RunQueries;
 
 // The lower-case letters a learner on `lesson` of the course has met (in lessons 1..lesson).
 std::set<unsigned char> LettersMet(const Course& course, int lesson);
@@ -84,7 +84,7 @@ struct DrillPlan {
 };
 // `typedOn`: a layout of the course's language other than the course's own (Dvorak for the
 // English course), whose figures the drill is made from; nothing for the course's layout.
-DrillPlan PlanDrill(const RunHistory& history, const std::string& profileKey, const Course& course,
+DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, const Course& course,
                     int lesson, std::optional<Layout> typedOn = std::nullopt);
 
 // The layout the learner types a course on: the active one where it is of the course's

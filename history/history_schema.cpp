@@ -181,7 +181,52 @@ DROP TABLE run_pairs;
 ALTER TABLE run_pairs3 RENAME TO run_pairs;
 )sql";
 
-constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3};
+// Version 4: every run has an id that names it on any machine and on the class server (a
+// random UUID, lower-case hex; older runs get theirs here), and the outbox holds the runs the
+// class server has yet to take.
+constexpr const char* kToVersion4 = R"sql(
+ALTER TABLE runs ADD COLUMN uuid TEXT;
+UPDATE runs SET uuid = lower(
+    hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) ||
+    '-' || substr('89ab', 1 + abs(random() % 4), 1) || substr(hex(randomblob(2)), 2) || '-' ||
+    hex(randomblob(6)));
+CREATE UNIQUE INDEX runs_by_uuid ON runs(uuid);
+CREATE TABLE outbox(run_id INTEGER PRIMARY KEY REFERENCES runs(id));
+)sql";
+
+// Version 5: the per-key and per-pair sums of all time, per profile and layout, so the
+// statistics window's first view of a long history reads a few hundred rows, not a row for
+// every pair in every block.
+constexpr const char* kToVersion5 = R"sql(
+CREATE TABLE key_totals(
+    profile_id INTEGER NOT NULL, layout TEXT NOT NULL, ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL, misses INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(profile_id, layout, ch)
+) WITHOUT ROWID;
+CREATE TABLE pair_totals(
+    profile_id INTEGER NOT NULL, layout TEXT NOT NULL, prev INTEGER NOT NULL, ch INTEGER NOT NULL,
+    hits INTEGER NOT NULL, misses INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(profile_id, layout, prev, ch)
+) WITHOUT ROWID;
+INSERT INTO key_totals
+    SELECT profile_id, layout, ch, SUM(hits), SUM(misses), SUM(time_ms), SUM(timed_hits)
+    FROM key_blocks GROUP BY 1, 2, 3;
+INSERT INTO pair_totals
+    SELECT profile_id, layout, prev, ch, SUM(hits), SUM(misses), SUM(time_ms), SUM(timed_hits)
+    FROM pair_blocks GROUP BY 1, 2, 3, 4;
+)sql";
+
+// Version 6: the course table is read from an index that holds all it shows, in its order,
+// rather than sorted from every lesson run.
+constexpr const char* kToVersion6 = R"sql(
+CREATE INDEX runs_by_course
+    ON runs(profile_id, source, course, lesson, finished_at, speed_cpm, error_percent, outcome);
+)sql";
+
+constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3,
+                                  kToVersion4, kToVersion5, kToVersion6};
 static_assert(std::size(kSteps) == kHistorySchemaVersion);
 
 }  // namespace

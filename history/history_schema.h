@@ -5,15 +5,15 @@
 class SqliteDb;
 
 // The run history's schema version, kept in PRAGMA user_version.
-inline constexpr int kHistorySchemaVersion = 3;
+inline constexpr int kHistorySchemaVersion = 6;
 
 // Brings a database from the version it has up to `target`, one step at a time, inside the
 // caller's write transaction. Version 0 is an empty file.
 void MigrateHistorySchema(SqliteDb& db, int target = kHistorySchemaVersion);
 
 // The per-key and per-pair sums are also kept per profile, layout and UTC day, and per block
-// of 32 days, so a question about any period reads at most a few thousand summed rows and
-// the runs of a single day instead of every run's rows.
+// of 32 days, and for all time, so a question about any period reads at most a few thousand
+// summed rows and the runs of a single day instead of every run's rows.
 inline constexpr std::int64_t kSecondsPerDay = 86'400;
 inline constexpr std::int64_t kDaysPerBlock = 32;
 

@@ -34,4 +34,6 @@ struct RunFigures {
     Layout layout{};
     std::vector<CharFigures> chars;
     std::vector<PairStats> pairs;
+
+    bool operator==(const RunFigures&) const = default;
 };

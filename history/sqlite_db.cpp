@@ -68,7 +68,6 @@ void Check(sqlite3* db, int code) {
 }
 
 // Long enough for another copy to finish recording a run, short enough not to hang the window.
-constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 
@@ -136,9 +135,18 @@ std::string SqliteStatement::Bytes(int column) const {
     return data == nullptr ? std::string() : std::string(static_cast<const char*>(data), size);
 }
 
+std::string_view SqliteStatement::View(int column) const {
+    const void* data = sqlite3_column_blob(statement_, column);
+    const int size = sqlite3_column_bytes(statement_, column);
+    return data == nullptr
+               ? std::string_view()
+               : std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
 SqliteDb::SqliteDb(const std::string& path) {
     const int code =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         const std::string detail = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;

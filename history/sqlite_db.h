@@ -52,12 +52,19 @@ class SqliteStatement {
     std::int64_t Int(int column) const;
     double Double(int column) const;
     std::string Bytes(int column) const;  // text or blob
+    // The same without a copy, valid until the statement steps on.
+    std::string_view View(int column) const;
 
   private:
     sqlite3_stmt* statement_;
 };
 
-// A connection to one database file with its prepared statements, each made once.
+// How long a connection waits for another copy's lock before it gives up.
+inline constexpr int kBusyTimeoutMs = 5000;
+
+// A connection to one database file with its prepared statements, each made once. It is used
+// by one thread at a time (the window's, or the outbox sender's own), so SQLite takes no lock
+// of its own around each call.
 class SqliteDb {
   public:
     // Opens (making it when missing) the file, or ":memory:"; throws SqliteError.

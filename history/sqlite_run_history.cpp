@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
 #include "history/history_schema.h"
+#include "history/run_id.h"
 #include "history/utc_time.h"
 #include "profiles/private_files.h"
 #include "text/cp1251.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-void OpenChecked(SqliteDb& db) {
+void OpenChecked(SqliteDb& db, const HistoryOptions& options) {
     // The first read of the file: a file that is not a database, or whose header promises more
     // pages than it has, fails here.
     // Both figures from one snapshot: another copy may be making the schema meanwhile.
@@ -34,11 +36,18 @@ void OpenChecked(SqliteDb& db) {
     if (version == 0 && objects != 0) {
         throw SqliteError(SQLITE_NOTADB, "Файл истории принадлежит другой программе.");
     }
-    // WAL lets two copies record at once; the mode stays with the file, so it is set only once.
     const std::string mode = db.QueryText("PRAGMA journal_mode");
-    if (mode != "wal" && mode != "memory") db.ExecWaitingForWriters("PRAGMA journal_mode = WAL");
-    // With WAL a commit is atomic without a sync; a power cut may lose the latest runs only.
-    db.Exec("PRAGMA synchronous = NORMAL");
+    if (options.networkFileSystem) {
+        // Out of WAL already (LeaveWal); a rollback journal needs a synced commit to be whole.
+        db.Exec("PRAGMA synchronous = FULL");
+    } else {
+        // WAL lets two copies record at once; the mode stays with the file, so it is set once.
+        if (mode != "wal" && mode != "memory") {
+            db.ExecWaitingForWriters("PRAGMA journal_mode = WAL");
+        }
+        // With WAL a commit is atomic without a sync; a power cut may lose the latest runs only.
+        db.Exec("PRAGMA synchronous = NORMAL");
+    }
     if (version < kHistorySchemaVersion) {
         SqliteWriteTransaction transaction(db);
         MigrateHistorySchema(db);  // from the version found under the lock: another copy may
@@ -46,9 +55,40 @@ void OpenChecked(SqliteDb& db) {
     }
 }
 
+// WAL's index lives in shared memory, which machines sharing the file over the network do not
+// share: there the history takes a rollback journal, and POSIX locks keep the copies apart. It
+// leaves WAL before its own connection opens, through one it closes between tries: a copy that
+// held a connection open in WAL mode would keep every other from leaving it, as they would it.
+const std::string& LeaveWal(const std::string& path, const HistoryOptions& options) {
+    if (!options.networkFileSystem || path == ":memory:") return path;
+    std::minstd_rand pause(std::random_device{}());
+    for (int waitedMs = 0;;) {
+        {
+            SqliteDb probe(path);
+            if (probe.QueryText("PRAGMA journal_mode") != "wal") return path;
+            try {
+                if (probe.QueryText("PRAGMA journal_mode = DELETE") == "delete") return path;
+            } catch (const SqliteError& e) {
+                if (e.code() != SQLITE_BUSY || waitedMs >= kBusyTimeoutMs) throw;
+            }
+        }
+        if (waitedMs >= kBusyTimeoutMs) {
+            throw HistoryError("Файл истории «" + FileNameUtf8(path) +
+                               "» держит открытым другая копия программы в режиме, который в "
+                               "сетевой папке не работает: закройте её, и история продолжится.");
+        }
+        const int ms = 5 + static_cast<int>(pause() % 40);  // copies apart, not in step
+        sqlite3_sleep(ms);
+        waitedMs += ms;
+    }
+}
+
 }  // namespace
 
-SqliteRunHistory::SqliteRunHistory(const std::string& path) : db_(path) { OpenChecked(db_); }
+SqliteRunHistory::SqliteRunHistory(const std::string& path, HistoryOptions options)
+    : db_(LeaveWal(path, options)), options_(options) {
+    OpenChecked(db_, options_);
+}
 
 std::int64_t SqliteRunHistory::ProfileIdForWriting(std::string_view profileKey) {
     db_.Prepare("INSERT INTO profiles(key) VALUES(?1) ON CONFLICT(key) DO NOTHING")
@@ -64,11 +104,13 @@ std::optional<std::int64_t> SqliteRunHistory::ProfileId(std::string_view profile
     return find.Int(0);
 }
 
-std::int64_t SqliteRunHistory::InsertRun(std::int64_t profileId, const RunRecord& run) {
+std::int64_t SqliteRunHistory::InsertRun(std::int64_t profileId, const RunRecord& run,
+                                         const std::string& id) {
     SqliteStatement insert = db_.Prepare(
         "INSERT INTO runs(profile_id, finished_at, source, course, lesson, file_name, "
-        "characters, errors, duration_ms, speed_cpm, error_percent, outcome, layout) "
-        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+        "characters, errors, duration_ms, speed_cpm, error_percent, outcome, layout, uuid) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+    insert.BindText(14, id);
     insert.Bind(1, profileId);
     if (run.finishedAt) {
         insert.Bind(2, *run.finishedAt);
@@ -124,6 +166,11 @@ constexpr const char* kAddPairDay =
 constexpr const char* kAddPairBlock =
     "INSERT INTO pair_blocks VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)" TAPPALUNDO_ADD_TALLY;
 
+constexpr const char* kAddKeyTotal =
+    "INSERT INTO key_totals VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)" TAPPALUNDO_ADD_TALLY;
+constexpr const char* kAddPairTotal =
+    "INSERT INTO pair_totals VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)" TAPPALUNDO_ADD_TALLY;
+
 #undef TAPPALUNDO_ADD_TALLY
 
 }  // namespace
@@ -157,6 +204,10 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
             BindTally(sum, 5, c.tally);
             sum.Run();
         }
+        SqliteStatement total = db_.Prepare(kAddKeyTotal);
+        total.Bind(1, profileId).BindText(2, layout).Bind(3, std::int64_t{c.expected});
+        BindTally(total, 4, c.tally);
+        total.Run();
     }
     for (const PairStats& p : figures.pairs) {
         SqliteStatement pair = db_.Prepare(kInsertPair);
@@ -171,6 +222,11 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
             BindTally(sum, 6, p.tally);
             sum.Run();
         }
+        SqliteStatement total = db_.Prepare(kAddPairTotal);
+        total.Bind(1, profileId).BindText(2, layout);
+        total.Bind(3, std::int64_t{p.previous}).Bind(4, std::int64_t{p.ch});
+        BindTally(total, 5, p.tally);
+        total.Run();
     }
 }
 
@@ -178,8 +234,10 @@ void SqliteRunHistory::RecordRun(const RunRecord& run, const std::vector<RunFigu
     if (!run.finishedAt) throw std::invalid_argument("a recorded run has its time");
     SqliteWriteTransaction transaction(db_);
     const std::int64_t profileId = ProfileIdForWriting(run.profileKey);
-    const std::int64_t runId = InsertRun(profileId, run);
+    const std::int64_t runId = InsertRun(profileId, run, NewRunId());
     for (const RunFigures& one : figures) InsertFigures(profileId, runId, run, one);
+    // In the same transaction: a run is in the outbox exactly when it is in the history.
+    if (options_.outbox) db_.Prepare("INSERT INTO outbox(run_id) VALUES(?1)").Bind(1, runId).Run();
     transaction.Commit();
 }
 
@@ -199,7 +257,7 @@ bool SqliteRunHistory::ImportOldResults(std::string_view profileKey, std::string
         run.errorPercent = result.errorPercent;
         run.outcome = RunOutcome::kImported;
         run.layout = layout;
-        InsertRun(profileId, run);
+        InsertRun(profileId, run, NewRunId());
     }
     db_.Prepare("UPDATE profiles SET imported = 1 WHERE id = ?1").Bind(1, profileId).Run();
     transaction.Commit();
@@ -219,14 +277,18 @@ std::string AsideName(const std::string& path, std::int64_t now) {
     return name;
 }
 
-// Renames the damaged file and its write-ahead log (kept beside it under the same name) and
+// Renames the damaged file and its log (kept beside it under the same name) and
 // drops its shared-memory index, which describes only that log.
 std::string MoveAside(const std::string& path, std::int64_t now) {
     const std::string aside = AsideName(path, now);
     std::filesystem::rename(path, aside);
     std::error_code ignored;
-    if (std::filesystem::exists(path + "-wal")) {
-        std::filesystem::rename(path + "-wal", aside + "-wal", ignored);
+    // A rollback journal (a history on a network file system) goes with it too: left behind, it
+    // would be played back into the new file.
+    for (const char* log : {"-wal", "-journal"}) {
+        if (std::filesystem::exists(path + log)) {
+            std::filesystem::rename(path + log, aside + log, ignored);
+        }
     }
     std::filesystem::remove(path + "-shm", ignored);
     return aside;
@@ -273,7 +335,8 @@ void MendCompanionModes(const std::string& path) {
 }
 
 // Moves the damaged file aside and begins a new history in its place.
-OpenedHistory StartAfresh(const std::string& path, std::int64_t now) {
+OpenedHistory StartAfresh(const std::string& path, std::int64_t now,
+                          const HistoryOptions& options) {
     std::string aside;
     try {
         aside = MoveAside(path, now);
@@ -287,7 +350,7 @@ OpenedHistory StartAfresh(const std::string& path, std::int64_t now) {
         "Файл истории повреждён; он сохранён как " + aside + " и начат новый.";
     MakePrivateFile(path);
     try {
-        return {std::make_unique<SqliteRunHistory>(path), message};
+        return {std::make_unique<SqliteRunHistory>(path, options), message};
     } catch (const HistoryError& e) {
         return {nullptr, message + " " + e.what()};
     }
@@ -295,20 +358,21 @@ OpenedHistory StartAfresh(const std::string& path, std::int64_t now) {
 
 }  // namespace
 
-OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now, HistoryOpening how) {
+OpenedHistory OpenRunHistory(const std::string& path, std::int64_t now, HistoryOpening how,
+                             HistoryOptions options) {
     if (path != ":memory:") {
         // The first start: the folder does not exist yet. A new file is the learner's alone, and
         // SQLite gives its log the same mode.
         if (MakePrivateFolders(ParentFolder(path))) MakePrivateFile(path);
         MendCompanionModes(path);
     }
-    if (how == HistoryOpening::kDamaged) return StartAfresh(path, now);
+    if (how == HistoryOpening::kDamaged) return StartAfresh(path, now, options);
     try {
-        return {std::make_unique<SqliteRunHistory>(path), {}};
+        return {std::make_unique<SqliteRunHistory>(path, options), {}};
     } catch (const SqliteError& e) {
         if (!e.damaged()) return {nullptr, e.what()};
     } catch (const HistoryError& e) {
         return {nullptr, e.what()};
     }
-    return StartAfresh(path, now);
+    return StartAfresh(path, now, options);
 }

@@ -2,71 +2,44 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "history/flat_map16.h"
 #include "history/history_schema.h"
+#include "history/sqlite_rows.h"
 #include "history/sqlite_run_history.h"
 #include "text/cp1251.h"
 
 namespace {
 
-RunRecord RunOf(const SqliteStatement& row, std::string_view profileKey) {
-    RunRecord run;
-    if (!row.IsNull(0)) run.finishedAt = row.Int(0);
-    run.profileKey = profileKey;
-    run.source.kind = SourceKindOf(row.Bytes(1)).value_or(SourceKind::kLesson);
-    run.source.course = Cp1251ToUtf8(row.Bytes(2));
-    run.source.lesson = static_cast<int>(row.Int(3));
-    run.source.fileName = row.Bytes(4);
-    run.characters = static_cast<int>(row.Int(5));
-    run.errors = static_cast<int>(row.Int(6));
-    run.durationMs = row.Int(7);
-    run.speedCpm = row.Double(8);
-    run.errorPercent = row.Double(9);
-    run.outcome = OutcomeOf(row.Bytes(10)).value_or(RunOutcome::kStopped);
-    run.layout = LayoutOf(row.Bytes(11)).value_or(Layout{});
-    return run;
-}
-
-KeyTally TallyOf(const SqliteStatement& row, int first) {
-    return {static_cast<std::uint64_t>(row.Int(first)),
-            static_cast<std::uint64_t>(row.Int(first + 1)),
-            static_cast<std::uint64_t>(row.Int(first + 2)),
-            static_cast<std::uint64_t>(row.Int(first + 3))};
-}
-
 // A period from `since` on is read as whole blocks after since's block, whole days after its
 // day up to the end of that block, and the single runs of since's own day (?6 up to ?7).
-// With no `since`, every block and nothing else.
-void BindPeriod(SqliteStatement& query, std::optional<std::int64_t> since) {
-    if (!since) {
-        query.Bind(3, std::numeric_limits<std::int64_t>::min());
-        query.Bind(4, std::int64_t{0}).Bind(5, std::int64_t{0});
-        query.Bind(6, std::int64_t{0}).Bind(7, std::int64_t{0});
-        return;
-    }
-    const std::int64_t day = DayOf(*since);
+void BindPeriod(SqliteStatement& query, std::int64_t since) {
+    const std::int64_t day = DayOf(since);
     const std::int64_t block = BlockOf(day);
     query.Bind(3, block);
     query.Bind(4, day).Bind(5, (block + 1) * kDaysPerBlock);
-    query.Bind(6, *since).Bind(7, (day + 1) * kSecondsPerDay);
+    query.Bind(6, since).Bind(7, (day + 1) * kSecondsPerDay);
 }
 
 // Steps through the rows of per-key or per-pair sums (`sql`, kKeyRows or kPairRows) of one
-// profile in one layout, from `since` on.
+// profile in one layout, from `since` on; of all time, through the totals (`allTime`).
 template <typename OnRow>
-void ForEachTallyRow(SqliteDb& db, const char* sql, std::int64_t profileId, Layout layout,
-                     std::optional<std::int64_t> since, OnRow onRow) {
-    SqliteStatement query = db.Prepare(sql);
+void ForEachTallyRow(SqliteDb& db, const char* sql, const char* allTime, std::int64_t profileId,
+                     Layout layout, std::optional<std::int64_t> since, OnRow onRow) {
+    SqliteStatement query = db.Prepare(since ? sql : allTime);
     query.Bind(1, profileId).BindText(2, WordOf(layout));
-    BindPeriod(query, since);
+    if (since) BindPeriod(query, *since);
     while (query.Step()) onRow(query);
 }
 
 // The rows are summed here rather than by GROUP BY, which would sort them in a temporary
 // table first: half the time for the tens of thousands of pair rows of a long history.
 #define TAPPALUNDO_TALLY_COLUMNS "hits, misses, time_ms, timed_hits"
+
+constexpr const char* kKeyTotals =
+    "SELECT ch, " TAPPALUNDO_TALLY_COLUMNS " FROM key_totals WHERE profile_id = ?1 AND layout = ?2";
+constexpr const char* kPairTotals = "SELECT prev, ch, " TAPPALUNDO_TALLY_COLUMNS
+                                    " FROM pair_totals WHERE profile_id = ?1 AND layout = ?2";
 
 constexpr const char* kKeyRows =
     "SELECT ch, " TAPPALUNDO_TALLY_COLUMNS
@@ -139,7 +112,13 @@ std::vector<RunRecord> SqliteRunHistory::Runs(std::string_view profileKey,
             query.BindText(2, WordOf(SourceKind::kDrill));
             break;
     }
-    while (query.Step()) runs.push_back(RunOf(query, profileKey));
+    // Made room for at once: a long history's vector grows by copies otherwise.
+    SqliteStatement count = db_.Prepare("SELECT count(*) FROM runs WHERE profile_id = ?1");
+    count.Bind(1, *profileId);
+    if (count.Step()) runs.reserve(static_cast<std::size_t>(count.Int(0)));
+    count.Reset();
+    RunReader reader(profileKey);
+    while (query.Step()) runs.push_back(reader.Read(query));
     return runs;
 }
 
@@ -149,9 +128,10 @@ std::vector<KeyStats> SqliteRunHistory::KeyStatistics(std::string_view profileKe
     const std::optional<std::int64_t> profileId = ProfileId(profileKey);
     if (!profileId) return stats;
     std::array<KeyTally, 256> sums{};
-    ForEachTallyRow(db_, kKeyRows, *profileId, layout, since, [&](const SqliteStatement& row) {
-        sums[static_cast<unsigned char>(row.Int(0))] += TallyOf(row, 1);
-    });
+    ForEachTallyRow(db_, kKeyRows, kKeyTotals, *profileId, layout, since,
+                    [&](const SqliteStatement& row) {
+                        sums[static_cast<unsigned char>(row.Int(0))] += TallyOf(row, 1);
+                    });
     for (int c = 0; c < 256; ++c) {
         const KeyTally& tally = sums[static_cast<std::size_t>(c)];
         if (tally.Typings() > 0) stats.push_back({static_cast<unsigned char>(c), tally});
@@ -208,10 +188,11 @@ std::vector<PairStats> SqliteRunHistory::PairStatistics(std::string_view profile
     const std::optional<std::int64_t> profileId = ProfileId(profileKey);
     if (!profileId) return stats;
     FlatMap16<KeyTally> sums(4096);
-    ForEachTallyRow(db_, kPairRows, *profileId, layout, since, [&](const SqliteStatement& row) {
-        sums[static_cast<std::uint16_t>((row.Int(0) & 0xFF) << 8 | (row.Int(1) & 0xFF))] +=
-            TallyOf(row, 2);
-    });
+    ForEachTallyRow(
+        db_, kPairRows, kPairTotals, *profileId, layout, since, [&](const SqliteStatement& row) {
+            sums[static_cast<std::uint16_t>((row.Int(0) & 0xFF) << 8 | (row.Int(1) & 0xFF))] +=
+                TallyOf(row, 2);
+        });
     stats.reserve(sums.size());
     sums.ForEach([&](std::uint16_t key, const KeyTally& tally) {
         stats.push_back(

@@ -343,7 +343,7 @@ void WaitingRunsFile::Recorded(std::size_t count) {
     WriteAll(fd_, RecordedPayload(recorded_));
 }
 
-std::size_t WaitingRunsFile::RecordLeftBehind(RunHistory& history) {
+std::size_t WaitingRunsFile::RecordLeftBehind(RunSink& history) {
     namespace fs = std::filesystem;
     const std::string prefix = fs::path(Prefix(historyPath_)).filename().string();
     std::error_code error;

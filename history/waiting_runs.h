@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "history/run_history.h"
 #include "history/run_record.h"
+#include "history/run_sink.h"
 
 // A finished run as the history keeps it.
 struct FinishedRun {
@@ -36,7 +36,7 @@ class WaitingRunsFile {
     // Records into `history` the runs that copies no longer running left in their files, file
     // by file, removing each file once its runs are in; gives how many were recorded. Throws
     // HistoryError, and what was recorded by then stays recorded (and is not kept again).
-    std::size_t RecordLeftBehind(RunHistory& history);
+    std::size_t RecordLeftBehind(RunSink& history);
 
   private:
     // Makes this copy's file and locks it.

@@ -9,7 +9,7 @@ namespace {
 
 // Every layout's figures, one character's summed (a full stop is one character whichever
 // layout typed it), letters merged across case.
-std::vector<KeyStats> KeysOfEveryLayout(const RunHistory& history, std::string_view profileKey,
+std::vector<KeyStats> KeysOfEveryLayout(const RunQueries& history, std::string_view profileKey,
                                         std::int64_t from, std::int64_t until) {
     std::vector<KeyStats> keys;
     for (int i = 0; i < LayoutCount(); ++i) {
@@ -53,7 +53,7 @@ std::vector<ImprovedKey> ImprovedKeys(const std::vector<KeyStats>& before,
     return improved;
 }
 
-WeekSummary SummariseWeeks(const RunHistory& history, std::string_view profileKey, std::int64_t now,
+WeekSummary SummariseWeeks(const RunQueries& history, std::string_view profileKey, std::int64_t now,
                            std::uint64_t minTypings) {
     WeekSummary summary;
     summary.now = now;

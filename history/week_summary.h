@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "history/run_history.h"
+#include "history/run_queries.h"
 
 // This week against the last: the 7 days up to now and the 7 days before them.
 
@@ -41,5 +41,5 @@ std::vector<ImprovedKey> ImprovedKeys(const std::vector<KeyStats>& before,
 
 // The profile's two weeks up to `now` (UTC seconds); runs shorter than kShortestCountedRun
 // are left out of the totals. Throws what the history throws.
-WeekSummary SummariseWeeks(const RunHistory& history, std::string_view profileKey, std::int64_t now,
+WeekSummary SummariseWeeks(const RunQueries& history, std::string_view profileKey, std::int64_t now,
                            std::uint64_t minTypings = 20);

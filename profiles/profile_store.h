@@ -39,7 +39,6 @@ class ProfileStore {
 
     // What is said of the text after each right key, as written ("" until one is set).
     std::string SpeakNext() const;
-
     // The class server the runs go to, as written ("" for none); never written by the program,
     // so a password never lands in the file through it.
     std::string ClassServer() const;

@@ -9,12 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/run_places.h"
 #include "app/tform1.h"
 #include "class/class_commands.h"
+#include "class/class_upload.h"
 #include "history/lazy_run_history.h"
+#include "history/outbox_thread.h"
 #include "history/sqlite_run_history.h"
 #include "profiles/settings_path.h"
 #include "qt/app_style.h"
@@ -66,9 +70,15 @@ void NoDisplayEndsCleanly(QtMsgType type, const QMessageLogContext& context, con
     }
 }
 
-}  // namespace
+// A history only the window makes: the sender waits until it exists, so that the file is made
+// the learner's own and a damaged one is put aside in one place.
+std::unique_ptr<RunOutbox> OpenOutbox(const std::string& path, HistoryOptions options) {
+    if (!std::filesystem::exists(path)) throw HistoryError("История ещё не начата.");
+    return std::make_unique<SqliteRunHistory>(path, options);
+}
 
-int main(int argc, char* argv[]) {
+// The program, given the way to reach a class server (none: runs wait in the outbox).
+int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     if (!commandLine.error.empty()) {
         std::fprintf(stderr, "%s\n\n%s", commandLine.error.c_str(), Usage(argv[0]).c_str());
@@ -87,12 +97,17 @@ int main(int argc, char* argv[]) {
     const char* home = std::getenv("HOME");
     const SettingsPlace settings = ChooseSettingsPlace(
         ProgramPath(argv[0]), xdg != nullptr ? xdg : "", home != nullptr ? home : "");
+    // Everything that records finished runs and answers questions about them is made here.
     // The history lies in a folder of its own beside the settings; a damaged one is put aside
-    // and a new one begun.
-    const auto openHistory = [&settings](HistoryOpening how = HistoryOpening::kAsFound) {
+    // and a new one begun. Its runs also wait in an outbox when a class server is named.
+    const RunPlaces places = RunPlacesFor(settings.path, HistoryPathFor(settings.path));
+    const std::string& classServer = places.classServer;
+    const HistoryOptions historyOptions = places.history;
+    const auto openHistory = [&settings,
+                              historyOptions](HistoryOpening how = HistoryOpening::kAsFound) {
         return OpenRunHistory(
             MoveFormerHistory(HistoryPathBeside(settings.path), HistoryPathFor(settings.path)),
-            static_cast<std::int64_t>(::time(nullptr)), how);
+            static_cast<std::int64_t>(::time(nullptr)), how, historyOptions);
     };
 
     if (commandLine.exportHistory) {
@@ -177,8 +192,25 @@ int main(int argc, char* argv[]) {
                         QString::fromStdString(message), QMessageBox::Ok, window.get());
         RunModal(box);
     });
+    // The sender reports from its own thread; the window shows it in its own. Made before the
+    // window, whose form tells it the profile signed in; it stops before the window goes.
+    const std::unique_ptr<OutboxThread> outbox = StartClassOutbox(
+        classServer, makeUpload,
+        [path = HistoryPathFor(settings.path), historyOptions] {
+            return OpenOutbox(path, historyOptions);
+        },
+        [&window](const OutboxStatus& status) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&window, status] {
+                    if (window) window->ShowOutbox(status);
+                },
+                Qt::QueuedConnection);
+        });
+    std::vector<RunSink*> sinks;
+    if (outbox) sinks.push_back(outbox.get());
     try {
-        window = std::make_unique<MainWindow>(settings.path, &history);
+        window = std::make_unique<MainWindow>(settings.path, &history, sinks);
     } catch (const std::exception& e) {
         ReportError(nullptr, e.what());
         return 1;
@@ -204,4 +236,12 @@ int main(int argc, char* argv[]) {
     const int code = QApplication::exec();
     window.reset();
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return RunProgram(argc, argv, [](const std::string& conninfo) -> std::unique_ptr<RunUpload> {
+        return std::make_unique<ClassUpload>(conninfo);
+    });
 }

@@ -20,6 +20,7 @@
 
 #include "app/tform1.h"
 #include "class/server_class_reader.h"
+#include "history/outbox_sender.h"
 #include "history/waiting_runs.h"
 #include "keyboard/typing_hint.h"
 #include "keyboard/virtual_keys.h"
@@ -103,8 +104,9 @@ void DescribeSettingBar(QScrollBar* bar, QLabel* value, const QString& unit) {
 
 }  // namespace
 
-MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history)
-    : settingsPath_(settingsPath), history_(history) {
+MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history,
+                       std::vector<RunSink*> sinks)
+    : settingsPath_(settingsPath), history_(history), sinks_(std::move(sinks)) {
     InstallAccessibility();
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -160,6 +162,13 @@ void MainWindow::BuildForm() {
     // setting panels, over the lower edge of the aqua frame: no text to type lies there. A hint
     // shows over the adaptive strip for its few seconds.
     auto* strip = new AdaptiveStrip(client_, kHintStrip);
+    outbox_ = new QLabel(client_);
+    outbox_->setObjectName("Outbox");
+    outbox_->setGeometry(kHintStrip);
+    outbox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    outbox_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outbox_->setForegroundRole(QPalette::PlaceholderText);
+    outbox_->hide();
     hints_ = new HintOverlay(client_, kHintStrip);
     announcer_ = new Announcer(client_);
     hints_->SetOnShown([this](TypingHint hint) { Say(QString::fromStdString(HintCause(hint))); });
@@ -190,6 +199,7 @@ void MainWindow::BuildForm() {
                                                     .settingsPath = settingsPath_,
                                                     .winMajorVersion = 6,
                                                     .history = history_,
+                                                    .sinks = sinks_,
                                                     .waitingRuns = waitingRuns_.get(),
                                                     .hints = hints_,
                                                     .statistics = this,
@@ -416,6 +426,18 @@ int MainWindow::FittingZoom(int wanted) {
         Say(held);
     }
     return taken;
+}
+
+void MainWindow::ShowOutbox(const OutboxStatus& status) {
+    const std::string text = OutboxWaitingText(status.waiting);
+    outbox_->setText(QString::fromStdString(text));
+    outbox_->setAccessibleName(outbox_->text());
+    outbox_->setVisible(!text.empty());
+    if (!status.refusal.empty()) {
+        const QString refusal = QString::fromStdString(status.refusal);
+        hints_->ShowMessage(refusal);
+        Say(refusal);
+    }
 }
 
 void MainWindow::PlaceIndicator() {

@@ -38,6 +38,9 @@ enum class KeyCommand;
 class WindowPlacement;
 class TForm1;
 class RunHistory;
+class RunSink;
+struct OutboxStatus;
+class QLabel;
 
 // The main window: the controls at their pixel places, the menu, and the wiring of every key
 // event of the window into the logic.
@@ -45,11 +48,17 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     Q_OBJECT
   public:
     // Builds the window and the logic; throws what the logic's construction throws.
-    // The history, when given, records every run that ends; the window does not own it.
-    explicit MainWindow(const std::string& settingsPath, RunHistory* history = nullptr);
+    // The history, when given, records every run that ends, and so does each of `sinks` (the
+    // class outbox); the window owns none of them.
+    explicit MainWindow(const std::string& settingsPath, RunHistory* history = nullptr,
+                        std::vector<RunSink*> sinks = {});
     ~MainWindow() override;
 
     TForm1& form() { return *form_; }
+
+    // How many runs wait for the class server, shown small at the end of the hint strip while
+    // any do; a refusal is shown once as a hint is. From the window's thread.
+    void ShowOutbox(const OutboxStatus& status);
     QtTextArea& memo() { return *memo1_; }
     QtKeyPanels& keys() { return *keys_; }
     QtSignInDialog& signIn() { return *signIn_; }
@@ -168,6 +177,8 @@ class MainWindow : public QMainWindow, public IMainWindow, public IStatisticsVie
     std::unique_ptr<TForm1> form_;
 
     RunHistory* history_ = nullptr;
+    std::vector<RunSink*> sinks_;
+    QLabel* outbox_ = nullptr;  // the runs waiting for the class server
     // The statistics window, kept while it shows the same profile against the same limits.
     std::unique_ptr<QWidget> statistics_;
     std::string statisticsFor_;

@@ -10,7 +10,7 @@
 #include "profiles/profile_store.h"
 
 class Course;
-class RunHistory;
+class RunQueries;
 
 // The letters the profile's adaptive lessons have unlocked in the course and when, read each
 // time the course page is filled.
@@ -24,7 +24,7 @@ using AdaptiveLettersSource = std::function<AdaptiveLetters()>;
 // charts library it needs would otherwise cost every start a good part of its time and memory.
 
 struct StatisticsArgs {
-    const RunHistory* history;
+    const RunQueries* history;
     std::string profileKey;  // UTF-8
     const Course* course;
     int minSpeed;

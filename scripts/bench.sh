@@ -31,7 +31,7 @@ pace_ms=3
 
 build="build-bench"
 targets=(tappalundo tappalundo-statistics lesson_text bare_window startup_bench key_typist bench_text
-  statistics_bench class_bench)
+  statistics_bench class_bench history_bench)
 [ "${OFFSCREEN:-0}" = 1 ] && targets+=(keystroke_bench)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAPPALUNDO_BENCH=ON -DTAPPALUNDO_TESTS=ON \
   >/dev/null
@@ -317,6 +317,18 @@ class_figures=$(tests/class/with_cluster.sh sh -c '"$1" "$TAPPALUNDO_TEST_PGHOST
 class_load=$(sed -n '/^name=load /p' <<<"$class_figures")
 class_report=$(sed -n '/^name=report /p' <<<"$class_figures")
 
+# --- The statistics window's questions to the history, at 10,000 and 100,000 runs -------------
+
+declare -A window_queries=()
+for size in 10000 100000; do
+  note "statistics queries: a history of $size runs (made first: minutes at 100,000)"
+  window_queries[$size]=$(HISTORY_BENCH_RUNS=$size HISTORY_BENCH_FILE="$work/history-$size.sqlite" \
+    "$build/bench/history_bench" --benchmark_filter='^StatisticsWindowQueries$' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>>"$work/stderr.log" |
+    awk '$1 == "StatisticsWindowQueries_median" { print $2 }' || true)
+  rm -f "$work/history-$size.sqlite"*
+done
+
 # --- The table --------------------------------------------------------------------------------
 
 lesson_cpu=$lesson_cpu_median
@@ -441,6 +453,18 @@ else
 fi
 row "statistics window offscreen, construction to first paint" "10,000 runs" \
   "${offscreen_open:-no figure}" "—" "—"
+for size in 10000 100000; do
+  figure=${window_queries[$size]:-}
+  label=$( [ "$size" = 10000 ] && echo "10,000 runs" || echo "100,000 runs")
+  if [ -z "$figure" ]; then
+    row "statistics window's questions to the history ⁵" "$label" "no figure" "—" "—"
+  elif [ "$size" = 100000 ]; then
+    row "statistics window's questions to the history ⁵ (median of 5)" "$label" "$figure ms" \
+      "≤ 150 ms" "$(met "$figure <= 150")"
+  else
+    row "statistics window's questions to the history ⁵ (median of 5)" "$label" "$figure ms" "—" "—"
+  fi
+done
 
 if [ -n "$class_load" ]; then
   row "class server: 30 learners' processes send 200 runs each at once, one transaction each" \
@@ -479,6 +503,9 @@ echo "for 300 ms; the median over batches of 20 keys (time the host takes from t
 echo "is charged to whatever runs, and lands in one batch), then the mean over all keys. Lesson 1 and"
 echo "the bare window: the median of their rounds."
 echo "Key to screen: from the XTEST key press to the first X Damage event on the program's window."
+echo "⁵ What the statistics window asks of the history as it opens and shows each page (the layout"
+echo "to show, this week against the last, every run for the charts, the keys and pairs of all time,"
+echo "the course table), one profile's runs over a year and a half of daily practice, Release build."
 
 if [ "${OFFSCREEN:-0}" = 1 ]; then
   echo

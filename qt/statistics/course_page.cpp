@@ -40,7 +40,7 @@ QString CpmText(double cpm) { return Decimal(cpm, 0); }
 
 }  // namespace
 
-CoursePage::CoursePage(const RunHistory& history, std::string profileKey, const Course& course,
+CoursePage::CoursePage(const RunQueries& history, std::string profileKey, const Course& course,
                        QWidget* parent, AdaptiveLettersSource adaptive)
     : LazyPage(parent),
       history_(history),

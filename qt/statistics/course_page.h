@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "history/run_history.h"
+#include "history/run_queries.h"
 #include "lessons/course.h"
 #include "qt/statistics/lazy_page.h"
 #include "qt/statistics_module.h"
@@ -27,7 +27,7 @@ class CoursePage : public LazyPage {
         kColumnCount
     };
 
-    CoursePage(const RunHistory& history, std::string profileKey, const Course& course,
+    CoursePage(const RunQueries& history, std::string profileKey, const Course& course,
                QWidget* parent, AdaptiveLettersSource adaptive = {});
 
     QTableWidget* table() const { return table_; }
@@ -41,7 +41,7 @@ class CoursePage : public LazyPage {
   private:
     void RefreshAdaptive();
 
-    const RunHistory& history_;
+    const RunQueries& history_;
     const std::string profileKey_;
     const Course& course_;
     QTableWidget* table_ = nullptr;

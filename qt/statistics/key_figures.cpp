@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <utility>
 
-KeyFigures::KeyFigures(const RunHistory& history, std::string profileKey, Layout layout,
+KeyFigures::KeyFigures(const RunQueries& history, std::string profileKey, Layout layout,
                        QObject* parent)
     : QObject(parent), history_(history), profileKey_(std::move(profileKey)), layout_(layout) {}
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "history/run_history.h"
+#include "history/run_queries.h"
 
 // The per-key and per-pair figures of one profile for the chosen layout and period, read from
 // the history when first asked for after a choice, and shared by the pages that show them.
@@ -15,7 +15,7 @@ class KeyFigures : public QObject {
   public:
     enum class Period { kAllTime, kLast30Days, kLast7Days };
 
-    KeyFigures(const RunHistory& history, std::string profileKey, Layout layout, QObject* parent);
+    KeyFigures(const RunQueries& history, std::string profileKey, Layout layout, QObject* parent);
 
     Layout layout() const { return layout_; }
     Period period() const { return period_; }
@@ -34,7 +34,7 @@ class KeyFigures : public QObject {
   private:
     std::optional<std::int64_t> Since() const;
 
-    const RunHistory& history_;
+    const RunQueries& history_;
     const std::string profileKey_;
     Layout layout_;
     Period period_ = Period::kAllTime;

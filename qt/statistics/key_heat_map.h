@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "history/run_history.h"
+#include "history/run_queries.h"
 #include "keyboard/key_panels.h"
 
 // The pictured keyboard, scaled to the widget, every cap filled from green to red by its miss

@@ -61,7 +61,7 @@ constexpr int kTimeIntervals = 8;
 
 }  // namespace
 
-ProgressPage::ProgressPage(const RunHistory& history, std::string profileKey, const Course& course,
+ProgressPage::ProgressPage(const RunQueries& history, std::string profileKey, const Course& course,
                            int minSpeed, int maxErrorPercent, QWidget* parent)
     : LazyPage(parent),
       history_(history),

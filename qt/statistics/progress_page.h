@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "history/run_history.h"
+#include "history/run_queries.h"
 #include "lessons/course.h"
 #include "qt/statistics/lazy_page.h"
 
@@ -28,7 +28,7 @@ class WeekSummaryView;
 // charts: a note under them counts them.
 class ProgressPage : public LazyPage {
   public:
-    ProgressPage(const RunHistory& history, std::string profileKey, const Course& course,
+    ProgressPage(const RunQueries& history, std::string profileKey, const Course& course,
                  int minSpeed, int maxErrorPercent, QWidget* parent);
 
     // The choice of runs, in the order of RunFilter::Kind; the lesson box serves kOneLesson.
@@ -70,7 +70,7 @@ class ProgressPage : public LazyPage {
     RunFilter Filter() const;
     void ShowWeek();
 
-    const RunHistory& history_;
+    const RunQueries& history_;
     const std::string profileKey_;
     const int minSpeed_;
     const int maxErrorPercent_;

@@ -44,7 +44,7 @@
 namespace {
 
 // The layout the profile last typed in; the course's own before the first run.
-Layout FirstLayout(const RunHistory& history, const std::string& profileKey, const Course& course) {
+Layout FirstLayout(const RunQueries& history, const std::string& profileKey, const Course& course) {
     try {
         return history.LastLayout(profileKey).value_or(course.TypedOn());
     } catch (const std::exception&) {
@@ -80,7 +80,7 @@ QSize Room(const QWidget* window) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const RunHistory& history, std::string profileKey,
+StatisticsWindow::StatisticsWindow(const RunQueries& history, std::string profileKey,
                                    const Course& course, int minSpeed, int maxErrorPercent,
                                    QWidget* parent, AdaptiveLettersSource adaptive)
     : QWidget(parent, Qt::Window), history_(history), profileKey_(std::move(profileKey)) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "history/run_history.h"
+#include "history/run_queries.h"
 #include "lessons/course.h"
 #include "qt/statistics_module.h"
 
@@ -41,7 +41,7 @@ class StatisticsWindow : public QWidget {
   public:
     // `profileKey` is UTF-8; `minSpeed` in characters a minute.
     // `adaptive`, when given, tells the course page the letters of the adaptive lessons.
-    StatisticsWindow(const RunHistory& history, std::string profileKey, const Course& course,
+    StatisticsWindow(const RunQueries& history, std::string profileKey, const Course& course,
                      int minSpeed, int maxErrorPercent, QWidget* parent,
                      AdaptiveLettersSource adaptive = {});
     ~StatisticsWindow() override;
@@ -92,7 +92,7 @@ class StatisticsWindow : public QWidget {
     QSize WithinScreen(QSize size);
     void ArrangeButtons(int width);
 
-    const RunHistory& history_;
+    const RunQueries& history_;
     const std::string profileKey_;
     std::function<void()> onTrain_;
     bool shown_ = false;

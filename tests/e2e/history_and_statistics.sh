@@ -218,10 +218,41 @@ the_command_line_needs_no_display() {
   done
 }
 
+# With a class server named, each run also waits in the history's outbox, with an id of its own,
+# and no box is shown for it (no server answers here); on a network home (forced) the history
+# is kept without WAL. Without a class server the outbox takes nothing.
+runs_wait_for_the_class_server_in_the_outbox() {
+  no_history
+  us_ru_keyboard
+  local history="$work/.tappalundo-history/tappalundo.sqlite" server round
+  for round in 1 2; do
+    server=$([ "$round" = 1 ] && echo $'\nClassServer=service=tappalundo_nosuch' || true)
+    printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=%s%s\n[%s]\nLesson=1\nSpeedSetings=1\nErrorSetings=30\n' \
+      "$KEY" "$server" "$KEY" > "$ini"
+    TAPPALUNDO_NETWORK_FS=1 start_app
+    local win
+    win=$(wait_window "Vera------->урок:1") || fail "no window"
+    type_lesson_one "$win" 0
+    kill -TERM "$pid"
+    wait_exit "$pid" || fail "no exit"
+  done
+  sql() {
+    python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute(sys.argv[2]).fetchone()[0])' \
+      "$history" "$1"
+  }
+  [ "$(sql "SELECT count(*) FROM runs")" = 2 ] || fail "runs: $(sql "SELECT count(*) FROM runs")"
+  [ "$(sql "SELECT count(*) FROM outbox")" = 1 ] || fail "outbox: $(sql "SELECT count(*) FROM outbox")"
+  [ "$(sql "SELECT count(DISTINCT uuid) FROM runs WHERE uuid GLOB '????????-????-4???-????-????????????'")" = 2 ] ||
+    fail "ids: $(sql "SELECT group_concat(uuid) FROM runs")"
+  [ "$(sql "PRAGMA journal_mode")" = delete ] || fail "in WAL on a network home"
+  [ ! -e "$history-wal" ] || fail "a WAL file on a network home"
+}
+
 run the_command_line_needs_no_display
 run lesson_runs_are_exported_with_their_figures
 run no_run_is_lost_while_the_open_dialog_lists_the_history
 run a_drill_works_on_the_weak_keys
 run the_statistics_window_opens_by_its_button_and_by_f2
+run runs_wait_for_the_class_server_in_the_outbox
 
 finish_e2e

@@ -11,6 +11,7 @@
 
 #include "app/platform.h"
 #include "fakes/layouts.h"
+#include "history/run_sink.h"
 #include "keyboard/typing_hint.h"
 
 // Recording fakes of the main window's controls. Deterministic: the clock moves only when a
@@ -328,4 +329,22 @@ class FakeSignInDialog : public ISignInDialog {
     bool loadAtStart = false;
     int shown = 0;
     std::vector<std::string> seen;  // "name|password" as each showing found the fields
+};
+
+// A further place finished runs go: keeps what it is given, or fails every time it is given one.
+class FakeRunSink : public RunSink {
+  public:
+    void RecordRun(const RunRecord& run, const std::vector<RunFigures>& figures) override {
+        if (failing) throw HistoryError("Сервер класса недоступен.");
+        runs.push_back(run);
+        figureSets.push_back(figures.size());
+    }
+    void ProfileSignedIn(std::string_view profileKey) override {
+        profiles.emplace_back(profileKey);
+    }
+
+    bool failing = false;
+    std::vector<RunRecord> runs;
+    std::vector<std::size_t> figureSets;  // how many layouts each run's figures came in
+    std::vector<std::string> profiles;    // every profile signed in, in order
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/tform1.h"
 #include "fakes/courses.h"
@@ -31,6 +32,7 @@ struct FormFixture {
     char decimalSeparator = ',';
     int winMajorVersion = 6;
     RunHistory* history = nullptr;
+    std::vector<RunSink*> sinks;
     WaitingRunsFile* waitingRuns = nullptr;
     FakeHints hints;
     FakeStatistics statistics;
@@ -65,6 +67,7 @@ struct FormFixture {
                 .settingsPath = path,
                 .winMajorVersion = winMajorVersion,
                 .history = history,
+                .sinks = sinks,
                 .waitingRuns = waitingRuns,
                 .hints = &hints,
                 .statistics = &statistics,

@@ -26,12 +26,12 @@ namespace {
 
 constexpr std::int64_t kT0 = 1'796'000'000;
 
-// A 3 MB file system of its own on `folder` (root only), taken away at the end.
+// A 4 MB file system of its own on `folder` (root only), taken away at the end.
 class SmallDisk {
   public:
     explicit SmallDisk(const std::string& folder) : folder_(folder) {
         std::filesystem::create_directory(folder);
-        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=3m,mode=0700") == 0;
+        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4m,mode=0700") == 0;
         if (!mounted_) error_ = std::strerror(errno);
     }
     ~SmallDisk() {

@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
 #include "fakes/layouts.h"
 #include "fakes/temp_dir.h"
 #include "history/history_builders.h"
+#include "history/network_file_system.h"
 #include "history/sqlite_db.h"
 #include "history/sqlite_run_history.h"
 
@@ -36,13 +39,14 @@ const RunFigures& Figures() {
 // The child waits for a byte on `start` first, so copies begin together. A millisecond between
 // runs stands for the typing: SQLite's busy wait is not fair, and a copy recording with no
 // pause at all could keep the other waiting past the busy timeout.
-pid_t StartRecorder(const std::string& path, const std::string& profile, int count, int start) {
+pid_t StartRecorder(const std::string& path, const std::string& profile, int count, int start,
+                    HistoryOptions options = {}) {
     const pid_t child = ::fork();
     if (child != 0) return child;
     char go = 0;
     if (::read(start, &go, 1) != 1) ::_exit(2);
     try {
-        SqliteRunHistory history(path);
+        SqliteRunHistory history(path, options);
         for (int i = 0; i < count; ++i) {
             history.Record(LessonRun(profile, 1 + i % 54, kT0 + i, 100, 1, RunOutcome::kPassed),
                            Figures());
@@ -114,6 +118,38 @@ TEST(HistoryFaults, TwoCopiesRecordingAtOnceIntoANewFileLoseNoRun) {
 
 // A copy opening a new file while another holds its write lock waits for it, rather than give
 // up at once: SQLite does not wait by itself when the file is switched to WAL.
+// A shared home on NFS: the same learner on two machines at once. With the network file
+// system found (forced here), both copies record through a rollback journal and POSIX locks,
+// and every run arrives whole, in the history and in its outbox.
+TEST(HistoryFaults, TwoCopiesOnANetworkFileSystemRecordingAtOnceLoseNoRun) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    ::setenv("TAPPALUNDO_NETWORK_FS", "1", 1);
+    const HistoryOptions options{.outbox = true, .networkFileSystem = OnNetworkFileSystem(path)};
+    ::unsetenv("TAPPALUNDO_NETWORK_FS");
+    ASSERT_TRUE(options.networkFileSystem);
+    // A history begun in WAL mode before the home moved to the network.
+    { SqliteRunHistory before(path); }
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    const pid_t first = StartRecorder(path, "Анна.", kRunsEach, start[0], options);
+    const pid_t second = StartRecorder(path, "Анна.", kRunsEach, start[0], options);
+    ASSERT_EQ(::write(start[1], "gg", 2), 2);
+    EXPECT_EQ(ExitCode(first), 0);
+    EXPECT_EQ(ExitCode(second), 0);
+    ::close(start[0]);
+    ::close(start[1]);
+
+    SqliteRunHistory history(path, options);
+    ExpectWholeRuns(history, "Анна.", 2 * kRunsEach);
+    EXPECT_EQ(PartialRuns(path), 0);
+    EXPECT_EQ(history.WaitingCount(), 2u * kRunsEach);
+    SqliteDb db(path);
+    EXPECT_EQ(db.QueryText("PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(db.QueryInt("SELECT count(DISTINCT uuid) FROM runs"), 2 * kRunsEach);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+}
+
 TEST(HistoryFaults, ACopyOpeningANewFileWhileAnotherWritesWaitsForIt) {
     TempDir dir;
     const std::string path = dir / "history.sqlite";

@@ -414,3 +414,34 @@ TEST(HistoryFile, AFileFoundDamagedInUseIsMovedAsideAndANewHistoryStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of version 4 had no sums of all time: they are made from its blocks, and agree with
+// the figures read through the blocks, days and runs.
+TEST(HistoryFile, AVersionFourFileGetsItsSumsOfAllTime) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    {
+        SqliteRunHistory history(path);
+        for (int i = 0; i < 40; ++i) {
+            RunRecord run =
+                LessonRun(kAnna, 1 + i % 3, kT0 + i * 86'400 * 3, 100, 1, RunOutcome::kPassed);
+            run.layout = i % 4 == 0 ? UsLayout() : RuLayout();
+            history.Record(run, Typing(i % 2 == 0 ? "abcab" : "bcd", 100 + i, {1}));
+        }
+    }
+    SqliteDb(path).Exec(
+        "DROP TABLE key_totals; DROP TABLE pair_totals; DROP INDEX runs_by_course; "
+        "PRAGMA user_version = 4;");
+    SqliteRunHistory history(path);
+    for (const Layout layout : {RuLayout(), UsLayout()}) {
+        const auto keys = history.KeyStatistics(kAnna, layout, std::nullopt);
+        ASSERT_FALSE(keys.empty());
+        EXPECT_EQ(keys, history.KeyStatistics(kAnna, layout, kT0 - 86'400));
+        EXPECT_EQ(history.PairStatistics(kAnna, layout, std::nullopt),
+                  history.PairStatistics(kAnna, layout, kT0 - 86'400));
+    }
+}
+
+}  // namespace

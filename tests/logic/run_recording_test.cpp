@@ -336,6 +336,35 @@ TEST(RunRecording, AQuestionTheHistoryCannotAnswerStopsNoRecording) {
     EXPECT_TRUE(f.dialogs.messages.empty() || f.dialogs.messages[0] != "История не читается.");
 }
 
+// A finished run goes to the local history and to every further sink; one that fails stops
+// neither the others nor the history, nor the questions asked of it.
+TEST(RunRecording, EverySinkGetsEachRunAndOneFailingStopsNoOther) {
+    FakeRunSink broken;
+    broken.failing = true;
+    FakeRunSink outbox;
+    SqliteRunHistory store(":memory:");
+    FormFixture f;
+    f.history = &store;
+    f.sinks = {&broken, &outbox};
+    WriteFile(f.settingsPath(),
+              "[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nLesson=1\nSpeedSetings=1\n");
+    f.Start();
+    EXPECT_EQ(outbox.profiles, std::vector<std::string>{"Ivan."}) << "told the profile at start";
+    f.TypeText(std::string(f.memo.text));
+    f.Type(static_cast<unsigned char>(f.memo.text[0]));
+    f.form->StopClick();
+    const std::vector<RunRecord> local = store.Runs("Ivan.", {});
+    ASSERT_EQ(local.size(), 2u);
+    EXPECT_EQ(outbox.runs, local) << "the same runs, in the same order";
+    EXPECT_EQ(outbox.figureSets, (std::vector<std::size_t>{1, 1}));
+    EXPECT_TRUE(f.dialogs.messages.empty() ||
+                f.dialogs.messages.back().find("Сервер") == std::string::npos)
+        << "a further sink's trouble is not a box";
+    f.form->StatisticsClick();
+    EXPECT_EQ(f.statistics.shown.size(), 1u) << "the statistics still shown";
+    EXPECT_EQ(store.KeyStatistics("Ivan.", RuLayout(), std::nullopt).empty(), false);
+}
+
 TEST(RunRecording, StatisticsAreTheSignedInProfilesOnly) {
     Recording f(3);
     f.form->StatisticsClick();

@@ -12,6 +12,7 @@
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
 #include "lessons/course.h"
+#include "history/outbox_sender.h"
 #include "qt/about_box.h"
 #include "qt/adaptive_strip.h"
 #include "qt/main_window.h"
@@ -256,3 +257,35 @@ TEST_F(Window, TheAdaptiveStripShowsTheLettersInTheGapUnderTheText) {
 }
 
 }  // namespace
+
+// Runs waiting for the class server are counted small at the end of the hint strip while any
+// wait, with no box; the server's refusal is shown once, as a hint is.
+TEST(WindowOutbox, RunsWaitingForTheClassAreCountedUnobtrusively) {
+    TempDir dir;
+    MainWindow window(dir / "tappalundo.ini");
+    window.show();
+    auto* label = window.findChild<QLabel*>("Outbox");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisible()) << "nothing while no class server has spoken";
+    window.ShowOutbox({3, {}});
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QString::fromUtf8("Ждут отправки в класс: 3"));
+    EXPECT_EQ(QRect(label->mapTo(window.client(), QPoint(0, 0)), label->size()),
+              QRect(8, 153, 713, 15))
+        << "in the hint strip, over no control";
+    EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+    window.ShowOutbox({2, "Сервер класса не принял занятия."});
+    EXPECT_EQ(label->text(), QString::fromUtf8("Ждут отправки в класс: 2"));
+    bool hinted = false;
+    for (QLabel* l : window.findChildren<QLabel*>()) {
+        hinted |=
+            l->isVisible() && l->text() == QString::fromUtf8("Сервер класса не принял занятия.");
+    }
+    EXPECT_TRUE(hinted);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(w->isVisible() && w->inherits("QMessageBox")) << "no box";
+    }
+    window.ShowOutbox({0, {}});
+    EXPECT_FALSE(label->isVisible());
+}
