@@ -195,9 +195,12 @@ TEST(OutboxSender, NoServerNamedStartsNothingAndCallsNoFactory) {
 }
 
 // The thread around the steps: a run recorded reaches the server without the recording thread
-// waiting for it.
+// waiting for it. The run is recorded before the thread starts: a step made before it would
+// report the empty outbox, and the same count after the send is not reported again, so the
+// test would wait for ever on a machine that starts the thread quickly.
 TEST(OutboxThread, ARecordedRunIsSentFromItsOwnThread) {
     Sending f;
+    f.Type(1);
     std::promise<std::size_t> sent;
     bool done = false;
     auto thread = StartClassOutbox(
@@ -210,7 +213,6 @@ TEST(OutboxThread, ARecordedRunIsSentFromItsOwnThread) {
             }
         });
     ASSERT_NE(thread, nullptr);
-    f.Type(1);
     thread->RecordRun({}, {});
     EXPECT_EQ(sent.get_future().get(), 1u);
     thread.reset();
