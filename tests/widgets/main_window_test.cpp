@@ -11,8 +11,8 @@
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
-#include "lessons/course.h"
 #include "history/outbox_sender.h"
+#include "lessons/course.h"
 #include "qt/about_box.h"
 #include "qt/adaptive_strip.h"
 #include "qt/main_window.h"
