@@ -23,7 +23,11 @@ void OutboxSender::SetProfile(const std::string& profileKey) {
 }
 
 std::optional<std::int64_t> OutboxSender::Step(std::int64_t nowMs) {
-    if (nowMs < notBefore_) return notBefore_;
+    if (nowMs < notBefore_) {
+        // Woken early by a run recorded: the learner sees it counted now, not at the next try.
+        if (reported_) ReportCount();
+        return notBefore_;
+    }
     const UploadResult unreachable{UploadResult::Kind::kTryLater, {}};
     try {
         if (!outbox_) outbox_ = openOutbox_();
@@ -105,6 +109,15 @@ std::optional<std::int64_t> OutboxSender::TryLater(std::int64_t nowMs, const Upl
     }
     reported_->refusal.clear();
     return notBefore_;
+}
+
+void OutboxSender::ReportCount() {
+    try {
+        if (!outbox_) outbox_ = openOutbox_();
+        if (outbox_) ReportWaiting();
+    } catch (const std::exception&) {
+        outbox_.reset();
+    }
 }
 
 void OutboxSender::ReportWaiting() {

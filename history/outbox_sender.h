@@ -55,6 +55,8 @@ class OutboxSender {
     // Takes the server's runs once per profile; false when that has to wait.
     bool Fetched(std::int64_t nowMs, std::optional<std::int64_t>& next);
     void ReportWaiting();
+    // ReportWaiting, for a step taken before it is due; a history that fails is left for then.
+    void ReportCount();
 
     std::string conninfo_;
     RunUploadFactory makeUpload_;

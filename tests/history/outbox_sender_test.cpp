@@ -93,6 +93,23 @@ TEST(OutboxSender, AServerThatStaysDownIsTriedLaterAndLaterUpToFiveMinutes) {
     EXPECT_EQ(f.sender->Step(now + 1), now + 1 + 2'000) << "a success starts the waits afresh";
 }
 
+// A run recorded while the sender waits to try again is counted at once (the thread is woken
+// by it), not at the next try, minutes later; nothing is sent before it is due.
+TEST(OutboxSender, ARunRecordedWhileTheServerIsDownIsCountedAtOnce) {
+    Sending f;
+    f.Type(1);
+    f.server.answers.assign(3, kDown);
+    EXPECT_EQ(f.sender->Step(0), OutboxSender::kFirstDelayMs);
+    EXPECT_EQ(f.statuses.back(), (OutboxStatus{1, {}}));
+    f.Type(2, kT0 + 10);
+    EXPECT_EQ(f.sender->Step(500), OutboxSender::kFirstDelayMs) << "still not due";
+    EXPECT_EQ(f.server.sends, 1);
+    EXPECT_EQ(f.statuses.back(), (OutboxStatus{3, {}}));
+    const std::size_t told = f.statuses.size();
+    f.sender->Step(600);
+    EXPECT_EQ(f.statuses.size(), told) << "an unchanged count is not told again";
+}
+
 TEST(OutboxSender, ARefusalKeepsTheRunsAndIsToldOnce) {
     Sending f;
     f.Type(2);
