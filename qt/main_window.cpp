@@ -167,7 +167,10 @@ void MainWindow::BuildForm() {
     outbox_->setGeometry(kHintStrip);
     outbox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     outbox_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    outbox_->setForegroundRole(QPalette::PlaceholderText);
+    // Quiet but readable on the aqua frame in any palette: a dark grey, not the palette's own.
+    QPalette quiet = outbox_->palette();
+    quiet.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    outbox_->setPalette(quiet);
     outbox_->hide();
     hints_ = new HintOverlay(client_, kHintStrip);
     announcer_ = new Announcer(client_);
