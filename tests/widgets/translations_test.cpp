@@ -10,7 +10,7 @@
 namespace {
 
 TEST(Translations, StandardButtonsAndDialogsSpeakRussian) {
-    ASSERT_TRUE(LoadRussianTranslations()) << "qt6-translations-l10n is installed";
+    ASSERT_TRUE(InstallTranslations("")) << "qt6-translations-l10n is installed";
     QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8("Отмена"));
     QFileDialog dialog;
