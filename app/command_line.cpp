@@ -248,7 +248,7 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQuer
             const DrillPlan plan = PlanDrill(runs, profile, *place.course, place.lesson);
             if (plan.text.empty()) return {false, DrillNotice(plan), {}};
             return {true, Cp1251ToUtf8(plan.text),
-                    "Работа над ошибками: " + DrillKeysText(plan.keys)};
+                    Arg(Tr("CommandLine", "Работа над ошибками: %1"), DrillKeysText(plan.keys))};
         });
 }
 
@@ -264,11 +264,12 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunQ
                 PlanAdaptive(runs, profile, course, store.AdaptiveUnlocked(profile, course.Id()),
                              {place.minSpeed, place.errorPercent});
             if (state.text.empty()) {
-                return {false, "Из открытых букв не составить ни одного слова.", {}};
+                return {
+                    false, Tr("CommandLine", "Из открытых букв не составить ни одного слова."), {}};
             }
             std::string notice = course.Name() + ", " + AdaptiveCaption(state);
             if (state.newlyUnlocked != 0) {
-                notice += ", новая буква: " +
+                notice += Tr("CommandLine", ", новая буква: ") +
                           Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));
             }
             return {true, Cp1251ToUtf8(state.text), notice};
@@ -278,11 +279,12 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunQ
 PrintedLesson CourseLessonText(const std::string& id, int n) {
     const Course* course = CourseById(id);
     if (course == nullptr) {
-        return {false, "Нет курса «" + id + "»: есть " + CourseIds() + "."};
+        return {false, Arg(Arg(Tr("CommandLine", "Нет курса «%1»: есть %2."), id), CourseIds())};
     }
     if (!course->Holds(n)) {
-        return {false, "В курсе «" + id + "» нет урока " + std::to_string(n) + ": уроки 1–" +
-                           std::to_string(course->LessonCount()) + "."};
+        return {false, Arg(Arg(Arg(Tr("CommandLine", "В курсе «%1» нет урока %2: уроки 1–%3."), id),
+                               std::to_string(n)),
+                           std::to_string(course->LessonCount()))};
     }
     return {true, Cp1251ToUtf8(course->Text(n))};
 }

@@ -1,5 +1,7 @@
 #include "text/ui_text.h"
 
+#include "text/russian_plural.h"
+
 namespace {
 
 UiTranslator translator = nullptr;
@@ -19,6 +21,19 @@ std::string Tr(const char* context, const char* source) {
         if (!translated.empty()) return translated;
     }
     return source;
+}
+
+std::string PluralForm(std::int64_t count, std::string_view forms) {
+    std::vector<std::string_view> split;
+    while (true) {
+        const auto bar = forms.find('|');
+        split.push_back(forms.substr(0, bar));
+        if (bar == std::string_view::npos) break;
+        forms.remove_prefix(bar + 1);
+    }
+    if (split.size() == 3) return std::string(RussianPlural(count, split[0], split[1], split[2]));
+    if (split.size() == 2) return std::string(count == 1 ? split[0] : split[1]);
+    return std::string(split[0]);
 }
 
 std::string Arg(std::string text, std::string_view value) {

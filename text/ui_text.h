@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,14 @@ void SetUiTranslator(UiTranslator translator);
 
 // `source` in the interface's language (UTF-8).
 std::string Tr(const char* context, const char* source);
+
+// Marks a text in a table for lupdate; Tr(context, entry) translates it where it is used.
+#define TR_NOOP(context, text) text
+
+// The form of a noun after `count`, from its forms written "one|few|many" as Russian (and
+// Ukrainian) have them ("раз|раза|раз", see RussianPlural), or "one|other" as English has
+// them ("time|times"); a single form is every count's.
+std::string PluralForm(std::int64_t count, std::string_view forms);
 
 // `text` with its lowest-numbered %1..%9 replaced by `value`, as QString::arg does; unchanged
 // when it has none.

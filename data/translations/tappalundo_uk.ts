@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Пожелания и предложения?</source>
+        <translation>Побажання і пропозиції?</translation>
+    </message>
+    <message>
+        <source>Почтовая программа не открылась. Адрес %1 скопирован в буфер обмена: вставьте его в письмо.</source>
+        <translation>Поштова програма не відкрилася. Адресу %1 скопійовано в буфер обміну: вставте її в лист.</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Текст для набора</source>
+        <translation>Текст для набору</translation>
+    </message>
+    <message>
+        <source>ошибки</source>
+        <translation>помилки</translation>
+    </message>
+</context>
+<context>
+    <name>Adaptive</name>
+    <message>
+        <source>Адаптивные уроки строятся по истории занятий: зайдите под своим именем (меню «Зайти под именем ...»).</source>
+        <translation>Адаптивні уроки будуються за історією занять: увійдіть під своїм іменем (меню «Увійти під іменем ...»).</translation>
+    </message>
+    <message>
+        <source>Из открытых букв не составить ни одного слова: урок не получился.</source>
+        <translation>З відкритих літер не скласти жодного слова: урок не вийшов.</translation>
+    </message>
+    <message>
+        <source>Урок выполнен.</source>
+        <translation>Урок виконано.</translation>
+    </message>
+</context>
+<context>
+    <name>AdaptiveStrip</name>
+    <message>
+        <source>Адаптивный урок. Открыты буквы: </source>
+        <translation>Адаптивний урок. Відкрито літери: </translation>
+    </message>
+    <message>
+        <source>, дальше: </source>
+        <translation>, далі: </translation>
+    </message>
+    <message>
+        <source>, новая буква: </source>
+        <translation>, нова літера: </translation>
+    </message>
+    <message>
+        <source>открыты: </source>
+        <translation>відкрито: </translation>
+    </message>
+    <message>
+        <source>   дальше: </source>
+        <translation>   далі: </translation>
+    </message>
+</context>
+<context>
+    <name>ChartOrTable</name>
+    <message>
+        <source>Таблица</source>
+        <translation>Таблиця</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>не с чем сравнить: нет занятий на прошлой неделе или за последнее время</source>
+        <translation>немає з чим порівняти: немає занять минулого тижня або останнім часом</translation>
+    </message>
+    <message>
+        <source>без изменений</source>
+        <translation>без змін</translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> на </translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>Последнее
+занятие</source>
+        <translation>Останнє
+заняття</translation>
+    </message>
+    <message>
+        <source>Время
+за неделю</source>
+        <translation>Час
+за тиждень</translation>
+    </message>
+    <message>
+        <source>Упражнений
+за неделю</source>
+        <translation>Вправ
+за тиждень</translation>
+    </message>
+    <message>
+        <source>Урок курса
+«%1»</source>
+        <translation>Урок курсу
+«%1»</translation>
+    </message>
+    <message>
+        <source>Урок курса</source>
+        <translation>Урок курсу</translation>
+    </message>
+    <message>
+        <source>Скорость,
+5 последних</source>
+        <translation>Швидкість,
+5 останніх</translation>
+    </message>
+    <message>
+        <source>Ошибки,
+5 последних</source>
+        <translation>Помилки,
+5 останніх</translation>
+    </message>
+    <message>
+        <source>Скорость
+к прошлой неделе</source>
+        <translation>Швидкість
+до минулого тижня</translation>
+    </message>
+    <message>
+        <source>Ошибки
+к прошлой неделе</source>
+        <translation>Помилки
+до минулого тижня</translation>
+    </message>
+    <message>
+        <source>Слабые
+клавиши</source>
+        <translation>Слабкі
+клавіші</translation>
+    </message>
+    <message>
+        <source> симв/мин</source>
+        <translation> симв/хв</translation>
+    </message>
+    <message>
+        <source>не занимался</source>
+        <translation>не займався</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <translation>не розпочато</translation>
+    </message>
+    <message>
+        <source>нет занятий</source>
+        <translation>немає занять</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>немає</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Класс</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Ученики класса</source>
+        <translation>Учні класу</translation>
+    </message>
+    <message>
+        <source>Упорядочить по</source>
+        <translation>Упорядкувати за</translation>
+    </message>
+    <message>
+        <source>по убыванию</source>
+        <translation>за спаданням</translation>
+    </message>
+    <message>
+        <source>Упорядочить по:</source>
+        <translation>Упорядкувати за:</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Завантаження…</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать класс с сервера: %1</source>
+        <translation>Не вдалося прочитати клас із сервера: %1</translation>
+    </message>
+    <message>
+        <source>В ваших классах пока нет учеников.</source>
+        <translation>У ваших класах поки немає учнів.</translation>
+    </message>
+    <message>
+        <source>Учеников: %1. Щелчок или Enter на ученике открывает его статистику.</source>
+        <translation>Учнів: %1. Клацання або Enter на учневі відкриває його статистику.</translation>
+    </message>
+    <message>
+        <source>Загрузка статистики ученика %1…</source>
+        <translation>Завантаження статистики учня %1…</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать занятия ученика %1 с сервера: %2</source>
+        <translation>Не вдалося прочитати заняття учня %1 із сервера: %2</translation>
+    </message>
+    <message>
+        <source>Статистика — %1</source>
+        <translation>Статистика — %1</translation>
+    </message>
+    <message>
+        <source>Открыта статистика ученика %1.</source>
+        <translation>Відкрито статистику учня %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--print-lesson: укажите курс и номер урока (--print-lesson ru 1, --print-lesson en 10) или adaptive</source>
@@ -85,6 +316,692 @@
         <source>Истории занятий нет.</source>
         <translation>Історії занять немає.</translation>
     </message>
+    <message>
+        <source>Работа над ошибками: %1</source>
+        <translation>Робота над помилками: %1</translation>
+    </message>
+    <message>
+        <source>Из открытых букв не составить ни одного слова.</source>
+        <translation>З відкритих літер не скласти жодного слова.</translation>
+    </message>
+    <message>
+        <source>, новая буква: </source>
+        <translation>, нова літера: </translation>
+    </message>
+    <message>
+        <source>Нет курса «%1»: есть %2.</source>
+        <translation>Немає курсу «%1»: є %2.</translation>
+    </message>
+    <message>
+        <source>В курсе «%1» нет урока %2: уроки 1–%3.</source>
+        <translation>У курсі «%1» немає уроку %2: уроки 1–%3.</translation>
+    </message>
+</context>
+<context>
+    <name>CourseMenu</name>
+    <message>
+        <source>Статистика (F2)</source>
+        <translation>Статистика (F2)</translation>
+    </message>
+    <message>
+        <source>Работа над ошибками (F3)</source>
+        <translation>Робота над помилками (F3)</translation>
+    </message>
+    <message>
+        <source>Адаптивный урок (F5)</source>
+        <translation>Адаптивний урок (F5)</translation>
+    </message>
+</context>
+<context>
+    <name>CoursePage</name>
+    <message>
+        <source>сдан</source>
+        <translation>складено</translation>
+    </message>
+    <message>
+        <source>не сдан</source>
+        <translation>не складено</translation>
+    </message>
+    <message>
+        <source>остановлен</source>
+        <translation>зупинено</translation>
+    </message>
+    <message>
+        <source>много ошибок</source>
+        <translation>багато помилок</translation>
+    </message>
+    <message>
+        <source>отстал от темпа</source>
+        <translation>відстав від темпу</translation>
+    </message>
+    <message>
+        <source>набран</source>
+        <translation>набрано</translation>
+    </message>
+    <message>
+        <source>перенесён</source>
+        <translation>перенесено</translation>
+    </message>
+    <message>
+        <source>Урок</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Попыток</source>
+        <translation>Спроб</translation>
+    </message>
+    <message>
+        <source>Лучшая
+скорость</source>
+        <translation>Найкраща
+швидкість</translation>
+    </message>
+    <message>
+        <source>Лучшая:
+ошибки</source>
+        <translation>Найкраща:
+помилки</translation>
+    </message>
+    <message>
+        <source>Последняя
+скорость</source>
+        <translation>Остання
+швидкість</translation>
+    </message>
+    <message>
+        <source>Последняя:
+ошибки</source>
+        <translation>Остання:
+помилки</translation>
+    </message>
+    <message>
+        <source>Последняя:
+итог</source>
+        <translation>Остання:
+підсумок</translation>
+    </message>
+    <message>
+        <source>Впервые
+сдан</source>
+        <translation>Уперше
+складено</translation>
+    </message>
+    <message>
+        <source>Уроки курса</source>
+        <translation>Уроки курсу</translation>
+    </message>
+    <message>
+        <source>Буква</source>
+        <translation>Літера</translation>
+    </message>
+    <message>
+        <source>Открыта</source>
+        <translation>Відкрито</translation>
+    </message>
+    <message>
+        <source>Буквы адаптивных уроков</source>
+        <translation>Літери адаптивних уроків</translation>
+    </message>
+    <message>
+        <source>Курс «%1»; скорость в симв/мин.</source>
+        <translation>Курс «%1»; швидкість у симв/хв.</translation>
+    </message>
+    <message>
+        <source>Адаптивные уроки (F5) ещё не начаты.</source>
+        <translation>Адаптивні уроки (F5) ще не розпочато.</translation>
+    </message>
+    <message>
+        <source>Адаптивные уроки (F5): открыты буквы %1 (%2 из %3)</source>
+        <translation>Адаптивні уроки (F5): відкрито літери %1 (%2 з %3)</translation>
+    </message>
+    <message>
+        <source>, дальше: </source>
+        <translation>, далі: </translation>
+    </message>
+    <message>
+        <source>с начала</source>
+        <translation>з початку</translation>
+    </message>
+</context>
+<context>
+    <name>Drill</name>
+    <message>
+        <source>Работа над ошибками строится по истории занятий: зайдите под своим именем (меню «Зайти под именем ...») и позанимайтесь.</source>
+        <translation>Робота над помилками будується за історією занять: увійдіть під своїм іменем (меню «Увійти під іменем ...») і позаймайтеся.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorIndicator</name>
+    <message>
+        <source>ошибки</source>
+        <translation>помилки</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Ошибок больше %1%</source>
+        <translation>Помилок більше %1%</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source> мс</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source> симв/мин</source>
+        <translation> симв/хв</translation>
+    </message>
+    <message>
+        <source>%1 мин</source>
+        <translation>%1 хв</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин</source>
+        <translation>%1 год %2 хв</translation>
+    </message>
+    <message>
+        <source>пробел</source>
+        <translation>пробіл</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>текстовые фйлы|*.txt</source>
+        <translation>текстові файли|*.txt</translation>
+    </message>
+    <message>
+        <source>В файле «%1» нет ни одного знака, который набирается на клавиатуре</source>
+        <translation>У файлі «%1» немає жодного знака, який набирається на клавіатурі</translation>
+    </message>
+</context>
+<context>
+    <name>FingersPage</name>
+    <message>
+        <source>левый мизинец</source>
+        <translation>лівий мізинець</translation>
+    </message>
+    <message>
+        <source>левый безымянный</source>
+        <translation>лівий безіменний</translation>
+    </message>
+    <message>
+        <source>левый средний</source>
+        <translation>лівий середній</translation>
+    </message>
+    <message>
+        <source>левый указательный</source>
+        <translation>лівий вказівний</translation>
+    </message>
+    <message>
+        <source>большие</source>
+        <translation>великі</translation>
+    </message>
+    <message>
+        <source>правый указательный</source>
+        <translation>правий вказівний</translation>
+    </message>
+    <message>
+        <source>правый средний</source>
+        <translation>правий середній</translation>
+    </message>
+    <message>
+        <source>правый безымянный</source>
+        <translation>правий безіменний</translation>
+    </message>
+    <message>
+        <source>правый мизинец</source>
+        <translation>правий мізинець</translation>
+    </message>
+    <message>
+        <source>раз</source>
+        <translation>разів</translation>
+    </message>
+    <message>
+        <source>Доля промахов по пальцам</source>
+        <translation>Частка промахів за пальцями</translation>
+    </message>
+    <message>
+        <source>палец</source>
+        <translation>палець</translation>
+    </message>
+    <message>
+        <source>доля промахов</source>
+        <translation>частка промахів</translation>
+    </message>
+    <message>
+        <source>Таблица вместо диаграммы</source>
+        <translation>Таблиця замість діаграми</translation>
+    </message>
+    <message>
+        <source>клавиша</source>
+        <translation>клавіша</translation>
+    </message>
+    <message>
+        <source>сочетание</source>
+        <translation>сполучення</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>промахи</source>
+        <translation>промахи</translation>
+    </message>
+    <message>
+        <source>Самые медленные клавиши</source>
+        <translation>Найповільніші клавіші</translation>
+    </message>
+    <message>
+        <source>Клавиши с частыми промахами</source>
+        <translation>Клавіші з частими промахами</translation>
+    </message>
+    <message>
+        <source>Самые медленные сочетания</source>
+        <translation>Найповільніші сполучення</translation>
+    </message>
+    <message>
+        <source>Сочетания с частыми промахами</source>
+        <translation>Сполучення з частими промахами</translation>
+    </message>
+    <message>
+        <source>к медиане</source>
+        <translation>до медіани</translation>
+    </message>
+    <message>
+        <source>заметно медленных нет</source>
+        <translation>помітно повільних немає</translation>
+    </message>
+    <message>
+        <source>В списках — не больше десяти, и только то, что набиралось не меньше %1 %2; заглавная и строчная буква — одна клавиша. Медленные клавиши — те, что хотя бы на %3 % медленнее медианы всех таких клавиш</source>
+        <translation>У списках — не більше десяти, і лише те, що набиралося не менше %1 %2; велика й мала літера — одна клавіша. Повільні клавіші — ті, що хоча б на %3 % повільніші за медіану всіх таких клавіш</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Статистика ведётся для каждого профиля: зайдите под своим именем (меню «Зайти под именем ...»).</source>
+        <translation>Статистика ведеться для кожного профілю: увійдіть під своїм іменем (меню «Увійти під іменем ...»).</translation>
+    </message>
+    <message>
+        <source>История занятий не ведётся: её файл недоступен.</source>
+        <translation>Історія занять не ведеться: її файл недоступний.</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySink</name>
+    <message>
+        <source>История снова доступна: все отложенные занятия (%1) записаны в неё.</source>
+        <translation>Історія знову доступна: усі відкладені заняття (%1) записано до неї.</translation>
+    </message>
+    <message>
+        <source>Занятия, которые не удалось записать в прошлый раз (%1), теперь записаны в историю.</source>
+        <translation>Заняття, які не вдалося записати минулого разу (%1), тепер записано в історію.</translation>
+    </message>
+    <message>
+        <source>
+
+Занятие не записано в историю, но не потеряно: программа хранит его и запишет, как только история снова станет доступна (она пробует в конце каждого занятия).</source>
+        <translation>
+
+Заняття не записано в історію, але не втрачено: програма зберігає його і запише, щойно історія знову стане доступною (вона пробує наприкінці кожного заняття).</translation>
+    </message>
+    <message>
+        <source> Не закрывайте программу до тех пор: сохранить его на диске тоже не удалось.</source>
+        <translation> Не закривайте програму доти: зберегти його на диску теж не вдалося.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyCap</name>
+    <message>
+        <source>пробел</source>
+        <translation>пробіл</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFiguresBar</name>
+    <message>
+        <source>за всё время</source>
+        <translation>за весь час</translation>
+    </message>
+    <message>
+        <source>за 30 дней</source>
+        <translation>за 30 днів</translation>
+    </message>
+    <message>
+        <source>за 7 дней</source>
+        <translation>за 7 днів</translation>
+    </message>
+    <message>
+        <source>Период:</source>
+        <translation>Період:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHeatMap</name>
+    <message>
+        <source>Клавиша «%1»</source>
+        <translation>Клавіша «%1»</translation>
+    </message>
+    <message>
+        <source>
+За этот период не набиралась</source>
+        <translation>
+За цей період не набиралася</translation>
+    </message>
+    <message>
+        <source>
+Набиралась: %1 %2</source>
+        <translation>
+Набиралася: %1 %2</translation>
+    </message>
+    <message>
+        <source>
+Промахов: %1</source>
+        <translation>
+Промахів: %1</translation>
+    </message>
+    <message>
+        <source>
+Доля промахов: %1</source>
+        <translation>
+Частка промахів: %1</translation>
+    </message>
+    <message>
+        <source>
+Среднее время: %1</source>
+        <translation>
+Середній час: %1</translation>
+    </message>
+    <message>
+        <source>
+На %1 % медленнее медианы (%2)</source>
+        <translation>
+На %1 % повільніше за медіану (%2)</translation>
+    </message>
+    <message>
+        <source>
+На %1 % быстрее медианы (%2)</source>
+        <translation>
+На %1 % швидше за медіану (%2)</translation>
+    </message>
+    <message>
+        <source>
+Как медиана (%1)</source>
+        <translation>
+Як медіана (%1)</translation>
+    </message>
+    <message>
+        <source>не набиралась</source>
+        <translation>не набиралася</translation>
+    </message>
+    <message>
+        <source> % и больше</source>
+        <translation> % і більше</translation>
+    </message>
+    <message>
+        <source>медиана и быстрее</source>
+        <translation>медіана і швидше</translation>
+    </message>
+    <message>
+        <source> % и медленнее</source>
+        <translation> % і повільніше</translation>
+    </message>
+    <message>
+        <source>Доля промахов:</source>
+        <translation>Частка промахів:</translation>
+    </message>
+    <message>
+        <source>Время к медиане (%1):</source>
+        <translation>Час до медіани (%1):</translation>
+    </message>
+    <message>
+        <source>Время к медиане:</source>
+        <translation>Час до медіани:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPage</name>
+    <message>
+        <source>Промахи</source>
+        <translation>Промахи</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Цвет клавиш:</source>
+        <translation>Колір клавіш:</translation>
+    </message>
+    <message>
+        <source>Клавиши: промахи и время</source>
+        <translation>Клавіші: промахи і час</translation>
+    </message>
+    <message>
+        <source>клавиша</source>
+        <translation>клавіша</translation>
+    </message>
+    <message>
+        <source>набиралась</source>
+        <translation>набиралася</translation>
+    </message>
+    <message>
+        <source>промахов</source>
+        <translation>промахів</translation>
+    </message>
+    <message>
+        <source>доля промахов</source>
+        <translation>частка промахів</translation>
+    </message>
+    <message>
+        <source>среднее время</source>
+        <translation>середній час</translation>
+    </message>
+    <message>
+        <source>к медиане</source>
+        <translation>до медіани</translation>
+    </message>
+    <message>
+        <source>Таблица вместо клавиатуры</source>
+        <translation>Таблиця замість клавіатури</translation>
+    </message>
+    <message>
+        <source>Наведите указатель на клавишу, чтобы увидеть её цифры.</source>
+        <translation>Наведіть вказівник на клавішу, щоб побачити її цифри.</translation>
+    </message>
+    <message>
+        <source> Медиана — середина средних времён клавиш, набранных не меньше 20 раз.</source>
+        <translation> Медіана — середина середніх часів клавіш, набраних не менше 20 разів.</translation>
+    </message>
+    <message>
+        <source> Для сравнения с медианой клавиши должны набираться не меньше 20 раз.</source>
+        <translation> Для порівняння з медіаною клавіші мають набиратися не менше 20 разів.</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>у вас не может быть больше уроков</source>
+        <translation>у вас не може бути більше уроків</translation>
+    </message>
+    <message>
+        <source>Поздравляю вы продвинулись на следующий уровень.</source>
+        <translation>Вітаю, ви перейшли на наступний рівень.</translation>
+    </message>
+    <message>
+        <source>
+Ваша скорость печати составила: %1 симв/мин.
+Процент ошибок составил: %2%</source>
+        <translation>
+Ваша швидкість друку склала: %1 симв/хв.
+Відсоток помилок склав: %2%</translation>
+    </message>
+    <message>
+        <source>Хорошо</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>-------&gt;урок:</source>
+        <translation>-------&gt;урок:</translation>
+    </message>
+    <message>
+        <source>-------&gt;%1, урок:</source>
+        <translation>-------&gt;%1, урок:</translation>
+    </message>
+    <message>
+        <source>Курс выбирается для профиля: зайдите под своим именем (меню «Зайти под именем ...»).</source>
+        <translation>Курс обирається для профілю: увійдіть під своїм іменем (меню «Увійти під іменем ...»).</translation>
+    </message>
+    <message>
+        <source>Очень жаль, но ваша скорость печати меньше %1 зн. Попробуйте еще раз</source>
+        <translation>Дуже шкода, але ваша швидкість друку менша за %1 зн. Спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>Очень жаль, но у вас больше %1% ошибок. Попробуйте еще раз</source>
+        <translation>Дуже шкода, але у вас більше %1% помилок. Спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>-------&gt;работа над ошибками</source>
+        <translation>-------&gt;робота над помилками</translation>
+    </message>
+    <message>
+        <source>Упражнение выполнено.</source>
+        <translation>Вправу виконано.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>симв/мин</source>
+        <translation>симв/хв</translation>
+    </message>
+    <message>
+        <source>Здесь устанавливай скорость которую ты хочешь добиться</source>
+        <translation>Тут установи швидкість, якої ти хочеш досягти</translation>
+    </message>
+    <message>
+        <source>мин 50</source>
+        <translation>мін 50</translation>
+    </message>
+    <message>
+        <source>скорость печати</source>
+        <translation>швидкість друку</translation>
+    </message>
+    <message>
+        <source>Ctrl+Вверх, Ctrl+Вниз</source>
+        <translation>Ctrl+Вгору, Ctrl+Вниз</translation>
+    </message>
+    <message>
+        <source>Здесь процент ошибок который надо избежать</source>
+        <translation>Тут відсоток помилок, якого треба уникнути</translation>
+    </message>
+    <message>
+        <source>количество ошибок </source>
+        <translation>кількість помилок </translation>
+    </message>
+    <message>
+        <source>макс 30%</source>
+        <translation>макс 30%</translation>
+    </message>
+    <message>
+        <source>количество ошибок</source>
+        <translation>кількість помилок</translation>
+    </message>
+    <message>
+        <source>Ctrl+Вправо, Ctrl+Влево</source>
+        <translation>Ctrl+Вправо, Ctrl+Вліво</translation>
+    </message>
+    <message>
+        <source>Статистика (F2)</source>
+        <translation>Статистика (F2)</translation>
+    </message>
+    <message>
+        <source>Печать из файла</source>
+        <translation>Друк із файлу</translation>
+    </message>
+    <message>
+        <source>Зайти под именем ...</source>
+        <translation>Увійти під іменем ...</translation>
+    </message>
+    <message>
+        <source>СТОП</source>
+        <translation>СТОП</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Класс: ученики ваших классов (F7)</source>
+        <translation>Клас: учні ваших класів (F7)</translation>
+    </message>
+    <message>
+        <source>Загрузить текст из файла (Ctrl+O)</source>
+        <translation>Завантажити текст із файлу (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Зайти под именем ... (Ctrl+U)</source>
+        <translation>Увійти під іменем ... (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>СТОП (Ctrl+S)</source>
+        <translation>СТОП (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>О программе (F1)</source>
+        <translation>Про програму (F1)</translation>
+    </message>
+    <message>
+        <source>Выход (Ctrl+Q)</source>
+        <translation>Вихід (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Крупнее окно не поместится на экране: увеличение %1 %</source>
+        <translation>Більше вікно не поміститься на екрані: збільшення %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Pacer</name>
+    <message>
+        <source>Начнем сначала!!!</source>
+        <translation>Почнімо спочатку!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Plural</name>
+    <message>
+        <source>раза|раз|раз</source>
+        <translation>разу|разів|разів</translation>
+    </message>
+    <message>
+        <source>раз|раза|раз</source>
+        <translation>раз|рази|разів</translation>
+    </message>
+    <message>
+        <source>символа|символов|символов</source>
+        <translation>символу|символів|символів</translation>
+    </message>
+    <message>
+        <source>стала|стали|стали</source>
+        <translation>Покращилася|Покращилися|Покращилися</translation>
+    </message>
+    <message>
+        <source>клавиша|клавиши|клавиш</source>
+        <translation>клавіша|клавіші|клавіш</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -105,6 +1022,302 @@
     <message>
         <source>Файл настроек «%1» принадлежит другому пользователю, поэтому ваши настройки хранятся отдельно, в «%2».</source>
         <translation>Файл налаштувань «%1» належить іншому користувачеві, тому ваші налаштування зберігаються окремо, у «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Все занятия</source>
+        <translation>Усі заняття</translation>
+    </message>
+    <message>
+        <source>Уроки курса</source>
+        <translation>Уроки курсу</translation>
+    </message>
+    <message>
+        <source>Один урок</source>
+        <translation>Один урок</translation>
+    </message>
+    <message>
+        <source>Файлы</source>
+        <translation>Файли</translation>
+    </message>
+    <message>
+        <source>Тренировки слабых клавиш</source>
+        <translation>Тренування слабких клавіш</translation>
+    </message>
+    <message>
+        <source>урок </source>
+        <translation>урок </translation>
+    </message>
+    <message>
+        <source>Показать:</source>
+        <translation>Показати:</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Требуемая: %1</source>
+        <translation>Потрібна: %1</translation>
+    </message>
+    <message>
+        <source>симв/мин</source>
+        <translation>симв/хв</translation>
+    </message>
+    <message>
+        <source>Ошибки</source>
+        <translation>Помилки</translation>
+    </message>
+    <message>
+        <source>Допустимо: %1 %</source>
+        <translation>Допустимо: %1 %</translation>
+    </message>
+    <message>
+        <source>% ошибок</source>
+        <translation>% помилок</translation>
+    </message>
+    <message>
+        <source>Требуемая скорость — %1, допустимая доля ошибок — %2 %. Сверху — последние занятия.</source>
+        <translation>Потрібна швидкість — %1, допустима частка помилок — %2 %. Угорі — останні заняття.</translation>
+    </message>
+    <message>
+        <source>Занятия: скорость и ошибки</source>
+        <translation>Заняття: швидкість і помилки</translation>
+    </message>
+    <message>
+        <source>дата и время</source>
+        <translation>дата і час</translation>
+    </message>
+    <message>
+        <source>скорость</source>
+        <translation>швидкість</translation>
+    </message>
+    <message>
+        <source>ошибки</source>
+        <translation>помилки</translation>
+    </message>
+    <message>
+        <source>Таблица вместо графиков</source>
+        <translation>Таблиця замість графіків</translation>
+    </message>
+    <message>
+        <source>среднее за день</source>
+        <translation>середнє за день</translation>
+    </message>
+    <message>
+        <source>Занятий такого рода ещё не было.</source>
+        <translation>Занять такого роду ще не було.</translation>
+    </message>
+    <message>
+        <source>Занятий короче %1 %2: %3; на графиках их нет, в CSV они есть.</source>
+        <translation>Занять, коротших за %1 %2: %3; на графіках їх немає, у CSV вони є.</translation>
+    </message>
+    <message>
+        <source>Результатов, перенесённых без даты из прежних версий: %1; на графиках их нет.</source>
+        <translation>Результатів, перенесених без дати з попередніх версій: %1; на графіках їх немає.</translation>
+    </message>
+</context>
+<context>
+    <name>SignIn</name>
+    <message>
+        <source>Вы должны ввести свое имя</source>
+        <translation>Ви маєте ввести своє імʼя</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>Создается новый пользователь.</source>
+        <translation>Створюється новий користувач.</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Повідомлення</translation>
+    </message>
+</context>
+<context>
+    <name>SignInDialog</name>
+    <message>
+        <source>Зайти под именем</source>
+        <translation>Увійти під іменем</translation>
+    </message>
+    <message>
+        <source>ВАШЕ ИМЯ</source>
+        <translation>ВАШЕ ІМʼЯ</translation>
+    </message>
+    <message>
+        <source>ПАРОЛЬ</source>
+        <translation>ПАРОЛЬ</translation>
+    </message>
+    <message>
+        <source>Загружать при запуске программы</source>
+        <translation>Завантажувати під час запуску програми</translation>
+    </message>
+    <message>
+        <source>Знак «%1» нельзя использовать в имени и пароле. Уберите его, пожалуйста.</source>
+        <translation>Знак «%1» не можна використовувати в імені й паролі. Приберіть його, будь ласка.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsModule</name>
+    <message>
+        <source>Окно статистики не найдено: нет модуля %1.
+%2</source>
+        <translation>Вікно статистики не знайдено: немає модуля %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Пользователь: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Користувач: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Скорость и ошибки</source>
+        <translation>Швидкість і помилки</translation>
+    </message>
+    <message>
+        <source>Клавиатура</source>
+        <translation>Клавіатура</translation>
+    </message>
+    <message>
+        <source>Пальцы и сочетания</source>
+        <translation>Пальці та сполучення</translation>
+    </message>
+    <message>
+        <source>Курс</source>
+        <translation>Курс</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать историю: %1</source>
+        <translation>Не вдалося прочитати історію: %1</translation>
+    </message>
+    <message>
+        <source>Тренировать слабые клавиши</source>
+        <translation>Тренувати слабкі клавіші</translation>
+    </message>
+    <message>
+        <source>Сохранить в CSV…</source>
+        <translation>Зберегти в CSV…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2</source>
+        <translation>Не вдалося зберегти файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить историю в CSV</source>
+        <translation>Зберегти історію в CSV</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv);;Все файлы (*)</source>
+        <translation>Таблиці CSV (*.csv);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>История сохранена в «%1».</source>
+        <translation>Історію збережено в «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>Вы набирали текст со скоростью: %1 симв/мин.</source>
+        <translation>Ви набирали текст зі швидкістю: %1 симв/хв.</translation>
+    </message>
+</context>
+<context>
+    <name>WeekSummaryView</name>
+    <message>
+        <source>быстрее и точнее</source>
+        <translation>швидше і точніше</translation>
+    </message>
+    <message>
+        <source>быстрее</source>
+        <translation>швидше</translation>
+    </message>
+    <message>
+        <source>точнее</source>
+        <translation>точніше</translation>
+    </message>
+    <message>
+        <source>и ещё %1</source>
+        <translation>і ще %1</translation>
+    </message>
+    <message>
+        <source>Лучше %1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Неделя&lt;/b&gt;: последние 7 дней до этой минуты против 7 дней до них (занятия короче %1 %2 не в счёт)</source>
+        <translation>&lt;b&gt;Тиждень&lt;/b&gt;: останні 7 днів до цієї хвилини проти 7 днів перед ними (заняття, коротші за %1 %2, не враховуються)</translation>
+    </message>
+    <message>
+        <source>скорость</source>
+        <translation>швидкість</translation>
+    </message>
+    <message>
+        <source>ошибки</source>
+        <translation>помилки</translation>
+    </message>
+    <message>
+        <source>время занятий</source>
+        <translation>час занять</translation>
+    </message>
+    <message>
+        <source>занятий</source>
+        <translation>занять</translation>
+    </message>
+    <message>
+        <source>эта неделя</source>
+        <translation>цей тиждень</translation>
+    </message>
+    <message>
+        <source>прошлая</source>
+        <translation>минулий</translation>
+    </message>
+    <message>
+        <source>Неделя</source>
+        <translation>Тиждень</translation>
+    </message>
+    <message>
+        <source>Клавиши сравниваются, когда занятия были в обе недели.</source>
+        <translation>Клавіші порівнюються, коли заняття були в обидва тижні.</translation>
+    </message>
+    <message>
+        <source>Ни одна клавиша, набранная в обе недели не меньше 20 раз, не стала заметно быстрее или точнее.</source>
+        <translation>Жодна клавіша, набрана в обидва тижні не менше 20 разів, не стала помітно швидшою чи точнішою.</translation>
+    </message>
+    <message>
+        <source>Быстрее — среднее время хотя бы на %1 % меньше; точнее — доля промахов хотя бы на треть и на один процентный пункт меньше. Клавиша должна набираться не меньше 20 раз в каждую из недель.</source>
+        <translation>Швидше — середній час хоча б на %1 % менший; точніше — частка промахів хоча б на третину й на один відсотковий пункт менша. Клавіша має набиратися не менше 20 разів у кожен із тижнів.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeText</name>
+    <message>
+        <source>Здравствуй Уважаемый пользователь 
+ Если ты читаешь это, то значит произошло одно из двух:
+ 1 - ты запустил программу в первый раз - тогда нажимай (зайти под именем..) и регистрируйся, пароль там необязателен
+ 2 - ты перетащил программу в новое место - тогда иди обратно и захвати там же файл tappalundo.ini 
+Совет: Ты видишь выделенные клавиши - Туда ставь пальчики своих рук, всегда независимо от того в какой проге ты работаешь, только тогда ты сможешь добиться автоматизма 
+Совет: не смотри на клавиатуру - буквы О и А или J и F имеют шероховатости - ты легко можешь расположить свои пальцы</source>
+        <translation>Вітаю, шановний користувачу 
+ Якщо ти читаєш це, значить сталося одне з двох:
+ 1 - ти запустив програму вперше - тоді натискай (увійти під іменем..) і реєструйся, пароль там необов&apos;язковий
+ 2 - ти переніс програму в нове місце - тоді повертайся і візьми там же файл tappalundo.ini 
+Порада: Ти бачиш виділені клавіші - Туди став пальці своїх рук, завжди, незалежно від того, у якій програмі ти працюєш, тільки тоді ти зможеш досягти автоматизму 
+Порада: не дивися на клавіатуру - літери О і А або J і F мають виступи - ти легко можеш розташувати свої пальці</translation>
     </message>
 </context>
 </TS>
