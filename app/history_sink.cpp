@@ -1,8 +1,9 @@
 #include "app/history_sink.h"
-#include "text/ui_text.h"
 
 #include <algorithm>
 #include <utility>
+
+#include "text/ui_text.h"
 
 std::optional<std::string> HistorySink::Record(std::optional<FinishedRun> run, RunSink& history) {
     const std::size_t waited = waiting_.size();

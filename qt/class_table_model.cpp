@@ -40,7 +40,8 @@ QString TrendSpoken(std::optional<double> trend, int decimals, const QString& un
                    "не с чем сравнить: нет занятий на прошлой неделе или за последнее время");
     const QString amount = Decimal(std::abs(*trend), decimals);
     if (amount == Decimal(0, decimals)) return Qtr("ClassTableModel", "без изменений");
-    return U(*trend > 0 ? up : down) + Qtr("ClassTableModel", " на ") + amount + unit;
+    return Qtr("ClassTableModel", *trend > 0 ? up : down) + Qtr("ClassTableModel", " на ") +
+           amount + unit;
 }
 
 QString KeysText(const std::vector<unsigned char>& keys, const QString& between) {
@@ -173,10 +174,13 @@ QString ClassTableModel::Spoken(const ClassReportRow& row, int section) const {
             return Text(row, section) == U("—") ? Qtr("ClassTableModel", "нет занятий")
                                                 : Text(row, section);
         case Column::kSpeedTrend:
-            return TrendSpoken(row.speedTrend, 0, Qtr("ClassTableModel", " симв/мин"), "выше",
-                               "ниже");
+            return TrendSpoken(row.speedTrend, 0, Qtr("ClassTableModel", " симв/мин"),
+                               QT_TRANSLATE_NOOP("ClassTableModel", "выше"),
+                               QT_TRANSLATE_NOOP("ClassTableModel", "ниже"));
         case Column::kErrorTrend:
-            return TrendSpoken(row.errorPercentTrend, 1, U(" %"), "больше", "меньше");
+            return TrendSpoken(row.errorPercentTrend, 1, U(" %"),
+                               QT_TRANSLATE_NOOP("ClassTableModel", "больше"),
+                               QT_TRANSLATE_NOOP("ClassTableModel", "меньше"));
         case Column::kWeakKeys:
             return row.weakestKeys.empty() ? Qtr("ClassTableModel", "нет")
                                            : KeysText(row.weakestKeys, U(", "));

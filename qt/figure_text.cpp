@@ -44,7 +44,9 @@ QString SpeedText(double cpm) { return Decimal(cpm, 0) + Qtr("FigureText", " с�
 
 QString DurationText(std::int64_t ms) {
     const std::int64_t minutes = (ms + 30'000) / 60'000;
-    if (minutes == 0) return QString::fromUtf8(ms > 0 ? "меньше минуты" : "0 мин");
+    if (minutes == 0) {
+        return ms > 0 ? Qtr("FigureText", "меньше минуты") : Qtr("FigureText", "0 мин");
+    }
     if (minutes < 60) return Qtr("FigureText", "%1 мин").arg(minutes);
     return Qtr("FigureText", "%1 ч %2 мин").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0'));
 }

@@ -34,7 +34,7 @@ KeyCap::KeyCap(const KeyPanelInfo& info, const std::vector<KeyLegend>& legends, 
     setObjectName(info.name);
     setGeometry(info.rect.x, info.rect.y, info.rect.width, info.rect.height);
     if (info.hint != nullptr) {
-        setToolTip(QString::fromUtf8(info.hint));
+        setToolTip(Qtr("KeyPanels", info.hint));
     }
     setAccessibleName(AccessibleNameOf(info, legends));
     // The face covers the whole cap: a repaint need not draw the panel beneath it first.

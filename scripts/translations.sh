@@ -5,7 +5,7 @@
 #   scripts/translations.sh check    fails when a fresh lupdate would change them: a text of
 #                                    the sources missing, one no longer there, or one unfinished
 # Texts are marked with Tr("Context", "…") in the logic and Qtr("Context", "…") in the Qt
-# layer, both read as QCoreApplication::translate.
+# layer, both read as QCoreApplication::translate, and in the logic's tables with TR_NOOP.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-check}
@@ -14,7 +14,8 @@ sources=(app class history keyboard lessons profiles qt run text)
 
 run_lupdate() {  # ts-file language
   "$lupdate" -silent -no-obsolete -locations none -source-language ru -target-language "$2" \
-    -tr-function-alias translate+=Tr,translate+=Qtr -extensions cpp,h "${sources[@]}" -ts "$1" \
+    -tr-function-alias translate+=Tr,translate+=Qtr,QT_TRANSLATE_NOOP+=TR_NOOP \
+    -extensions cpp,h "${sources[@]}" -ts "$1" \
     2> >(grep -v 'Ignoring definition of undeclared qualified class' >&2)
 }
 

@@ -37,6 +37,86 @@
         <source>Урок выполнен.</source>
         <translation>Lesson done.</translation>
     </message>
+    <message>
+        <source>адаптивный урок: </source>
+        <translation>adaptive lesson: </translation>
+    </message>
+    <message>
+        <source>, дальше: </source>
+        <translation>, next: </translation>
+    </message>
+    <message>
+        <source>набрана %1 %2 из %3</source>
+        <translation>typed %1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 из %3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>скорость ещё не измерена</source>
+        <translation>speed not measured yet</translation>
+    </message>
+    <message>
+        <source>%1 зн/мин при нужных %2</source>
+        <translation>%1 chars/min of the %2 needed</translation>
+    </message>
+    <message>
+        <source>Открыта новая буква: %1.</source>
+        <translation>A new letter is open: %1.</translation>
+    </message>
+    <message>
+        <source>Открыты все буквы курса.</source>
+        <translation>All the letters of the course are open.</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держит: %2.</source>
+        <translation>The next letter, “%1”, waits for: %2.</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держат: %2.</source>
+        <translation>The next letter, “%1”, waits for: %2.</translation>
+    </message>
+    <message>
+        <source>скорость: %1 зн/мин при нужных %2</source>
+        <translation>the speed: %1 chars/min of the %2 needed</translation>
+    </message>
+    <message>
+        <source>ошибки: %1 из %2 при допустимых %3</source>
+        <translation>the errors: %1 of %2 where %3 are allowed</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держат %2 и %3.</source>
+        <translation>The next letter, “%1”, waits for %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держит %2.</source>
+        <translation>The next letter, “%1”, waits for %2.</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держат %2.</source>
+        <translation>The next letter, “%1”, waits for %2.</translation>
+    </message>
+    <message>
+        <source> зн/мин, %1 %, нажатий %2</source>
+        <translation> chars/min, %1 %, %2 presses</translation>
+    </message>
+    <message>
+        <source> — пока нет слов с ней</source>
+        <translation> — no words with it yet</translation>
+    </message>
+    <message>
+        <source> — освоена</source>
+        <translation> — mastered</translation>
+    </message>
+    <message>
+        <source> — держит следующую</source>
+        <translation> — holds the next one back</translation>
+    </message>
+    <message>
+        <source>дальше: </source>
+        <translation>next: </translation>
+    </message>
 </context>
 <context>
     <name>AdaptiveStrip</name>
@@ -66,6 +146,82 @@
     <message>
         <source>Таблица</source>
         <translation>Table</translation>
+    </message>
+</context>
+<context>
+    <name>ClassCommands</name>
+    <message>
+        <source>Хранилище класса уже в версии %1: ничего не изменено.</source>
+        <translation>The class store is at version %1 already: nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Хранилище класса создано, версия %1: таблицы в схеме tappalundo, роли tappalundo_learner, tappalundo_teacher и tappalundo_class.</source>
+        <translation>The class store was created, version %1: tables in the schema tappalundo, roles tappalundo_learner, tappalundo_teacher and tappalundo_class.</translation>
+    </message>
+    <message>
+        <source>Хранилище класса обновлено с версии %1 до версии %2.</source>
+        <translation>The class store was upgraded from version %1 to version %2.</translation>
+    </message>
+    <message>
+        <source>В файле настроек «%1» не указан сервер класса: нужен ключ ClassServer в разделе ROOT.</source>
+        <translation>The settings file “%1” names no class server: the key ClassServer is needed in the section ROOT.</translation>
+    </message>
+    <message>
+        <source>
+Отчёт не записан.</source>
+        <translation>
+No report was written.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчёт в стандартный вывод: %1</source>
+        <translation>Could not write the report to standard output: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Учеников в отчёте: %1.</source>
+        <translation>Learners in the report: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServer</name>
+    <message>
+        <source>Строка ClassServer не называет сервер класса: нужна строка подключения libpq (host=… dbname=…) или service=ИМЯ из pg_service.conf.</source>
+        <translation>The ClassServer string names no class server: a libpq connection string (host=… dbname=…) or service=NAME from pg_service.conf is needed.</translation>
+    </message>
+    <message>
+        <source>Сервер класса недоступен: нет сети или сервер не запущен.</source>
+        <translation>The class server cannot be reached: there is no network or the server is not running.</translation>
+    </message>
+    <message>
+        <source>Сервер класса не пустил вас: неверный пароль, нет такого пользователя или вход с этого компьютера не разрешён.</source>
+        <translation>The class server did not let you in: a wrong password, no such user, or signing in from this computer is not allowed.</translation>
+    </message>
+    <message>
+        <source>На сервере класса нет такой базы данных.</source>
+        <translation>The class server has no such database.</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером класса прервалось.</source>
+        <translation>The connection to the class server was broken.</translation>
+    </message>
+    <message>
+        <source>В базе данных класса нет таблиц TAPPALUNDO: администратору нужно запустить tappalundo --class-setup.</source>
+        <translation>The class database has no TAPPALUNDO tables: the administrator needs to run tappalundo --class-setup.</translation>
+    </message>
+    <message>
+        <source>Сервер класса не принял результаты.</source>
+        <translation>The class server did not take the results.</translation>
+    </message>
+    <message>
+        <source>Сервер класса сообщил об ошибке.</source>
+        <translation>The class server reported an error.</translation>
+    </message>
+    <message>
+        <source> Сообщение сервера: %1</source>
+        <translation> The server says: %1</translation>
     </message>
 </context>
 <context>
@@ -167,6 +323,22 @@ keys</translation>
     <message>
         <source>нет</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>выше</source>
+        <translation>higher</translation>
+    </message>
+    <message>
+        <source>ниже</source>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>больше</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>меньше</source>
+        <translation>fewer</translation>
     </message>
 </context>
 <context>
@@ -469,6 +641,18 @@ passed</translation>
         <source>Работа над ошибками строится по истории занятий: зайдите под своим именем (меню «Зайти под именем ...») и позанимайтесь.</source>
         <translation>The weak keys drill is built from the practice history: sign in under your name (the “Sign in as ...” menu) and practise.</translation>
     </message>
+    <message>
+        <source>Для работы над ошибками пока мало истории: наберите ещё около %1 знаков, и станет видно, какие клавиши даются труднее.</source>
+        <translation>There is too little history for a weak keys drill yet: type about %1 more characters, and it will show which keys are harder for you.</translation>
+    </message>
+    <message>
+        <source>Слабых клавиш не видно: ни на одной клавише ошибок или задержек не бывает в полтора раза больше, чем обычно у вас. Упражнение не нужно, продолжайте уроки.</source>
+        <translation>No weak keys to be seen: no key has half as many errors or delays again as you usually do. No drill is needed; go on with the lessons.</translation>
+    </message>
+    <message>
+        <source>В пройденных уроках нет слов на слабые клавиши (%1): упражнение не составить.</source>
+        <translation>The lessons passed hold no words on the weak keys (%1): no drill can be made.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorIndicator</name>
@@ -505,6 +689,14 @@ passed</translation>
     <message>
         <source>пробел</source>
         <translation>space</translation>
+    </message>
+    <message>
+        <source>меньше минуты</source>
+        <translation>less than a minute</translation>
+    </message>
+    <message>
+        <source>0 мин</source>
+        <translation>0 min</translation>
     </message>
 </context>
 <context>
@@ -630,6 +822,73 @@ passed</translation>
     <message>
         <source>История занятий не ведётся: её файл недоступен.</source>
         <translation>No practice history is kept: its file is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>Диск заполнен: в историю занятий (файл %1) ничего не записать. Освободите место на диске.</source>
+        <translation>The disk is full: nothing can be written to the practice history (the file %1). Free some space on the disk.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 занят: в него долго пишет другая копия программы. Закройте её или подождите.</source>
+        <translation>The history file %1 is busy: another copy of the program has been writing to it for long. Close it or wait.</translation>
+    </message>
+    <message>
+        <source>Папка файла истории %1 доступна только для чтения. Разрешите запись в неё.</source>
+        <translation>The folder of the history file %1 is read-only. Allow writing to it.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 (или файл рядом с ним) доступен только для чтения. Разрешите запись в него.</source>
+        <translation>The history file %1 (or a file beside it) is read-only. Allow writing to it.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл истории %1. Проверьте, что его папка есть и в неё можно писать.</source>
+        <translation>Could not open the history file %1. Check that its folder exists and can be written to.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к файлу истории %1. Проверьте права на файл и его папку.</source>
+        <translation>No access to the history file %1. Check the permissions of the file and its folder.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 не удалось прочитать или записать: ошибка диска. Проверьте диск.</source>
+        <translation>The history file %1 could not be read or written: a disk error. Check the disk.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 повреждён.</source>
+        <translation>The history file %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>Ошибка файла истории %1.</source>
+        <translation>An error of the history file %1.</translation>
+    </message>
+    <message>
+        <source> Сообщение системы: %1.</source>
+        <translation> The system says: %1.</translation>
+    </message>
+    <message>
+        <source>(в памяти)</source>
+        <translation>(in memory)</translation>
+    </message>
+    <message>
+        <source>Файл истории записан более новой версией программы; история не ведётся.</source>
+        <translation>The history file was written by a newer version of the program; no history is kept.</translation>
+    </message>
+    <message>
+        <source>Файл истории принадлежит другой программе.</source>
+        <translation>The history file belongs to another program.</translation>
+    </message>
+    <message>
+        <source>Файл истории «%1» держит открытым другая копия программы в режиме, который в сетевой папке не работает: закройте её, и история продолжится.</source>
+        <translation>Another copy of the program holds the history file “%1” open in a mode that does not work in a network folder: close it, and the history will go on.</translation>
+    </message>
+    <message>
+        <source>Файл истории «%1» повреждён, а переименовать его не удалось: история не ведётся. Разрешите запись в его папку. Сообщение системы: %2.</source>
+        <translation>The history file “%1” is damaged and could not be renamed: no history is kept. Allow writing to its folder. The system says: %2.</translation>
+    </message>
+    <message>
+        <source>Файл истории повреждён; он сохранён как %1 и начат новый.</source>
+        <translation>The history file was damaged; it has been kept as %1 and a new one begun.</translation>
     </message>
 </context>
 <context>
@@ -762,6 +1021,17 @@ As the median (%1)</translation>
     <message>
         <source>Время к медиане:</source>
         <translation>Time vs median:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyPanels</name>
+    <message>
+        <source>Сюда ставить левую руку</source>
+        <translation>Place your left hand here</translation>
+    </message>
+    <message>
+        <source>Сюда ставить правую руку</source>
+        <translation>Place your right hand here</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1244,13 @@ Your error rate was: %2%</translation>
     </message>
 </context>
 <context>
+    <name>Outbox</name>
+    <message>
+        <source>Ждут отправки в класс: %1</source>
+        <translation>Waiting to be sent to the class: %1</translation>
+    </message>
+</context>
+<context>
     <name>Pacer</name>
     <message>
         <source>Начнем сначала!!!</source>
@@ -1001,6 +1278,10 @@ Your error rate was: %2%</translation>
     <message>
         <source>клавиша|клавиши|клавиш</source>
         <translation>key|keys</translation>
+    </message>
+    <message>
+        <source>ошибка|ошибки|ошибок</source>
+        <translation>error|errors</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1401,13 @@ Your error rate was: %2%</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>На месте файла настроек «%1» не обычный файл (папка, канал или устройство): настройки в нём храниться не могут. Переименуйте или уберите его, и программа заведёт новый файл настроек.</source>
+        <translation>Where the settings file “%1” should be there is something else (a folder, a pipe or a device): settings cannot be kept in it. Rename or remove it, and the program will start a new settings file.</translation>
+    </message>
+</context>
+<context>
     <name>SignIn</name>
     <message>
         <source>Вы должны ввести свое имя</source>
@@ -1159,6 +1447,161 @@ Your error rate was: %2%</translation>
     <message>
         <source>Знак «%1» нельзя использовать в имени и пароле. Уберите его, пожалуйста.</source>
         <translation>The character “%1” cannot be used in a name or password. Please remove it.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>пробел</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>full stop</translation>
+    </message>
+    <message>
+        <source>дефис</source>
+        <translation>hyphen</translation>
+    </message>
+    <message>
+        <source>тире</source>
+        <translation>dash</translation>
+    </message>
+    <message>
+        <source>восклицательный знак</source>
+        <translation>exclamation mark</translation>
+    </message>
+    <message>
+        <source>вопросительный знак</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>двоеточие</source>
+        <translation>colon</translation>
+    </message>
+    <message>
+        <source>точка с запятой</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>кавычка</source>
+        <translation>quotation mark</translation>
+    </message>
+    <message>
+        <source>апостроф</source>
+        <translation>apostrophe</translation>
+    </message>
+    <message>
+        <source>открывающая кавычка</source>
+        <translation>opening quotation mark</translation>
+    </message>
+    <message>
+        <source>закрывающая кавычка</source>
+        <translation>closing quotation mark</translation>
+    </message>
+    <message>
+        <source>открывающая скобка</source>
+        <translation>opening parenthesis</translation>
+    </message>
+    <message>
+        <source>закрывающая скобка</source>
+        <translation>closing parenthesis</translation>
+    </message>
+    <message>
+        <source>косая черта</source>
+        <translation>slash</translation>
+    </message>
+    <message>
+        <source>обратная косая черта</source>
+        <translation>backslash</translation>
+    </message>
+    <message>
+        <source>звёздочка</source>
+        <translation>asterisk</translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>равно</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>процент</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>number sign</translation>
+    </message>
+    <message>
+        <source>подчёркивание</source>
+        <translation>underscore</translation>
+    </message>
+    <message>
+        <source>собака</source>
+        <translation>at sign</translation>
+    </message>
+    <message>
+        <source>решётка</source>
+        <translation>hash</translation>
+    </message>
+    <message>
+        <source>амперсанд</source>
+        <translation>ampersand</translation>
+    </message>
+    <message>
+        <source>доллар</source>
+        <translation>dollar</translation>
+    </message>
+    <message>
+        <source>меньше</source>
+        <translation>less than</translation>
+    </message>
+    <message>
+        <source>больше</source>
+        <translation>greater than</translation>
+    </message>
+    <message>
+        <source>открывающая квадратная скобка</source>
+        <translation>opening square bracket</translation>
+    </message>
+    <message>
+        <source>закрывающая квадратная скобка</source>
+        <translation>closing square bracket</translation>
+    </message>
+    <message>
+        <source>заглавная %1</source>
+        <translation>capital %1</translation>
+    </message>
+    <message>
+        <source>нужно %1</source>
+        <translation>expected %1</translation>
+    </message>
+    <message>
+        <source>ошибок %1 из %2 допустимых</source>
+        <translation>errors %1 of %2 allowed</translation>
+    </message>
+    <message>
+        <source>урок:</source>
+        <translation>lesson:</translation>
+    </message>
+    <message>
+        <source>урок </source>
+        <translation>lesson </translation>
     </message>
 </context>
 <context>
@@ -1230,10 +1673,60 @@ Your error rate was: %2%</translation>
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2</source>
+        <translation>Could not open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» — это папка, а не файл</source>
+        <translation>“%1” is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>«%1» — не обычный файл, его не напечатать</source>
+        <translation>“%1” is not a regular file; it cannot be typed</translation>
+    </message>
+    <message>
+        <source>Файл «%1» больше 16 МБ, такой текст не напечатать</source>
+        <translation>The file “%1” is larger than 16 MB; such a text cannot be typed</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2</source>
+        <translation>Could not read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не текст, а двоичные данные; его не напечатать</source>
+        <translation>The file “%1” is not text but binary data; it cannot be typed</translation>
+    </message>
+    <message>
+        <source>Файл «%1» пуст, печатать нечего</source>
+        <translation>The file “%1” is empty; there is nothing to type</translation>
+    </message>
+</context>
+<context>
     <name>Typing</name>
     <message>
         <source>Вы набирали текст со скоростью: %1 симв/мин.</source>
         <translation>You typed the text at a speed of: %1 chars/min.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingHint</name>
+    <message>
+        <source>Раскладка «%1» здесь не нарисована</source>
+        <translation>The layout “%1” is not pictured here</translation>
+    </message>
+    <message>
+        <source>Выключите Caps Lock</source>
+        <translation>Turn Caps Lock off</translation>
+    </message>
+    <message>
+        <source>Зайдите под своим именем (меню «Зайти под именем ...») или откройте файл</source>
+        <translation>Sign in under your name (the “Sign in as ...” menu) or open a file</translation>
+    </message>
+    <message>
+        <source>включён Caps Lock</source>
+        <translation>Caps Lock is on</translation>
     </message>
 </context>
 <context>

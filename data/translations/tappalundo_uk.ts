@@ -37,6 +37,86 @@
         <source>Урок выполнен.</source>
         <translation>Урок виконано.</translation>
     </message>
+    <message>
+        <source>адаптивный урок: </source>
+        <translation>адаптивний урок: </translation>
+    </message>
+    <message>
+        <source>, дальше: </source>
+        <translation>, далі: </translation>
+    </message>
+    <message>
+        <source>набрана %1 %2 из %3</source>
+        <translation>набрано %1 %2 з %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 из %3</source>
+        <translation>%1 %2 з %3</translation>
+    </message>
+    <message>
+        <source>скорость ещё не измерена</source>
+        <translation>швидкість ще не виміряно</translation>
+    </message>
+    <message>
+        <source>%1 зн/мин при нужных %2</source>
+        <translation>%1 зн/хв при потрібних %2</translation>
+    </message>
+    <message>
+        <source>Открыта новая буква: %1.</source>
+        <translation>Відкрито нову літеру: %1.</translation>
+    </message>
+    <message>
+        <source>Открыты все буквы курса.</source>
+        <translation>Відкрито всі літери курсу.</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держит: %2.</source>
+        <translation>Наступну літеру «%1» тримає: %2.</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держат: %2.</source>
+        <translation>Наступну літеру «%1» тримають: %2.</translation>
+    </message>
+    <message>
+        <source>скорость: %1 зн/мин при нужных %2</source>
+        <translation>швидкість: %1 зн/хв при потрібних %2</translation>
+    </message>
+    <message>
+        <source>ошибки: %1 из %2 при допустимых %3</source>
+        <translation>помилки: %1 з %2 при допустимих %3</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держат %2 и %3.</source>
+        <translation>Наступну літеру «%1» тримають %2 і %3.</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держит %2.</source>
+        <translation>Наступну літеру «%1» тримає %2.</translation>
+    </message>
+    <message>
+        <source>Следующую букву «%1» держат %2.</source>
+        <translation>Наступну літеру «%1» тримають %2.</translation>
+    </message>
+    <message>
+        <source> зн/мин, %1 %, нажатий %2</source>
+        <translation> зн/хв, %1 %, натискань %2</translation>
+    </message>
+    <message>
+        <source> — пока нет слов с ней</source>
+        <translation> — поки немає слів із нею</translation>
+    </message>
+    <message>
+        <source> — освоена</source>
+        <translation> — опановано</translation>
+    </message>
+    <message>
+        <source> — держит следующую</source>
+        <translation> — тримає наступну</translation>
+    </message>
+    <message>
+        <source>дальше: </source>
+        <translation>далі: </translation>
+    </message>
 </context>
 <context>
     <name>AdaptiveStrip</name>
@@ -66,6 +146,82 @@
     <message>
         <source>Таблица</source>
         <translation>Таблиця</translation>
+    </message>
+</context>
+<context>
+    <name>ClassCommands</name>
+    <message>
+        <source>Хранилище класса уже в версии %1: ничего не изменено.</source>
+        <translation>Сховище класу вже у версії %1: нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>Хранилище класса создано, версия %1: таблицы в схеме tappalundo, роли tappalundo_learner, tappalundo_teacher и tappalundo_class.</source>
+        <translation>Сховище класу створено, версія %1: таблиці у схемі tappalundo, ролі tappalundo_learner, tappalundo_teacher і tappalundo_class.</translation>
+    </message>
+    <message>
+        <source>Хранилище класса обновлено с версии %1 до версии %2.</source>
+        <translation>Сховище класу оновлено з версії %1 до версії %2.</translation>
+    </message>
+    <message>
+        <source>В файле настроек «%1» не указан сервер класса: нужен ключ ClassServer в разделе ROOT.</source>
+        <translation>У файлі налаштувань «%1» не вказано сервер класу: потрібен ключ ClassServer у розділі ROOT.</translation>
+    </message>
+    <message>
+        <source>
+Отчёт не записан.</source>
+        <translation>
+Звіт не записано.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчёт в стандартный вывод: %1</source>
+        <translation>Не вдалося записати звіт у стандартний вивід: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Не вдалося записати файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Учеников в отчёте: %1.</source>
+        <translation>Учнів у звіті: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServer</name>
+    <message>
+        <source>Строка ClassServer не называет сервер класса: нужна строка подключения libpq (host=… dbname=…) или service=ИМЯ из pg_service.conf.</source>
+        <translation>Рядок ClassServer не називає сервер класу: потрібен рядок підключення libpq (host=… dbname=…) або service=ІМ&apos;Я з pg_service.conf.</translation>
+    </message>
+    <message>
+        <source>Сервер класса недоступен: нет сети или сервер не запущен.</source>
+        <translation>Сервер класу недоступний: немає мережі або сервер не запущено.</translation>
+    </message>
+    <message>
+        <source>Сервер класса не пустил вас: неверный пароль, нет такого пользователя или вход с этого компьютера не разрешён.</source>
+        <translation>Сервер класу не пустив вас: неправильний пароль, немає такого користувача або вхід із цього комп&apos;ютера не дозволено.</translation>
+    </message>
+    <message>
+        <source>На сервере класса нет такой базы данных.</source>
+        <translation>На сервері класу немає такої бази даних.</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером класса прервалось.</source>
+        <translation>З&apos;єднання із сервером класу перервалося.</translation>
+    </message>
+    <message>
+        <source>В базе данных класса нет таблиц TAPPALUNDO: администратору нужно запустить tappalundo --class-setup.</source>
+        <translation>У базі даних класу немає таблиць TAPPALUNDO: адміністраторові треба запустити tappalundo --class-setup.</translation>
+    </message>
+    <message>
+        <source>Сервер класса не принял результаты.</source>
+        <translation>Сервер класу не прийняв результати.</translation>
+    </message>
+    <message>
+        <source>Сервер класса сообщил об ошибке.</source>
+        <translation>Сервер класу повідомив про помилку.</translation>
+    </message>
+    <message>
+        <source> Сообщение сервера: %1</source>
+        <translation> Повідомлення сервера: %1</translation>
     </message>
 </context>
 <context>
@@ -167,6 +323,22 @@
     <message>
         <source>нет</source>
         <translation>немає</translation>
+    </message>
+    <message>
+        <source>выше</source>
+        <translation>вища</translation>
+    </message>
+    <message>
+        <source>ниже</source>
+        <translation>нижча</translation>
+    </message>
+    <message>
+        <source>больше</source>
+        <translation>більше</translation>
+    </message>
+    <message>
+        <source>меньше</source>
+        <translation>менше</translation>
     </message>
 </context>
 <context>
@@ -469,6 +641,18 @@
         <source>Работа над ошибками строится по истории занятий: зайдите под своим именем (меню «Зайти под именем ...») и позанимайтесь.</source>
         <translation>Робота над помилками будується за історією занять: увійдіть під своїм іменем (меню «Увійти під іменем ...») і позаймайтеся.</translation>
     </message>
+    <message>
+        <source>Для работы над ошибками пока мало истории: наберите ещё около %1 знаков, и станет видно, какие клавиши даются труднее.</source>
+        <translation>Для роботи над помилками поки замало історії: наберіть ще близько %1 знаків, і стане видно, які клавіші даються важче.</translation>
+    </message>
+    <message>
+        <source>Слабых клавиш не видно: ни на одной клавише ошибок или задержек не бывает в полтора раза больше, чем обычно у вас. Упражнение не нужно, продолжайте уроки.</source>
+        <translation>Слабких клавіш не видно: на жодній клавіші помилок або затримок не буває в півтора раза більше, ніж зазвичай у вас. Вправа не потрібна, продовжуйте уроки.</translation>
+    </message>
+    <message>
+        <source>В пройденных уроках нет слов на слабые клавиши (%1): упражнение не составить.</source>
+        <translation>У пройдених уроках немає слів на слабкі клавіші (%1): вправу не скласти.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorIndicator</name>
@@ -505,6 +689,14 @@
     <message>
         <source>пробел</source>
         <translation>пробіл</translation>
+    </message>
+    <message>
+        <source>меньше минуты</source>
+        <translation>менше хвилини</translation>
+    </message>
+    <message>
+        <source>0 мин</source>
+        <translation>0 хв</translation>
     </message>
 </context>
 <context>
@@ -630,6 +822,73 @@
     <message>
         <source>История занятий не ведётся: её файл недоступен.</source>
         <translation>Історія занять не ведеться: її файл недоступний.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>Диск заполнен: в историю занятий (файл %1) ничего не записать. Освободите место на диске.</source>
+        <translation>Диск заповнено: до історії занять (файл %1) нічого не записати. Звільніть місце на диску.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 занят: в него долго пишет другая копия программы. Закройте её или подождите.</source>
+        <translation>Файл історії %1 зайнятий: до нього довго пише інша копія програми. Закрийте її або зачекайте.</translation>
+    </message>
+    <message>
+        <source>Папка файла истории %1 доступна только для чтения. Разрешите запись в неё.</source>
+        <translation>Тека файлу історії %1 доступна лише для читання. Дозвольте запис до неї.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 (или файл рядом с ним) доступен только для чтения. Разрешите запись в него.</source>
+        <translation>Файл історії %1 (або файл поруч із ним) доступний лише для читання. Дозвольте запис до нього.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл истории %1. Проверьте, что его папка есть и в неё можно писать.</source>
+        <translation>Не вдалося відкрити файл історії %1. Перевірте, що його тека існує і до неї можна писати.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к файлу истории %1. Проверьте права на файл и его папку.</source>
+        <translation>Немає доступу до файлу історії %1. Перевірте права на файл і його теку.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 не удалось прочитать или записать: ошибка диска. Проверьте диск.</source>
+        <translation>Файл історії %1 не вдалося прочитати або записати: помилка диска. Перевірте диск.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 повреждён.</source>
+        <translation>Файл історії %1 пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Ошибка файла истории %1.</source>
+        <translation>Помилка файлу історії %1.</translation>
+    </message>
+    <message>
+        <source> Сообщение системы: %1.</source>
+        <translation> Повідомлення системи: %1.</translation>
+    </message>
+    <message>
+        <source>(в памяти)</source>
+        <translation>(у пам&apos;яті)</translation>
+    </message>
+    <message>
+        <source>Файл истории записан более новой версией программы; история не ведётся.</source>
+        <translation>Файл історії записано новішою версією програми; історія не ведеться.</translation>
+    </message>
+    <message>
+        <source>Файл истории принадлежит другой программе.</source>
+        <translation>Файл історії належить іншій програмі.</translation>
+    </message>
+    <message>
+        <source>Файл истории «%1» держит открытым другая копия программы в режиме, который в сетевой папке не работает: закройте её, и история продолжится.</source>
+        <translation>Файл історії «%1» тримає відкритим інша копія програми в режимі, який у мережевій теці не працює: закрийте її, і історія продовжиться.</translation>
+    </message>
+    <message>
+        <source>Файл истории «%1» повреждён, а переименовать его не удалось: история не ведётся. Разрешите запись в его папку. Сообщение системы: %2.</source>
+        <translation>Файл історії «%1» пошкоджено, а перейменувати його не вдалося: історія не ведеться. Дозвольте запис до його теки. Повідомлення системи: %2.</translation>
+    </message>
+    <message>
+        <source>Файл истории повреждён; он сохранён как %1 и начат новый.</source>
+        <translation>Файл історії пошкоджено; його збережено як %1 і розпочато новий.</translation>
     </message>
 </context>
 <context>
@@ -762,6 +1021,17 @@
     <message>
         <source>Время к медиане:</source>
         <translation>Час до медіани:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyPanels</name>
+    <message>
+        <source>Сюда ставить левую руку</source>
+        <translation>Сюди ставити ліву руку</translation>
+    </message>
+    <message>
+        <source>Сюда ставить правую руку</source>
+        <translation>Сюди ставити праву руку</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1244,13 @@
     </message>
 </context>
 <context>
+    <name>Outbox</name>
+    <message>
+        <source>Ждут отправки в класс: %1</source>
+        <translation>Чекають надсилання до класу: %1</translation>
+    </message>
+</context>
+<context>
     <name>Pacer</name>
     <message>
         <source>Начнем сначала!!!</source>
@@ -1001,6 +1278,10 @@
     <message>
         <source>клавиша|клавиши|клавиш</source>
         <translation>клавіша|клавіші|клавіш</translation>
+    </message>
+    <message>
+        <source>ошибка|ошибки|ошибок</source>
+        <translation>помилка|помилки|помилок</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1401,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>На месте файла настроек «%1» не обычный файл (папка, канал или устройство): настройки в нём храниться не могут. Переименуйте или уберите его, и программа заведёт новый файл настроек.</source>
+        <translation>На місці файлу налаштувань «%1» не звичайний файл (тека, канал або пристрій): налаштування в ньому зберігатися не можуть. Перейменуйте або приберіть його, і програма створить новий файл налаштувань.</translation>
+    </message>
+</context>
+<context>
     <name>SignIn</name>
     <message>
         <source>Вы должны ввести свое имя</source>
@@ -1159,6 +1447,161 @@
     <message>
         <source>Знак «%1» нельзя использовать в имени и пароле. Уберите его, пожалуйста.</source>
         <translation>Знак «%1» не можна використовувати в імені й паролі. Приберіть його, будь ласка.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>пробел</source>
+        <translation>пробіл</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>кома</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>крапка</translation>
+    </message>
+    <message>
+        <source>дефис</source>
+        <translation>дефіс</translation>
+    </message>
+    <message>
+        <source>тире</source>
+        <translation>тире</translation>
+    </message>
+    <message>
+        <source>восклицательный знак</source>
+        <translation>знак оклику</translation>
+    </message>
+    <message>
+        <source>вопросительный знак</source>
+        <translation>знак питання</translation>
+    </message>
+    <message>
+        <source>двоеточие</source>
+        <translation>двокрапка</translation>
+    </message>
+    <message>
+        <source>точка с запятой</source>
+        <translation>крапка з комою</translation>
+    </message>
+    <message>
+        <source>кавычка</source>
+        <translation>лапка</translation>
+    </message>
+    <message>
+        <source>апостроф</source>
+        <translation>апостроф</translation>
+    </message>
+    <message>
+        <source>открывающая кавычка</source>
+        <translation>відкривна лапка</translation>
+    </message>
+    <message>
+        <source>закрывающая кавычка</source>
+        <translation>закривна лапка</translation>
+    </message>
+    <message>
+        <source>открывающая скобка</source>
+        <translation>відкривна дужка</translation>
+    </message>
+    <message>
+        <source>закрывающая скобка</source>
+        <translation>закривна дужка</translation>
+    </message>
+    <message>
+        <source>косая черта</source>
+        <translation>скісна риска</translation>
+    </message>
+    <message>
+        <source>обратная косая черта</source>
+        <translation>обернена скісна риска</translation>
+    </message>
+    <message>
+        <source>звёздочка</source>
+        <translation>зірочка</translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>равно</source>
+        <translation>дорівнює</translation>
+    </message>
+    <message>
+        <source>процент</source>
+        <translation>відсоток</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <source>подчёркивание</source>
+        <translation>підкреслення</translation>
+    </message>
+    <message>
+        <source>собака</source>
+        <translation>равлик</translation>
+    </message>
+    <message>
+        <source>решётка</source>
+        <translation>решітка</translation>
+    </message>
+    <message>
+        <source>амперсанд</source>
+        <translation>амперсанд</translation>
+    </message>
+    <message>
+        <source>доллар</source>
+        <translation>долар</translation>
+    </message>
+    <message>
+        <source>меньше</source>
+        <translation>менше</translation>
+    </message>
+    <message>
+        <source>больше</source>
+        <translation>більше</translation>
+    </message>
+    <message>
+        <source>открывающая квадратная скобка</source>
+        <translation>відкривна квадратна дужка</translation>
+    </message>
+    <message>
+        <source>закрывающая квадратная скобка</source>
+        <translation>закривна квадратна дужка</translation>
+    </message>
+    <message>
+        <source>заглавная %1</source>
+        <translation>велика %1</translation>
+    </message>
+    <message>
+        <source>нужно %1</source>
+        <translation>потрібно %1</translation>
+    </message>
+    <message>
+        <source>ошибок %1 из %2 допустимых</source>
+        <translation>помилок %1 з %2 допустимих</translation>
+    </message>
+    <message>
+        <source>урок:</source>
+        <translation>урок:</translation>
+    </message>
+    <message>
+        <source>урок </source>
+        <translation>урок </translation>
     </message>
 </context>
 <context>
@@ -1230,10 +1673,60 @@
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2</source>
+        <translation>Не вдалося відкрити файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>«%1» — это папка, а не файл</source>
+        <translation>«%1» — це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>«%1» — не обычный файл, его не напечатать</source>
+        <translation>«%1» — не звичайний файл, його не надрукувати</translation>
+    </message>
+    <message>
+        <source>Файл «%1» больше 16 МБ, такой текст не напечатать</source>
+        <translation>Файл «%1» більший за 16 МБ, такий текст не надрукувати</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2</source>
+        <translation>Не вдалося прочитати файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не текст, а двоичные данные; его не напечатать</source>
+        <translation>Файл «%1» — не текст, а двійкові дані; його не надрукувати</translation>
+    </message>
+    <message>
+        <source>Файл «%1» пуст, печатать нечего</source>
+        <translation>Файл «%1» порожній, друкувати нічого</translation>
+    </message>
+</context>
+<context>
     <name>Typing</name>
     <message>
         <source>Вы набирали текст со скоростью: %1 симв/мин.</source>
         <translation>Ви набирали текст зі швидкістю: %1 симв/хв.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingHint</name>
+    <message>
+        <source>Раскладка «%1» здесь не нарисована</source>
+        <translation>Розкладку «%1» тут не намальовано</translation>
+    </message>
+    <message>
+        <source>Выключите Caps Lock</source>
+        <translation>Вимкніть Caps Lock</translation>
+    </message>
+    <message>
+        <source>Зайдите под своим именем (меню «Зайти под именем ...») или откройте файл</source>
+        <translation>Увійдіть під своїм іменем (меню «Увійти під іменем ...») або відкрийте файл</translation>
+    </message>
+    <message>
+        <source>включён Caps Lock</source>
+        <translation>увімкнено Caps Lock</translation>
     </message>
 </context>
 <context>
