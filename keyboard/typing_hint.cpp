@@ -45,7 +45,7 @@ std::string HintText(const TypingHint& hint) {
         case TypingHint::Kind::kNotPictured:
             return Arg(Tr("TypingHint", "Раскладка «%1» здесь не нарисована"), hint.xkbName);
         case TypingHint::Kind::kSwitchLayout:
-            return DataOf(hint.layout).hint;
+            return Tr("Layouts", DataOf(hint.layout).hint.c_str());
         case TypingHint::Kind::kCapsLockOn:
             return Tr("TypingHint", "Выключите Caps Lock");
         case TypingHint::Kind::kSignInOrOpenFile:
@@ -61,7 +61,7 @@ std::string HintCause(const TypingHint& hint) {
     switch (hint.kind) {
         case TypingHint::Kind::kNotPictured:
         case TypingHint::Kind::kSwitchLayout:
-            return DataOf(hint.layout).cause;
+            return Tr("Layouts", DataOf(hint.layout).cause.c_str());
         case TypingHint::Kind::kCapsLockOn:
             return Tr("TypingHint", "включён Caps Lock");
         case TypingHint::Kind::kSignInOrOpenFile:

@@ -1094,6 +1094,69 @@ As the median (%1)</translation>
     </message>
 </context>
 <context>
+    <name>Layouts</name>
+    <message>
+        <source>Русская раскладка</source>
+        <translation>Russian layout</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на русскую</source>
+        <translation>Switch the layout to Russian</translation>
+    </message>
+    <message>
+        <source>русская раскладка выключена</source>
+        <translation>the Russian layout is off</translation>
+    </message>
+    <message>
+        <source>Украинская раскладка</source>
+        <translation>Ukrainian layout</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на украинскую</source>
+        <translation>Switch the layout to Ukrainian</translation>
+    </message>
+    <message>
+        <source>украинская раскладка выключена</source>
+        <translation>the Ukrainian layout is off</translation>
+    </message>
+    <message>
+        <source>Английская (US)</source>
+        <translation>English (US)</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на английскую</source>
+        <translation>Switch the layout to English</translation>
+    </message>
+    <message>
+        <source>английская раскладка выключена</source>
+        <translation>the English layout is off</translation>
+    </message>
+    <message>
+        <source>Английская (Dvorak)</source>
+        <translation>English (Dvorak)</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на английскую Dvorak</source>
+        <translation>Switch the layout to English Dvorak</translation>
+    </message>
+    <message>
+        <source>английская раскладка Dvorak выключена</source>
+        <translation>the English Dvorak layout is off</translation>
+    </message>
+    <message>
+        <source>Английская (Colemak)</source>
+        <translation>English (Colemak)</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на английскую Colemak</source>
+        <translation>Switch the layout to English Colemak</translation>
+    </message>
+    <message>
+        <source>английская раскладка Colemak выключена</source>
+        <translation>the English Colemak layout is off</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>у вас не может быть больше уроков</source>

@@ -1094,6 +1094,69 @@
     </message>
 </context>
 <context>
+    <name>Layouts</name>
+    <message>
+        <source>Русская раскладка</source>
+        <translation>Російська розкладка</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на русскую</source>
+        <translation>Перемкніть розкладку на російську</translation>
+    </message>
+    <message>
+        <source>русская раскладка выключена</source>
+        <translation>російську розкладку вимкнено</translation>
+    </message>
+    <message>
+        <source>Украинская раскладка</source>
+        <translation>Українська розкладка</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на украинскую</source>
+        <translation>Перемкніть розкладку на українську</translation>
+    </message>
+    <message>
+        <source>украинская раскладка выключена</source>
+        <translation>українську розкладку вимкнено</translation>
+    </message>
+    <message>
+        <source>Английская (US)</source>
+        <translation>Англійська (US)</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на английскую</source>
+        <translation>Перемкніть розкладку на англійську</translation>
+    </message>
+    <message>
+        <source>английская раскладка выключена</source>
+        <translation>англійську розкладку вимкнено</translation>
+    </message>
+    <message>
+        <source>Английская (Dvorak)</source>
+        <translation>Англійська (Dvorak)</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на английскую Dvorak</source>
+        <translation>Перемкніть розкладку на англійську Dvorak</translation>
+    </message>
+    <message>
+        <source>английская раскладка Dvorak выключена</source>
+        <translation>англійську розкладку Dvorak вимкнено</translation>
+    </message>
+    <message>
+        <source>Английская (Colemak)</source>
+        <translation>Англійська (Colemak)</translation>
+    </message>
+    <message>
+        <source>Переключите раскладку на английскую Colemak</source>
+        <translation>Перемкніть розкладку на англійську Colemak</translation>
+    </message>
+    <message>
+        <source>английская раскладка Colemak выключена</source>
+        <translation>англійську розкладку Colemak вимкнено</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>у вас не может быть больше уроков</source>

@@ -32,7 +32,7 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     }
     std::sort(offered.begin(), offered.end(), [](Layout a, Layout b) { return a.index < b.index; });
     for (const Layout layout : offered) {
-        layouts_.emplace_back(new QRadioButton(QString::fromStdString(DataOf(layout).title), this),
+        layouts_.emplace_back(new QRadioButton(Qtr("Layouts", DataOf(layout).title.c_str()), this),
                               layout);
     }
     // The period, then the layouts and the page's choices: in one row when it fits, else in two.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+
+#include "keyboard/layout.h"
+#include "keyboard/layout_data.h"
+#include "keyboard/layout_texts.h"
 
 namespace {
 
@@ -60,6 +65,21 @@ TEST(UiText, TextsStayRussianWithoutATranslationAndFollowOneWhenGiven) {
     EXPECT_EQ(Tr("Ctx", "СТОП"), "СТОП");  // not translated: the Russian
     SetUiTranslator(nullptr);
     EXPECT_EQ(Tr("Ctx", "Выход"), "Выход");
+}
+
+// A layout file added or reworded is marked for translation too, or its texts would stay Russian.
+TEST(UiText, EveryLayoutsTitleHintAndCauseIsMarkedForTranslation) {
+    const std::vector<const char*>& marked = LayoutTexts();
+    const auto isMarked = [&marked](const std::string& text) {
+        return std::any_of(marked.begin(), marked.end(),
+                           [&text](const char* one) { return text == one; });
+    };
+    for (int i = 0; i < LayoutCount(); ++i) {
+        const LayoutData& data = DataOf(LayoutAt(i));
+        EXPECT_TRUE(isMarked(data.title)) << data.title;
+        EXPECT_TRUE(isMarked(data.hint)) << data.hint;
+        EXPECT_TRUE(isMarked(data.cause)) << data.cause;
+    }
 }
 
 }  // namespace
