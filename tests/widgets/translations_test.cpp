@@ -22,4 +22,18 @@ TEST(Translations, StandardButtonsAndDialogsSpeakRussian) {
     EXPECT_TRUE(russianOpen);
 }
 
+// Qt's own translation follows the interface's language, and Russian comes back after it.
+TEST(Translations, StandardButtonsFollowTheInterfacesLanguage) {
+    const struct {
+        const char* language;
+        const char* cancel;
+    } cases[] = {{"uk", "Скасувати"}, {"en", "Cancel"}, {"", "Отмена"}};
+    for (const auto& c : cases) {
+        InstallTranslations(c.language);
+        QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel))
+            << c.language;
+    }
+}
+
 }  // namespace
