@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "text/ui_text.h"
+
 std::string OutboxWaitingText(std::size_t waiting) {
     if (waiting == 0) return {};
-    return "Ждут отправки в класс: " + std::to_string(waiting);
+    return Arg(Tr("Outbox", "Ждут отправки в класс: %1"), std::to_string(waiting));
 }
 
 OutboxSender::OutboxSender(std::string conninfo, RunUploadFactory makeUpload,
