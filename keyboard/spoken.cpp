@@ -94,9 +94,9 @@ std::optional<char32_t> LowerOf(char32_t c) {
     return std::nullopt;
 }
 
-bool EndsWord(char32_t c) { return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t'; }
-
 }  // namespace
+
+bool EndsWord(char32_t c) { return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t'; }
 
 std::string SpokenChar(char32_t c) {
     for (const auto& sign : kSigns) {

@@ -53,7 +53,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     int cursorPosition() const override { return std::max(0, view()->caret()); }
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override {
-        return view()->unicodeText().mid(start, end - start);
+        return view()->unicodeText(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(view()->text().size()); }
     QRect characterRect(int offset) const override {

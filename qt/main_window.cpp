@@ -516,9 +516,9 @@ void MainWindow::TypeChars(const std::vector<std::optional<unsigned char>>& type
         // why the key was wrong (a hint's cause) and how many dots are filled.
         QStringList said;
         if (running && form_->run().running && form_->run().cursor == cursor) {
-            const QString text = memo1View_->unicodeText();
-            if (cursor < text.size()) {
-                said << QString::fromStdString(SpokenWrongKey(text[cursor].unicode()));
+            const QString expected = memo1View_->unicodeText(cursor, 1);
+            if (!expected.isEmpty()) {
+                said << QString::fromStdString(SpokenWrongKey(expected[0].unicode()));
             }
         }
         said << asides_;
@@ -545,8 +545,22 @@ SpeakNext MainWindow::SpeakNextMode() const {
 }
 
 QString MainWindow::SpokenNextAt(int cursor) const {
-    return QString::fromStdString(
-        SpokenNext(memo1View_->unicodeText().toStdU32String(), cursor, SpeakNextMode()));
+    const SpeakNext mode = SpeakNextMode();
+    if (mode == SpeakNext::kNone || cursor < 0) return {};
+    // The character before the cursor (is a word starting?) and enough after it to hold the
+    // word: read from the text around the cursor, never the whole text at each key.
+    const auto size = static_cast<qsizetype>(memo1View_->text().size());
+    if (cursor >= size) return {};
+    const int from = std::max(0, cursor - 1);
+    for (qsizetype count = 64;; count *= 2) {
+        const std::u32string part = memo1View_->unicodeText(from, count).toStdU32String();
+        const bool whole = from + count >= size;
+        const bool wordEnds = std::any_of(part.begin() + (cursor - from), part.end(),
+                                          [](char32_t c) { return EndsWord(c); });
+        if (whole || wordEnds || mode == SpeakNext::kChar) {
+            return QString::fromStdString(SpokenNext(part, cursor - from, mode));
+        }
+    }
 }
 
 void MainWindow::NewTextShown() {
