@@ -28,8 +28,8 @@ std::optional<std::string> HistorySink::Record(std::optional<FinishedRun> run, R
                      std::to_string(waited));
     }
     if (leftBehind > 0) {
-        notice += (notice.empty() ? "" : "\n") +
-                  Arg(Tr("HistorySink",
+        if (!notice.empty()) notice += '\n';
+        notice += Arg(Tr("HistorySink",
                          "Занятия, которые не удалось записать в прошлый раз "
                          "(%1), теперь записаны в историю."),
                       std::to_string(leftBehind));
