@@ -15,13 +15,12 @@
 #include "app/command_line.h"
 #include "app/run_places.h"
 #include "app/tform1.h"
-#include "class/class_commands.h"
-#include "class/class_upload.h"
 #include "history/lazy_run_history.h"
 #include "history/outbox_thread.h"
 #include "history/sqlite_run_history.h"
 #include "profiles/settings_path.h"
 #include "qt/app_style.h"
+#include "qt/class_module.h"
 #include "qt/desktop_text.h"
 #include "qt/font_warmup.h"
 #include "qt/guard.h"
@@ -72,6 +71,14 @@ void NoDisplayEndsCleanly(QtMsgType type, const QMessageLogContext& context, con
     }
 }
 
+// The class module for a command-line task; nothing, once it said why, when it cannot be loaded.
+const ClassModule* ClassModuleOrSay() {
+    std::string error;
+    const ClassModule* module = LoadClassModule(&error);
+    if (module == nullptr) std::fprintf(stderr, "%s\n", error.c_str());
+    return module;
+}
+
 // A history only the window makes: the sender waits until it exists, so that the file is made
 // the learner's own and a damaged one is put aside in one place.
 std::unique_ptr<RunOutbox> OpenOutbox(const std::string& path, HistoryOptions options) {
@@ -98,7 +105,9 @@ int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
         return 0;
     }
     if (commandLine.classSetup) {
-        const ClassCommandResult setup = SetUpClassCommand(*commandLine.classSetup);
+        const ClassModule* module = ClassModuleOrSay();
+        if (module == nullptr) return 1;
+        const ClassCommandResult setup = module->setUp(*commandLine.classSetup);
         std::fprintf(setup.ok ? stdout : stderr, "%s\n", setup.text.c_str());
         return setup.ok ? 0 : 1;
     }
@@ -134,7 +143,9 @@ int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
     }
 
     if (commandLine.classReport) {
-        const ClassCommandResult report = ClassReportCommand(
+        const ClassModule* module = ClassModuleOrSay();
+        if (module == nullptr) return 1;
+        const ClassCommandResult report = module->report(
             settings.path, *commandLine.classReport, static_cast<std::int64_t>(::time(nullptr)));
         // The count goes to stderr, so a report on standard output stays a plain CSV.
         std::fprintf(stderr, "%s\n", report.text.c_str());
@@ -251,8 +262,4 @@ int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    return RunProgram(argc, argv, [](const std::string& conninfo) -> std::unique_ptr<RunUpload> {
-        return std::make_unique<ClassUpload>(conninfo);
-    });
-}
+int main(int argc, char* argv[]) { return RunProgram(argc, argv, MakeClassUpload); }

@@ -19,7 +19,6 @@
 #include <utility>
 
 #include "app/tform1.h"
-#include "class/server_class_reader.h"
 #include "history/outbox_sender.h"
 #include "history/waiting_runs.h"
 #include "keyboard/typing_hint.h"
@@ -30,6 +29,7 @@
 #include "qt/accessibility.h"
 #include "qt/adaptive_strip.h"
 #include "qt/background.h"
+#include "qt/class_module.h"
 #include "qt/class_window.h"
 #include "qt/colors.h"
 #include "qt/course_menu.h"
@@ -136,7 +136,10 @@ MainWindow::MainWindow(const std::string& settingsPath, RunHistory* history,
         if (server.empty()) return;
         // The settings file is Windows-1251; a server is named in UTF-8.
         if (!IsValidUtf8(server)) server = Cp1251ToUtf8(server);
-        SetClassReader(std::make_shared<ServerClassReader>(server));
+        // Without the module the outbox tells the learner why its runs wait.
+        if (const ClassModule* module = LoadClassModule(nullptr)) {
+            SetClassReader(module->makeReader(server));
+        }
     });
 }
 

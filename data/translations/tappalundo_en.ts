@@ -186,6 +186,13 @@ No report was written.</translation>
     </message>
 </context>
 <context>
+    <name>ClassModule</name>
+    <message>
+        <source>Сервер класса недоступен: не найден модуль %1.</source>
+        <translation>The class server is unavailable: module %1 was not found.</translation>
+    </message>
+</context>
+<context>
     <name>ClassServer</name>
     <message>
         <source>Строка ClassServer не называет сервер класса: нужна строка подключения libpq (host=… dbname=…) или service=ИМЯ из pg_service.conf.</source>

@@ -186,6 +186,13 @@
     </message>
 </context>
 <context>
+    <name>ClassModule</name>
+    <message>
+        <source>Сервер класса недоступен: не найден модуль %1.</source>
+        <translation>Сервер класу недоступний: не знайдено модуль %1.</translation>
+    </message>
+</context>
+<context>
     <name>ClassServer</name>
     <message>
         <source>Строка ClassServer не называет сервер класса: нужна строка подключения libpq (host=… dbname=…) или service=ИМЯ из pg_service.conf.</source>

@@ -75,11 +75,23 @@ the_package_holds_the_program_and_its_desktop_files() {
     usr/share/man/uk/man1/tappalundo.1.gz \
     usr/share/doc/tappalundo/copyright \
     usr/share/doc/tappalundo/changelog.gz \
-    usr/lib/tappalundo/modules/libtappalundo-statistics.so; do
+    usr/lib/tappalundo/modules/libtappalundo-statistics.so \
+    usr/lib/tappalundo/modules/libtappalundo-class.so; do
     [ -f "$installed/$path" ] || fail "missing $path"
   done
   file "$installed/usr/share/icons/hicolor/256x256/apps/tappalundo.png" |
     grep 'PNG image data, 256 x 256' >/dev/null || fail "the PNG icon is not 256 pixels"
+}
+
+# libpq and its chain (TLS, Kerberos, LDAP) are loaded only with the class module, never at a
+# start without a class server.
+the_program_links_no_class_library() {
+  local program="$installed/usr/bin/tappalundo"
+  local module="$installed/usr/lib/tappalundo/modules/libtappalundo-class.so"
+  if ldd "$program" | grep -E 'libpq|krb5|ldap'; then
+    fail "the program links the class server's libraries"
+  fi
+  readelf -d "$module" | grep -E 'NEEDED.*libpq' >/dev/null || fail "the class module links no libpq"
 }
 
 the_desktop_entry_and_the_metainfo_validate() {
@@ -198,6 +210,7 @@ an_installed_copy_opens_its_statistics_window() {
 run lintian_reports_no_error
 run the_control_fields_are_debians
 run the_package_holds_the_program_and_its_desktop_files
+run the_program_links_no_class_library
 run the_desktop_entry_and_the_metainfo_validate
 run the_manual_page_renders_cleanly
 run the_manual_page_follows_the_locale
