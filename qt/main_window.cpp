@@ -575,9 +575,17 @@ void MainWindow::NewTextShown() {
         return;
     }
     textAfterDialog_ = false;
-    // A lesson is read whole; another text by its first line, the rest is there to read.
-    const QString text = memo1View_->unicodeText();
-    QStringList said{form_->run().loaded.IsLesson() ? text : text.section(QLatin1Char('\n'), 0, 0)};
+    // A lesson is read whole; another text by its first line, the rest is there to read. A
+    // file's first line may be a whole 5 MB paragraph: its start is enough to hear, and the
+    // text is never converted whole for it.
+    QString first;
+    if (form_->run().loaded.IsLesson()) {
+        first = memo1View_->unicodeText();
+    } else {
+        constexpr qsizetype kHeard = 400;
+        first = memo1View_->unicodeText(0, kHeard).section(QLatin1Char('\n'), 0, 0);
+    }
+    QStringList said{first};
     if (form_->run().fileMode || form_->run().lessonMode) {
         said << SpokenNextAt(form_->run().cursor);
     }
