@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "app/profile_place.h"
-#include "history/adaptive_lesson.h"
-#include "history/drill.h"
 #include "history/history_csv.h"
 #include "history/old_results.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
+#include "practice/adaptive_lesson.h"
+#include "practice/drill.h"
 #include "profiles/atomic_file.h"
 #include "profiles/profile_store.h"
 #include "text/cp1251.h"

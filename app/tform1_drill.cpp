@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "history/drill.h"
+#include "practice/drill.h"
 
 void TForm1::TrainWeakKeys() {
     if (currentProfile_.empty() || c_.history == nullptr) {

@@ -22,8 +22,8 @@
 #include <utility>
 
 #include "history/chart_ticks.h"
-#include "history/finger_rates.h"
-#include "history/weak_spots.h"
+#include "practice/finger_rates.h"
+#include "practice/weak_spots.h"
 #include "qt/figure_text.h"
 #include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/chart_style.h"

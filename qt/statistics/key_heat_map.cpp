@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "history/weak_spots.h"
 #include "keyboard/char_map.h"
-#include "qt/figure_text.h"
+#include "practice/weak_spots.h"
 #include "qt/contrast.h"
+#include "qt/figure_text.h"
 #include "qt/statistics/chart_style.h"
 #include "qt/zoom_scale.h"
 

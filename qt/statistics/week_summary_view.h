@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "history/week_summary.h"
+#include "practice/week_summary.h"
 
 class QGridLayout;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "history/weak_keys.h"
+#include "practice/weak_keys.h"
 
 #include <algorithm>
 #include <cmath>

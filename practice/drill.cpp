@@ -1,4 +1,4 @@
-#include "history/drill.h"
+#include "practice/drill.h"
 
 #include <algorithm>
 #include <bitset>
@@ -7,10 +7,10 @@
 #include <unordered_set>
 
 #include "history/run_history.h"
-#include "history/weak_keys.h"
-#include "history/weak_spots.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
+#include "practice/weak_keys.h"
+#include "practice/weak_spots.h"
 #include "text/cp1251.h"
 
 namespace {

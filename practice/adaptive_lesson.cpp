@@ -1,14 +1,14 @@
-#include "history/adaptive_lesson.h"
+#include "practice/adaptive_lesson.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
 
-#include "history/adaptive_text.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
+#include "practice/adaptive_text.h"
 #include "text/cp1251.h"
 #include "text/russian_plural.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "history/drill.h"
 #include "history/key_tally.h"
 #include "keyboard/char_map.h"
+#include "practice/drill.h"
 
 class Course;
 class RunQueries;
