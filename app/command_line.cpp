@@ -235,7 +235,7 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQuer
             const DrillPlan plan = PlanDrill(runs, profile, *place.course, place.lesson);
             if (plan.text.empty()) return {false, DrillNotice(plan), {}};
             return {true, Cp1251ToUtf8(plan.text),
-                    "Работа над ошибками: " + DrillKeysText(plan.keys)};
+                    "Работа над ошибками: " + DrillKeysText(plan)};
         });
 }
 

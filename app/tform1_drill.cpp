@@ -24,5 +24,5 @@ void TForm1::TrainWeakKeys() {
         return;
     }
     AbandonRun();
-    LoadDrillText(plan.text, DrillKeysText(plan.keys));
+    LoadDrillText(plan.text, DrillKeysText(plan));
 }

@@ -93,9 +93,21 @@ std::vector<Candidate> Candidates(const std::set<unsigned char>& letters, const 
 
 namespace {
 
-std::size_t CountOf(const std::string& word, unsigned char ch) {
-    return static_cast<std::size_t>(std::count(word.begin(), word.end(), static_cast<char>(ch)));
+// How often `target` (a key, or a pair of letters) stands in `word`.
+std::size_t CountOf(const std::string& word, const std::string& target) {
+    std::size_t count = 0;
+    for (std::size_t at = word.find(target); at != std::string::npos;
+         at = word.find(target, at + target.size())) {
+        ++count;
+    }
+    return count;
 }
+
+// A key or pair a drill works on.
+struct Target {
+    std::string text;
+    double weakness;
+};
 
 // A factor from 0.5 to 1 for candidate `i`, fixed by the seed (splitmix64: the same on every
 // platform, unlike the standard distributions).
@@ -107,17 +119,17 @@ double Jitter(std::uint64_t seed, std::size_t i) {
     return 0.5 + 0.5 * static_cast<double>(z >> 11) / static_cast<double>(1ULL << 53);
 }
 
-// Picks the words of a drill one pair at a time: each next word for the key furthest below its
-// share, the best of that key's words not used yet.
+// Picks the words of a drill one pair at a time: each next word for the key (or pair) furthest
+// below its share, the best of that key's words not used yet.
 class WordPicker {
   public:
-    WordPicker(const std::vector<WeakKey>& weak, std::vector<Candidate> candidates,
+    WordPicker(const std::vector<Target>& weak, std::vector<Candidate> candidates,
                std::uint64_t seed)
         : candidates_(std::move(candidates)), used_(candidates_.size(), false) {
-        for (const WeakKey& key : weak) {
+        for (const Target& key : weak) {
             std::vector<std::size_t> list;
             for (std::size_t i = 0; i < candidates_.size(); ++i) {
-                if (CountOf(candidates_[i].word, key.ch) > 0) list.push_back(i);
+                if (CountOf(candidates_[i].word, key.text) > 0) list.push_back(i);
             }
             if (list.empty() || key.weakness <= 0) continue;
             // Common words before the course's, the denser in the key first, then the more
@@ -127,7 +139,7 @@ class WordPicker {
             std::vector<double> density(candidates_.size());
             for (const std::size_t i : list) {
                 const std::string& w = candidates_[i].word;
-                density[i] = static_cast<double>(CountOf(w, key.ch)) /
+                density[i] = static_cast<double>(CountOf(w, key.text) * key.text.size()) /
                              static_cast<double>(w.size()) * Jitter(seed, i);
             }
             std::stable_sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
@@ -161,14 +173,14 @@ class WordPicker {
         const std::string& word = candidates_[chosen].word;
         for (Key& k : keys_) {
             k.typed +=
-                static_cast<double>(CountOf(word, k.weak.ch) * static_cast<std::size_t>(times));
+                static_cast<double>(CountOf(word, k.weak.text) * static_cast<std::size_t>(times));
         }
         return word;
     }
 
   private:
     struct Key {
-        WeakKey weak;
+        Target weak;
         std::vector<std::size_t> words;
         double typed;  // the key's letters in the drill so far
     };
@@ -252,7 +264,20 @@ CourseVocabulary CourseWords(const Course& course, int lesson) {
 
 std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
                       const DrillWords& words, std::size_t length, std::uint64_t seed) {
-    WordPicker picker(weak, Candidates(letters, words), seed);
+    return MakeDrill(weak, {}, letters, words, length, seed);
+}
+
+std::string MakeDrill(const std::vector<WeakKey>& weak, const std::vector<WeakPair>& pairs,
+                      const std::set<unsigned char>& letters, const DrillWords& words,
+                      std::size_t length, std::uint64_t seed) {
+    std::vector<Target> targets;
+    for (const WeakKey& key : weak)
+        targets.push_back({std::string(1, static_cast<char>(key.ch)), key.weakness});
+    for (const WeakPair& pair : pairs) {
+        targets.push_back(
+            {{static_cast<char>(pair.previous), static_cast<char>(pair.ch)}, pair.weakness});
+    }
+    WordPicker picker(targets, Candidates(letters, words), seed);
     std::string drill;
     if (picker.Empty()) {
         return drill;
@@ -311,8 +336,13 @@ DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, co
         MergedByLetter(history.KeyStatistics(profileKey, plan.layout, std::nullopt)), letters);
     plan.keys = choice.keys;
     plan.moreTypingNeeded = choice.moreTypingNeeded;
-    plan.noneWeak = choice.noneWeak;
-    if (plan.keys.empty()) {
+    if (plan.moreTypingNeeded > 0) {
+        return plan;
+    }
+    plan.pairs = ChooseWeakPairs(history.PairStatistics(profileKey, plan.layout, std::nullopt),
+                                 letters, plan.keys);
+    plan.noneWeak = plan.keys.empty() && plan.pairs.empty();
+    if (plan.noneWeak) {
         return plan;
     }
     DrillWords words;
@@ -327,12 +357,17 @@ DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, co
     // Each run recorded makes the next drill another one.
     const RunTotals runs = history.Totals(profileKey, std::numeric_limits<std::int64_t>::min(),
                                           std::numeric_limits<std::int64_t>::max(), 0);
-    plan.text =
-        MakeDrill(weak, letters, words, kDrillLength, static_cast<std::uint64_t>(runs.runs));
+    plan.text = MakeDrill(weak, plan.pairs, letters, words, kDrillLength,
+                          static_cast<std::uint64_t>(runs.runs));
     if (!plan.text.empty()) {
-        // Only the keys the text holds are the drill's (a key no word holds is left out).
+        // Only the keys and pairs the text holds are the drill's (one no word holds is left
+        // out).
         std::erase_if(plan.keys, [&](unsigned char ch) {
             return plan.text.find(static_cast<char>(ch)) == std::string::npos;
+        });
+        std::erase_if(plan.pairs, [&](const WeakPair& p) {
+            const char pair[] = {static_cast<char>(p.previous), static_cast<char>(p.ch), 0};
+            return plan.text.find(pair) == std::string::npos;
         });
     }
     return plan;
@@ -343,6 +378,15 @@ std::string DrillKeysText(const std::vector<unsigned char>& keys) {
     for (const unsigned char ch : keys) {
         if (!text.empty()) text += ", ";
         text += Cp1251ToUtf8(std::string(1, static_cast<char>(ch)));
+    }
+    return text;
+}
+
+std::string DrillKeysText(const DrillPlan& plan) {
+    std::string text = DrillKeysText(plan.keys);
+    for (const WeakPair& p : plan.pairs) {
+        if (!text.empty()) text += ", ";
+        text += Cp1251ToUtf8(std::string{static_cast<char>(p.previous), static_cast<char>(p.ch)});
     }
     return text;
 }
@@ -360,6 +404,6 @@ std::string DrillNotice(const DrillPlan& plan) {
         return "Слабых клавиш не видно: ни на одной клавише ошибок или задержек не бывает в "
                "полтора раза больше, чем обычно у вас. Упражнение не нужно, продолжайте уроки.";
     }
-    return "В пройденных уроках нет слов на слабые клавиши (" + DrillKeysText(plan.keys) +
+    return "В пройденных уроках нет слов на слабые клавиши (" + DrillKeysText(plan) +
            "): упражнение не составить.";
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "keyboard/char_map.h"
+#include "practice/weak_pairs.h"
 
 class Course;
 class RunQueries;
@@ -69,15 +70,23 @@ inline constexpr std::size_t kDrillLength = 450;
 std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
                       const DrillWords& words, std::size_t length = kDrillLength,
                       std::uint64_t seed = 0);
+// The same on weak keys and weak pairs of letters: a pair's words are those holding it, the
+// denser in it first, and its share is of the pairs typed, in proportion to its weakness
+// beside the keys'.
+std::string MakeDrill(const std::vector<WeakKey>& weak, const std::vector<WeakPair>& pairs,
+                      const std::set<unsigned char>& letters, const DrillWords& words,
+                      std::size_t length = kDrillLength, std::uint64_t seed = 0);
 
 // The drill a profile gets now: on the weak keys of the layout it last typed in (the course's
 // when it has typed nothing yet), from the common words of that layout's language and the
 // course's words up to its `lesson`, other words after every run recorded. Empty text when the
 // history is too short to tell (`moreTypingNeeded`), when no key is clearly weak (`noneWeak`),
-// or with no words to make it of. `keys` are the weak keys the text works on, the weakest first.
+// or with no words to make it of. `keys` are the weak keys the text works on, the weakest first,
+// and `pairs` the weak pairs of letters holding none of them.
 struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;
+    std::vector<WeakPair> pairs;
     Layout layout{};
     std::uint64_t moreTypingNeeded = 0;
     bool noneWeak = false;
@@ -101,3 +110,5 @@ std::string DrillNotice(const DrillPlan& plan);
 
 // The keys of a drill as the learner sees them named, UTF-8: "ж, ш".
 std::string DrillKeysText(const std::vector<unsigned char>& keys);
+// The keys and then the pairs of a drill, UTF-8: "ж, ст".
+std::string DrillKeysText(const DrillPlan& plan);
