@@ -45,10 +45,11 @@ PairsAgainstMedian JudgePairs(const std::vector<PairStats>& pairs,
     judged.medianMs = MedianOf(times);
     const double missMedian = std::max(judged.medianMissRate, kLeastMissRate);
     for (PairAgainstMedian& j : judged.pairs) {
-        j.weakness = j.pair.tally.MissRate() / missMedian;
+        j.missRatio = j.pair.tally.MissRate() / missMedian;
         if (j.pair.tally.timedHits >= minTypings && judged.medianMs > 0) {
-            j.weakness = std::max(j.weakness, *j.pair.tally.MeanHitMs() / judged.medianMs);
+            j.timeRatio = *j.pair.tally.MeanHitMs() / judged.medianMs;
         }
+        j.weakness = std::max(j.missRatio, j.timeRatio);
     }
     std::stable_sort(judged.pairs.begin(), judged.pairs.end(),
                      [](const PairAgainstMedian& a, const PairAgainstMedian& b) {

@@ -31,7 +31,9 @@ std::vector<WeakPair> ChooseWeakPairs(const std::vector<PairStats>& pairs,
 // no pair was timed enough).
 struct PairAgainstMedian {
     PairStats pair;
-    double weakness = 0;
+    double weakness = 0;   // the larger of the two ratios
+    double timeRatio = 0;  // its mean time to the median's; 0 when not timed enough
+    double missRatio = 0;  // its miss rate to the median's (one in a hundred at least)
 };
 struct PairsAgainstMedian {
     std::vector<PairAgainstMedian> pairs;

@@ -19,10 +19,13 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "history/chart_ticks.h"
 #include "practice/finger_rates.h"
+#include "practice/weak_keys.h"
+#include "practice/weak_pairs.h"
 #include "practice/weak_spots.h"
 #include "qt/figure_text.h"
 #include "qt/statistics/chart_or_table.h"
@@ -31,6 +34,7 @@
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/key_figures_bar.h"
 #include "qt/zoom_scale.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -142,6 +146,9 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     note_->setWordWrap(true);
     layout->addWidget(note_);
     ShowNote(std::nullopt);
+    weakPairs_ = new QLabel(this);
+    weakPairs_->setWordWrap(true);
+    layout->addWidget(weakPairs_);
     // The page's least width is that of the chart above the tables; it lays them side by side
     // when there is room.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -285,6 +292,36 @@ void FingersPage::Refresh() {
             {PairName(p), MissRateText(p.tally.MissRate()), QString::number(p.tally.Typings())});
     }
     Fill(missedPairs_, rows);
+    ShowWeakPairs(pairs);
+}
+
+// Each weak pair with the figure that makes it weak, as a ratio to the median pair's.
+void FingersPage::ShowWeakPairs(const std::vector<PairStats>& pairs) {
+    std::set<unsigned char> letters;
+    for (int c = 0; c < 256; ++c) {
+        const auto b = static_cast<unsigned char>(c);
+        if (Cp1251Upper(b) != b) letters.insert(b);
+    }
+    const PairsAgainstMedian judged = JudgePairs(pairs, letters, kMinSamples);
+    QStringList weak;
+    for (const PairAgainstMedian& j : judged.pairs) {
+        if (j.weakness < kClearlyWeak - 1e-9) break;
+        const bool bySlowness = j.timeRatio >= j.missRatio;
+        weak << QString::fromUtf8("%1 — %2 в %3 раза больше медианы")
+                    .arg(PairName(j.pair), QString::fromUtf8(bySlowness ? "время" : "промахов"),
+                         Decimal(j.weakness, 1));
+    }
+    if (judged.pairs.empty()) {
+        weakPairs_->clear();
+        return;
+    }
+    const QString median =
+        QString::fromUtf8("медиана сочетаний: %1, промахов %2")
+            .arg(MillisecondsText(judged.medianMs), MissRateText(judged.medianMissRate));
+    weakPairs_->setText(weak.isEmpty()
+                            ? QString::fromUtf8("Слабых сочетаний не видно (%1).").arg(median)
+                            : QString::fromUtf8("Слабые сочетания (%1): %2.")
+                                  .arg(median, weak.join(QString::fromUtf8("; "))));
 }
 
 void FingersPage::ShowNote(std::optional<double> medianMs) {

@@ -47,6 +47,7 @@
 #include "qt/statistics/progress_page.h"
 #include "qt/statistics/statistics_window.h"
 #include "qt/statistics/week_summary_view.h"
+#include "text/cp1251.h"
 
 // Readable failures.
 inline std::ostream& operator<<(std::ostream& out, const QString& s) {
@@ -297,6 +298,35 @@ TEST_F(StatisticsFiguresTest, SlowKeysAreThoseWellAboveTheMedianLettersOfBothCas
     EXPECT_TRUE(page->note()->text().contains(
         QString::fromUtf8("хотя бы на 5 % медленнее медианы всех таких клавиш (208 мс).")))
         << page->note()->text();
+}
+
+// The weak pairs beneath the lists, each with its figure against the median pair: "ст" slow,
+// "жи" missed, "ол" just under one and a half times the median and so not weak.
+TEST_F(StatisticsFiguresTest, WeakPairsShowTheirFigureAgainstTheMedianPair) {
+    auto pair = [](const char* utf8, std::uint64_t typings, std::uint64_t misses,
+                   std::uint64_t ms) {
+        const std::string cp = Utf8ToCp1251(utf8);
+        const std::uint64_t hits = typings - misses;
+        return PairStats{static_cast<unsigned char>(cp[0]),
+                         static_cast<unsigned char>(cp[1]),
+                         {hits, misses, hits * ms, hits}};
+    };
+    RunRecord run = LessonRun(kAnna, 1, Local(16, 10, 0), 200, 1, RunOutcome::kPassed);
+    RunFigures figures;
+    figures.pairs = {pair("ав", 100, 1, 200), pair("во", 100, 1, 200), pair("жи", 100, 5, 200),
+                     pair("ло", 100, 1, 200), pair("ол", 100, 1, 290), pair("ра", 100, 1, 200),
+                     pair("ст", 100, 1, 440)};
+    std::sort(figures.pairs.begin(), figures.pairs.end(),
+              [](const PairStats& a, const PairStats& b) {
+                  return std::pair(a.previous, a.ch) < std::pair(b.previous, b.ch);
+              });
+    history.Record(run, figures);
+    FingersPage* page = window.fingers();
+    page->EnsureLoaded();
+    EXPECT_EQ(page->weakPairs()->text(),
+              QString::fromUtf8("Слабые сочетания (медиана сочетаний: 200 мс, промахов 1,0 %): "
+                                "жи — промахов в 5,0 раза больше медианы; ст — время в 2,2 раза "
+                                "больше медианы."));
 }
 
 TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLayout) {
