@@ -182,16 +182,15 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
     }
     const ProfileStore store(settingsPath);
     const std::string profile = store.DefaultProfile();
-    std::vector<RunRecord> runs;
+    std::string csv = HistoryCsv({});
     if (!profile.empty()) {
         try {
             ImportOldResults(*history, store, profile, course);
-            runs = history->Runs(profile, {});
+            csv = HistoryCsv(*history, profile);
         } catch (const HistoryError& e) {
             return e.what();
         }
     }
-    const std::string csv = HistoryCsv(std::move(runs));
     if (!(toStandardOutput ? WriteToStandardOutput(csv) : WriteExport(csvPath, csv))) {
         return "Не удалось записать " +
                (toStandardOutput ? "историю в стандартный вывод"
@@ -234,8 +233,7 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQuer
             const ProfilePlace place = PlaceOfProfile(store, profile, defaultCourse);
             const DrillPlan plan = PlanDrill(runs, profile, *place.course, place.lesson);
             if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-            return {true, Cp1251ToUtf8(plan.text),
-                    "Работа над ошибками: " + DrillKeysText(plan)};
+            return {true, Cp1251ToUtf8(plan.text), "Работа над ошибками: " + DrillKeysText(plan)};
         });
 }
 

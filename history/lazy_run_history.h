@@ -31,6 +31,9 @@ class LazyRunHistory : public RunHistory {
                                               std::uint64_t typings) const override;
     std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
                                           std::optional<std::int64_t> since) const override;
+    std::vector<Confusion> Confusions(std::string_view profileKey, Layout layout,
+                                      std::optional<std::int64_t> since) const override;
+    std::vector<std::vector<Confusion>> ConfusionsByRun(std::string_view profileKey) const override;
     std::vector<KeyStats> KeyStatisticsBetween(std::string_view profileKey, Layout layout,
                                                std::int64_t from,
                                                std::int64_t until) const override;
