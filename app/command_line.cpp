@@ -9,6 +9,7 @@
 #include "history/run_history.h"
 #include "lessons/course.h"
 #include "practice/adaptive_lesson.h"
+#include "practice/confusions.h"
 #include "practice/drill.h"
 #include "profiles/atomic_file.h"
 #include "profiles/profile_store.h"
@@ -233,7 +234,12 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQuer
             const ProfilePlace place = PlaceOfProfile(store, profile, defaultCourse);
             const DrillPlan plan = PlanDrill(runs, profile, *place.course, place.lesson);
             if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-            return {true, Cp1251ToUtf8(plan.text), "Работа над ошибками: " + DrillKeysText(plan)};
+            std::string notice = "Работа над ошибками: " + DrillKeysText(plan);
+            for (const Confusion& c : plan.confusions) {
+                notice += "\n" + ConfusionText(c.expected,
+                                               runs.Confusions(profile, plan.layout, std::nullopt));
+            }
+            return {true, Cp1251ToUtf8(plan.text), notice};
         });
 }
 

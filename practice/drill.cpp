@@ -9,6 +9,7 @@
 #include "history/run_history.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
+#include "practice/confusions.h"
 #include "practice/weak_keys.h"
 #include "practice/weak_spots.h"
 #include "text/cp1251.h"
@@ -345,6 +346,18 @@ DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, co
     if (plan.noneWeak) {
         return plan;
     }
+    const std::vector<Confusion> confusions =
+        history.Confusions(profileKey, plan.layout, std::nullopt);
+    std::vector<WeakPair> pairs = plan.pairs;
+    for (std::size_t i = 0; i < plan.keys.size(); ++i) {
+        const std::optional<Confusion> top =
+            TopConfusion(plan.keys[i], confusions, kConfusionsToDrill);
+        if (!top || letters.count(top->typed) == 0) continue;
+        plan.confusions.push_back(*top);
+        // Half the key's weakness each way: the two letters side by side, in either order.
+        pairs.push_back({top->expected, top->typed, choice.weakness[i] / 2});
+        pairs.push_back({top->typed, top->expected, choice.weakness[i] / 2});
+    }
     DrillWords words;
     words.common = CommonWords(plan.layout);
     CourseVocabulary vocabulary = CourseWords(course, lesson);
@@ -357,8 +370,8 @@ DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, co
     // Each run recorded makes the next drill another one.
     const RunTotals runs = history.Totals(profileKey, std::numeric_limits<std::int64_t>::min(),
                                           std::numeric_limits<std::int64_t>::max(), 0);
-    plan.text = MakeDrill(weak, plan.pairs, letters, words, kDrillLength,
-                          static_cast<std::uint64_t>(runs.runs));
+    plan.text =
+        MakeDrill(weak, pairs, letters, words, kDrillLength, static_cast<std::uint64_t>(runs.runs));
     if (!plan.text.empty()) {
         // Only the keys and pairs the text holds are the drill's (one no word holds is left
         // out).

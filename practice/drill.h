@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "history/run_queries.h"
 #include "keyboard/char_map.h"
 #include "practice/weak_pairs.h"
 
@@ -87,6 +88,9 @@ struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;
     std::vector<WeakPair> pairs;
+    // For a weak key mostly typed as another letter: that confusion, drilled with the two
+    // letters side by side ("ол", "ло").
+    std::vector<Confusion> confusions;
     Layout layout{};
     std::uint64_t moreTypingNeeded = 0;
     bool noneWeak = false;
@@ -112,3 +116,6 @@ std::string DrillNotice(const DrillPlan& plan);
 std::string DrillKeysText(const std::vector<unsigned char>& keys);
 // The keys and then the pairs of a drill, UTF-8: "ж, ст".
 std::string DrillKeysText(const DrillPlan& plan);
+
+// A confusion is drilled once the key was typed so this many times.
+inline constexpr std::uint64_t kConfusionsToDrill = 3;

@@ -26,6 +26,7 @@ void KeyFigures::SetPeriod(Period period) {
 void KeyFigures::Forget() {
     keys_.reset();
     pairs_.reset();
+    confusions_.reset();
 }
 
 std::optional<std::int64_t> KeyFigures::Since() const {
@@ -49,4 +50,9 @@ const std::vector<KeyStats>& KeyFigures::Keys() {
 const std::vector<PairStats>& KeyFigures::Pairs() {
     if (!pairs_) pairs_ = history_.PairStatistics(profileKey_, layout_, Since());
     return *pairs_;
+}
+
+const std::vector<Confusion>& KeyFigures::Confusions() {
+    if (!confusions_) confusions_ = history_.Confusions(profileKey_, layout_, Since());
+    return *confusions_;
 }

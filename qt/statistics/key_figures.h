@@ -27,6 +27,7 @@ class KeyFigures : public QObject {
     // Throw what the history throws.
     const std::vector<KeyStats>& Keys();
     const std::vector<PairStats>& Pairs();
+    const std::vector<Confusion>& Confusions();
 
   signals:
     void Changed();
@@ -40,4 +41,5 @@ class KeyFigures : public QObject {
     Period period_ = Period::kAllTime;
     std::optional<std::vector<KeyStats>> keys_;
     std::optional<std::vector<PairStats>> pairs_;
+    std::optional<std::vector<Confusion>> confusions_;
 };

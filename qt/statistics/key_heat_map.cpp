@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "keyboard/char_map.h"
+#include "practice/confusions.h"
 #include "practice/weak_spots.h"
 #include "qt/contrast.h"
 #include "qt/figure_text.h"
@@ -92,6 +93,10 @@ QColor KeyHeatMap::ColorOf(KeyPanel panel) const {
     return SpeedHeatColor(*mean / *medianMs_ - 1);
 }
 
+void KeyHeatMap::SetConfusions(std::vector<Confusion> confusions) {
+    confusions_ = std::move(confusions);
+}
+
 QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
     const unsigned char plain = CharOf(layout_, panel, false);
     if (plain == 0) return {};
@@ -118,6 +123,12 @@ QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
         } else {
             text += QString::fromUtf8("\nКак медиана (%1)").arg(median);
         }
+    }
+    const std::string instead = ConfusionText(plain, confusions_);
+    if (!instead.empty()) {
+        QString line = QString::fromStdString(instead);
+        line[0] = line[0].toUpper();
+        text += '\n' + line;
     }
     return text;
 }

@@ -20,6 +20,8 @@ class KeyHeatMap : public QWidget {
     explicit KeyHeatMap(QWidget* parent);
 
     void SetFigures(Layout layout, const std::vector<KeyStats>& keys);
+    // The keys typed in place of others, which a cap's figures name.
+    void SetConfusions(std::vector<Confusion> confusions);
     void SetMeasure(Measure measure);
     // The main window's zoom (1 at 100 %): the keyboard asks for that much more room; it is
     // drawn to whatever size it gets.
@@ -66,5 +68,6 @@ class KeyHeatMap : public QWidget {
     Measure measure_ = Measure::kMisses;
     std::array<KeyTally, kKeyPanelCount> tallies_{};
     std::optional<double> medianMs_;
+    std::vector<Confusion> confusions_;
     double zoom_ = 1.0;
 };

@@ -370,6 +370,26 @@ TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLay
     EXPECT_EQ(map->measure(), KeyHeatMap::Measure::kMisses);
 }
 
+// The keys typed in place of others: under the pointer, the cap's own; beneath the map, the
+// most confused keys.
+TEST_F(StatisticsFiguresTest, TheKeyboardPageNamesTheKeysTypedInPlaceOfOthers) {
+    CharFigures o = Key(0xEE, 60, 17, 200);
+    o.typedInstead = {{0xE0, 5}, {0xEB, 12}};  // "а" 5 times, "л" 12 times
+    CharFigures e = Key(0xE5, 60, 3, 200);
+    e.typedInstead = {{0xE8, 3}};  // "и"
+    Run(Local(16, 10, 0), 600, 20, 120'000, {e, o});
+    KeyboardPage* page = window.keyboard();
+    page->EnsureLoaded();
+    EXPECT_TRUE(page->heatMap()
+                    ->ToolTipOf(KeyPanel::keyj)
+                    .endsWith(QString::fromUtf8("\nВместо «о»: «л» 12 раз, «а» 5")))
+        << page->heatMap()->ToolTipOf(KeyPanel::keyj);
+    EXPECT_FALSE(page->heatMap()->ToolTipOf(KeyPanel::keyk).contains(QString::fromUtf8("Вместо")));
+    EXPECT_EQ(page->confusions()->text(),
+              QString::fromUtf8("Чаще всего путаются: вместо «о»: «л» 12 раз, «а» 5; "
+                                "вместо «е»: «и» 3 раза."));
+}
+
 TEST_F(StatisticsFiguresTest, CountsTakeTheirPluralFormAndSpeedsTheMainWindowsUnit) {
     Run(Local(16, 10, 0), 5000, 3, 1'000'000, {Key(0xE0, 4863, 3, 200)});
     KeyboardPage* keyboard = window.keyboard();

@@ -227,7 +227,7 @@ TEST_F(StatisticsWindowTest, HeatMapColoursCapsByMissRateInTheChosenLayout) {
     EXPECT_EQ(map->ToolTipOf(KeyPanel::keyf),
               QString::fromUtf8("Клавиша «А»\nНабиралась: 26 раз\nПромахов: 6\n"
                                 "Доля промахов: 23,1 %\nСреднее время: 200 мс\n"
-                                "Как медиана (200 мс)"));
+                                "Как медиана (200 мс)\nВместо «а»: «#» 6 раз"));
     EXPECT_EQ(map->ToolTipOf(KeyPanel::keyz),
               QString::fromUtf8("Клавиша «Я»\nЗа этот период не набиралась"));
     EXPECT_EQ(map->PanelAt(map->CapRect(KeyPanel::keyf).center()), KeyPanel::keyf);
