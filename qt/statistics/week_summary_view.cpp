@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "practice/standing.h"
 #include "qt/figure_text.h"
 #include "qt/focus_ring.h"
 
@@ -71,6 +72,9 @@ WeekSummaryView::WeekSummaryView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(title_);
     layout->addLayout(grid_);
     layout->addWidget(improved_);
+    standing_ = new QLabel(this);
+    standing_->setWordWrap(true);
+    layout->addWidget(standing_);
 }
 
 void WeekSummaryView::Show(const WeekSummary& summary) {
@@ -98,6 +102,8 @@ void WeekSummaryView::Show(const WeekSummary& summary) {
     } else {
         improved_->setText(ImprovedText(summary.improved));
     }
+    standing_->setText(QString::fromStdString(
+        StandingText(summary.thisWeek.SpeedCpm(), summary.thisWeek.ErrorPercent())));
     setAccessibleDescription(SpokenText());
     improved_->setToolTip(
         QString::fromUtf8("Быстрее — среднее время хотя бы на %1 % меньше; точнее — доля "

@@ -439,6 +439,11 @@ TEST_F(StatisticsFiguresTest, TheWeekIsComparedWithTheWeekBefore) {
     EXPECT_EQ(week->improved()->text(),
               QString::fromUtf8("Лучше стала 1 клавиша: а (быстрее и точнее)"));
     EXPECT_TRUE(week->title()->text().contains(QString::fromUtf8("последние 7 дней")));
+    // This week's figures beside the published ones.
+    EXPECT_TRUE(week->standing()->text().startsWith(QString::fromUtf8(
+        "Вы: 300 знаков в минуту (около 60 слов) — как у большинства, выше среднего; ошибок "
+        "1,0 % — меньше, чем 1,2 %. Взрослые в среднем набирают около 52 слов в минуту")))
+        << week->standing()->text();
 }
 
 // 1280 × 1024 at scale factor 2 is 640 × 512 for the window and its frame: the window shrinks to
