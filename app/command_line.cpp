@@ -11,6 +11,8 @@
 #include "practice/adaptive_lesson.h"
 #include "practice/confusions.h"
 #include "practice/drill.h"
+#include "practice/mixed_text.h"
+#include "practice/number_practice.h"
 #include "profiles/atomic_file.h"
 #include "profiles/profile_store.h"
 #include "text/cp1251.h"
@@ -97,6 +99,11 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
                 continue;
             }
             const std::string number = i + 1 < argc ? argv[++i] : "";
+            if (number == "digits" || number == "signs" || number == "mixed") {
+                line.printLesson = course;
+                line.printPractice = number;
+                continue;
+            }
             const bool digits = !number.empty() && number.size() < 6 &&
                                 number.find_first_not_of("0123456789") == std::string::npos;
             line.printLesson = course;
@@ -162,6 +169,9 @@ std::string Usage(const std::string& programName) {
            "                             и выйти\n"
            "  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт\n"
            "                             F5) и выйти\n"
+           "  --print-lesson РАСКЛАДКА digits|signs|mixed\n"
+           "                             напечатать упражнение на цифры, на знаки или на\n"
+           "                             русский текст с английскими словами (ru, us …) и выйти\n"
            "  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных\n"
            "                             PostgreSQL (строка подключения libpq или\n"
            "                             service=ИМЯ) и выйти\n"
@@ -276,4 +286,13 @@ PrintedLesson CourseLessonText(const std::string& id, int n) {
                            std::to_string(course->LessonCount()) + "."};
     }
     return {true, Cp1251ToUtf8(course->Text(n))};
+}
+
+PrintedLesson PracticeText(const std::string& layoutId, const std::string& kind) {
+    const std::optional<Layout> layout = LayoutById(layoutId);
+    if (!layout) return {false, "Нет раскладки «" + layoutId + "»."};
+    const std::string text = kind == "digits"  ? MakeDigitLesson(*layout, 0)
+                             : kind == "signs" ? MakeSignLesson(*layout, 0)
+                                               : MakeMixedText(0);
+    return {!text.empty(), Cp1251ToUtf8(text)};
 }
