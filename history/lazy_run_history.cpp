@@ -79,6 +79,11 @@ std::vector<std::vector<Confusion>> LazyRunHistory::ConfusionsByRun(
     return With([&](RunHistory& h) { return h.ConfusionsByRun(profileKey); });
 }
 
+KeyTally LazyRunHistory::Switches(std::string_view profileKey,
+                                  std::optional<std::int64_t> since) const {
+    return With([&](RunHistory& h) { return h.Switches(profileKey, since); });
+}
+
 std::vector<KeyStats> LazyRunHistory::KeyStatisticsBetween(std::string_view profileKey,
                                                            Layout layout, std::int64_t from,
                                                            std::int64_t until) const {

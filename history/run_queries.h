@@ -126,6 +126,11 @@ class RunQueries {
     virtual RunTotals Totals(std::string_view profileKey, std::int64_t from, std::int64_t until,
                              int minTyped) const = 0;
 
+    // The changes of language inside the profile's texts (`RunFigures::switches`), summed over
+    // its runs finished at or after `since` (all runs when none), every layout together.
+    virtual KeyTally Switches(std::string_view profileKey,
+                              std::optional<std::int64_t> since) const = 0;
+
     // The lessons of `course` the profile has typed, by number.
     virtual std::vector<CourseRow> CourseTable(std::string_view profileKey,
                                                std::string_view course) const = 0;

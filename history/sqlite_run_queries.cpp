@@ -274,6 +274,20 @@ std::vector<std::vector<Confusion>> SqliteRunHistory::ConfusionsByRun(
     return runs;
 }
 
+KeyTally SqliteRunHistory::Switches(std::string_view profileKey,
+                                    std::optional<std::int64_t> since) const {
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return {};
+    SqliteStatement query = db_.Prepare(
+        "SELECT sum(s.hits), sum(s.misses), sum(s.time_ms), sum(s.timed_hits)"
+        " FROM runs r JOIN run_switches s ON s.run_id = r.id"
+        " WHERE r.profile_id = ?1 AND (?2 IS NULL OR r.finished_at >= ?2)");
+    query.Bind(1, *profileId);
+    if (since) query.Bind(2, *since);
+    if (!query.Step() || query.IsNull(0)) return {};
+    return TallyOf(query, 0);
+}
+
 std::vector<CourseRow> SqliteRunHistory::CourseTable(std::string_view profileKey,
                                                      std::string_view course) const {
     std::vector<CourseRow> rows;

@@ -149,6 +149,9 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     weakPairs_ = new QLabel(this);
     weakPairs_->setWordWrap(true);
     layout->addWidget(weakPairs_);
+    switches_ = new QLabel(this);
+    switches_->setWordWrap(true);
+    layout->addWidget(switches_);
     // The page's least width is that of the chart above the tables; it lays them side by side
     // when there is room.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -293,6 +296,29 @@ void FingersPage::Refresh() {
     }
     Fill(missedPairs_, rows);
     ShowWeakPairs(pairs);
+    ShowSwitches(MedianKeyMs(MergedByLetter(keys), kMinSamples));
+}
+
+// The time from the last letter of one language to the first of the other, beside the
+// learner's median key in the layout shown.
+void FingersPage::ShowSwitches(std::optional<double> medianMs) {
+    const KeyTally& t = figures_.Switches();
+    if (t.hits == 0) {
+        switches_->clear();
+        return;
+    }
+    QString text = QString::fromUtf8("Смена раскладки между русскими и английскими словами: %1 %2")
+                       .arg(t.hits)
+                       .arg(PluralOf(static_cast<std::int64_t>(t.hits), "раз", "раза", "раз"));
+    const std::optional<double> mean = t.MeanHitMs();
+    if (mean) {
+        text += QString::fromUtf8(", в среднем %1").arg(MillisecondsText(mean));
+        if (medianMs && *medianMs > 0) {
+            text += QString::fromUtf8(" — в %1 раза дольше медианной клавиши (%2)")
+                        .arg(Decimal(*mean / *medianMs, 1), MillisecondsText(medianMs));
+        }
+    }
+    switches_->setText(text + '.');
 }
 
 // Each weak pair with the figure that makes it weak, as a ratio to the median pair's.

@@ -39,6 +39,8 @@ class FingersPage : public LazyPage {
     QTableWidget* missedPairs() const { return missedPairs_; }
     QLabel* note() const { return note_; }
     QLabel* weakPairs() const { return weakPairs_; }
+    // The switch of layout at a change of language, against the median key.
+    QLabel* switches() const { return switches_; }
     // The finger chart, or the table of its bars.
     ChartOrTable* chartOrTable() const { return chartOrTable_; }
     // True when the chart stands beside the tables, false when above them.
@@ -56,6 +58,7 @@ class FingersPage : public LazyPage {
     void PlaceBarLabels();
     void ShowNote(std::optional<double> medianMs);
     void ShowWeakPairs(const std::vector<PairStats>& pairs);
+    void ShowSwitches(std::optional<double> medianMs);
     // Chart beside or above the tables by the page's width; `always` sizes the page anew even
     // when the choice stays.
     void Arrange(int width, bool always);
@@ -73,6 +76,7 @@ class FingersPage : public LazyPage {
     QGridLayout* tables_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* weakPairs_ = nullptr;
+    QLabel* switches_ = nullptr;
     QTableWidget* slowestKeys_ = nullptr;
     QTableWidget* missedKeys_ = nullptr;
     QTableWidget* slowestPairs_ = nullptr;

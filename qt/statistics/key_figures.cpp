@@ -27,6 +27,7 @@ void KeyFigures::Forget() {
     keys_.reset();
     pairs_.reset();
     confusions_.reset();
+    switches_.reset();
 }
 
 std::optional<std::int64_t> KeyFigures::Since() const {
@@ -50,6 +51,11 @@ const std::vector<KeyStats>& KeyFigures::Keys() {
 const std::vector<PairStats>& KeyFigures::Pairs() {
     if (!pairs_) pairs_ = history_.PairStatistics(profileKey_, layout_, Since());
     return *pairs_;
+}
+
+const KeyTally& KeyFigures::Switches() {
+    if (!switches_) switches_ = history_.Switches(profileKey_, Since());
+    return *switches_;
 }
 
 const std::vector<Confusion>& KeyFigures::Confusions() {

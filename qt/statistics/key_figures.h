@@ -28,6 +28,8 @@ class KeyFigures : public QObject {
     const std::vector<KeyStats>& Keys();
     const std::vector<PairStats>& Pairs();
     const std::vector<Confusion>& Confusions();
+    // The changes of language inside texts, every layout together.
+    const KeyTally& Switches();
 
   signals:
     void Changed();
@@ -42,4 +44,5 @@ class KeyFigures : public QObject {
     std::optional<std::vector<KeyStats>> keys_;
     std::optional<std::vector<PairStats>> pairs_;
     std::optional<std::vector<Confusion>> confusions_;
+    std::optional<KeyTally> switches_;
 };

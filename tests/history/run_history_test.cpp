@@ -284,6 +284,27 @@ TEST_F(RunHistoryTest, TheKeysTypedInsteadAddUpOverRunsAndAreListedPerRun) {
                                            {}}));
 }
 
+// The changes of language add up over the runs from a moment on, whatever layout each was
+// switched to.
+TEST_F(RunHistoryTest, TheSwitchesOfLayoutAddUpOverRuns) {
+    auto run = [&](std::int64_t at, KeyTally ru, KeyTally us) {
+        RunFigures inRu;
+        inRu.layout = RuLayout();
+        inRu.switches = ru;
+        RunFigures inUs;
+        inUs.layout = UsLayout();
+        inUs.switches = us;
+        history.RecordRun(LessonRun(kAnna, 1, at, 100, 1, RunOutcome::kPassed), {inRu, inUs});
+    };
+    run(kT0, {2, 0, 1'000, 2}, {3, 0, 900, 2});
+    run(kT0 + kDay, {1, 0, 700, 1}, {});
+    history.RecordRun(LessonRun(kBoris, 1, kT0, 100, 1, RunOutcome::kPassed), {});
+    EXPECT_EQ(history.Switches(kAnna, std::nullopt), (KeyTally{6, 0, 2'600, 5}));
+    EXPECT_EQ(history.Switches(kAnna, kT0 + 1), (KeyTally{1, 0, 700, 1}));
+    EXPECT_EQ(history.Switches(kBoris, std::nullopt), KeyTally{});
+    EXPECT_EQ(history.Switches("Nobody.", std::nullopt), KeyTally{});
+}
+
 TEST_F(RunHistoryTest, TheLastLayoutIsThatOfTheLatestRun) {
     EXPECT_EQ(history.LastLayout(kAnna), std::nullopt);
     history.Record(LessonRun(kAnna, 1, kT0 + 10, 1, 1, RunOutcome::kPassed, UsLayout()), {});

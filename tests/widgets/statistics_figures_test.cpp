@@ -329,6 +329,20 @@ TEST_F(StatisticsFiguresTest, WeakPairsShowTheirFigureAgainstTheMedianPair) {
                                 "больше медианы."));
 }
 
+// The switch of layout at a change of language, against the learner's median key.
+TEST_F(StatisticsFiguresTest, TheSwitchOfLayoutIsShownAgainstTheMedianKey) {
+    RunRecord run = LessonRun(kAnna, 1, Local(16, 10, 0), 200, 1, RunOutcome::kPassed);
+    RunFigures figures;
+    figures.chars = {Key(0xE0, 30, 0, 200), Key(0xE5, 30, 0, 200), Key(0xEE, 30, 0, 210)};
+    figures.switches = {4, 0, 3'200, 4};
+    history.Record(run, figures);
+    FingersPage* page = window.fingers();
+    page->EnsureLoaded();
+    EXPECT_EQ(page->switches()->text(),
+              QString::fromUtf8("Смена раскладки между русскими и английскими словами: 4 раза, в "
+                                "среднем 800 мс — в 4,0 раза дольше медианной клавиши (200 мс)."));
+}
+
 TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLayout) {
     Run(Local(16, 10, 0), 600, 10, 120'000,
         {Key(' ', 60, 0, 900), Key(0xE0, 40, 4, 300), Key(0xEE, 30, 0, 200), Key(0xE5, 30, 0, 210),
