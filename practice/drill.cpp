@@ -10,6 +10,7 @@
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
 #include "practice/confusions.h"
+#include "practice/number_practice.h"
 #include "practice/weak_keys.h"
 #include "practice/weak_spots.h"
 #include "text/cp1251.h"
@@ -326,6 +327,44 @@ std::string LayoutLetterOrder(Layout layout) {
     return order;
 }
 
+namespace {
+
+// With no letter or pair weak: the digits and the layout's signs, judged among the letters
+// (against the learner's median key), and a drill of numbers or of sentences when one of them
+// is weak.
+void PlanNumberDrill(const RunQueries& history, const std::string& profileKey,
+                     const std::set<unsigned char>& letters, DrillPlan& plan) {
+    std::set<unsigned char> judged = letters;
+    std::set<unsigned char> row;
+    for (char c = '0'; c <= '9'; ++c) row.insert(static_cast<unsigned char>(c));
+    for (const char c : LayoutSigns(plan.layout)) row.insert(static_cast<unsigned char>(c));
+    judged.insert(row.begin(), row.end());
+    const WeakKeyChoice choice = ChooseWeakKeys(
+        MergedByLetter(history.KeyStatistics(profileKey, plan.layout, std::nullopt)), judged);
+    std::vector<unsigned char> weak;
+    for (const unsigned char c : choice.keys) {
+        if (row.count(c) > 0) weak.push_back(c);
+    }
+    if (weak.empty()) return;
+    const bool digit =
+        std::any_of(weak.begin(), weak.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+    const RunTotals runs = history.Totals(profileKey, std::numeric_limits<std::int64_t>::min(),
+                                          std::numeric_limits<std::int64_t>::max(), 0);
+    const auto seed = static_cast<std::uint64_t>(runs.runs);
+    plan.text = digit ? MakeDigitLesson(plan.layout, seed) : MakeSignLesson(plan.layout, seed);
+    std::erase_if(weak, [&](unsigned char c) {
+        return plan.text.find(static_cast<char>(c)) == std::string::npos;
+    });
+    if (plan.text.empty() || weak.empty()) {
+        plan.text.clear();
+        return;
+    }
+    plan.keys = weak;
+    plan.noneWeak = false;
+}
+
+}  // namespace
+
 DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, const Course& course,
                     int lesson, std::optional<Layout> typedOn) {
     // The drill is of the layout taught, from that layout's figures, whatever was typed last;
@@ -344,6 +383,7 @@ DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, co
                                  letters, plan.keys);
     plan.noneWeak = plan.keys.empty() && plan.pairs.empty();
     if (plan.noneWeak) {
+        PlanNumberDrill(history, profileKey, letters, plan);
         return plan;
     }
     const std::vector<Confusion> confusions =

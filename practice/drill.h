@@ -80,10 +80,11 @@ std::string MakeDrill(const std::vector<WeakKey>& weak, const std::vector<WeakPa
 
 // The drill a profile gets now: on the weak keys of the layout it last typed in (the course's
 // when it has typed nothing yet), from the common words of that layout's language and the
-// course's words up to its `lesson`, other words after every run recorded. Empty text when the
-// history is too short to tell (`moreTypingNeeded`), when no key is clearly weak (`noneWeak`),
-// or with no words to make it of. `keys` are the weak keys the text works on, the weakest first,
-// and `pairs` the weak pairs of letters holding none of them.
+// course's words up to its `lesson`, other words after every run recorded; with no letter or
+// pair weak but a digit or a sign of the layout, numbers in real forms or sentences with the
+// signs. Empty text when the history is too short to tell (`moreTypingNeeded`), when no key is
+// clearly weak (`noneWeak`), or with no words to make it of. `keys` are the weak keys the text
+// works on, the weakest first, and `pairs` the weak pairs of letters holding none of them.
 struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;

@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "fakes/courses.h"
+#include "history/history_builders.h"
+#include "history/sqlite_run_history.h"
 #include "keyboard/layout.h"
+#include "lessons/course.h"
+#include "practice/drill.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -64,6 +70,45 @@ TEST(NumberPractice, EveryLayoutGetsNumbersInRealFormsAndItsSignsInSentences) {
     const std::string ru = LayoutSigns(*LayoutById("ru"));
     for (const char sign : Utf8ToCp1251(".,№;:")) {
         EXPECT_NE(ru.find(sign), std::string::npos) << Cp1251ToUtf8(std::string(1, sign));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every letter met typed 30 times at 250 ms, and the digits and "№" as often, `slow` at 600 ms.
+RunFigures TypingWithASlowSign(const std::set<unsigned char>& letters, unsigned char slow) {
+    RunCollector collector;
+    std::set<unsigned char> keys = letters;
+    for (const char c : std::string("0123456789") + Utf8ToCp1251("№")) {
+        keys.insert(static_cast<unsigned char>(c));
+    }
+    for (int round = 0; round < 30; ++round) {
+        for (const unsigned char c : keys) collector.Hit(c, c == slow ? 600 : 250);
+    }
+    return collector.Figures();
+}
+
+TEST(NumberPractice, AWeakDigitOrSignWithNoWeakLetterGetsADrillOfNumbersOrSentences) {
+    struct Case {
+        const char* slow;
+        bool numbers;  // a drill of numbers, else of sentences
+    };
+    for (const Case& c : {Case{"7", true}, Case{"№", false}}) {
+        SqliteRunHistory history(":memory:");
+        const Course& course = RussianCourse();
+        const int lesson = course.LessonCount();
+        RunRecord run = DrillRun("Ivan.", 1'765'000'000);
+        const auto slow = static_cast<unsigned char>(Utf8ToCp1251(c.slow)[0]);
+        history.Record(run, TypingWithASlowSign(LettersMet(course, lesson), slow));
+        const DrillPlan plan = PlanDrill(history, "Ivan.", course, lesson);
+        EXPECT_EQ(plan.keys, std::vector<unsigned char>{slow}) << c.slow;
+        EXPECT_EQ(DrillKeysText(plan), c.slow);
+        EXPECT_NE(plan.text.find(static_cast<char>(slow)), std::string::npos) << c.slow;
+        const std::size_t digits = static_cast<std::size_t>(std::count_if(
+            plan.text.begin(), plan.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
+        EXPECT_EQ(digits * 3 >= plan.text.size(), c.numbers) << Cp1251ToUtf8(plan.text);
     }
 }
 
