@@ -272,6 +272,8 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunQ
                 notice += ", новая буква: " +
                           Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));
             }
+            if (state.beyond == AdaptiveState::Beyond::kDigits) notice += ", цифры";
+            if (state.beyond == AdaptiveState::Beyond::kSigns) notice += ", знаки";
             return {true, Cp1251ToUtf8(state.text), notice};
         });
 }

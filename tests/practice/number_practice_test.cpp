@@ -11,6 +11,7 @@
 #include "history/sqlite_run_history.h"
 #include "keyboard/layout.h"
 #include "lessons/course.h"
+#include "practice/adaptive_lesson.h"
 #include "practice/drill.h"
 #include "text/cp1251.h"
 
@@ -109,6 +110,44 @@ TEST(NumberPractice, AWeakDigitOrSignWithNoWeakLetterGetsADrillOfNumbersOrSenten
         const std::size_t digits = static_cast<std::size_t>(std::count_if(
             plan.text.begin(), plan.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
         EXPECT_EQ(digits * 3 >= plan.text.size(), c.numbers) << Cp1251ToUtf8(plan.text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Once every letter is unlocked and typed at the target, the adaptive lessons turn to the
+// number row and the signs two times in three; before that, never.
+TEST(NumberPractice, AdaptiveLessonsPractiseDigitsAndSignsOnceTheLettersAreAtTheTarget) {
+    const Course& course = RussianCourse();
+    const std::string order = CourseLetterOrder(course);
+    const AdaptiveTarget target{100, 5};
+    for (const bool atTarget : {true, false}) {
+        SqliteRunHistory history(":memory:");
+        std::vector<AdaptiveState::Beyond> seen;
+        for (int n = 0; n < 3; ++n) {
+            RunCollector collector;
+            for (int round = 0; round < 40; ++round) {
+                for (const char c : order) {
+                    collector.Hit(static_cast<unsigned char>(c), atTarget ? 150 : 900);
+                }
+            }
+            history.Record(DrillRun("Ivan.", 1'765'000'000 + n * 600), collector.Figures());
+            const AdaptiveState state =
+                PlanAdaptive(history, "Ivan.", course, static_cast<int>(order.size()), target);
+            seen.push_back(state.beyond);
+            const std::size_t digits = static_cast<std::size_t>(
+                std::count_if(state.text.begin(), state.text.end(),
+                              [](char ch) { return ch >= '0' && ch <= '9'; }));
+            EXPECT_EQ(digits * 3 >= state.text.size(),
+                      state.beyond == AdaptiveState::Beyond::kDigits)
+                << Cp1251ToUtf8(state.text);
+        }
+        using B = AdaptiveState::Beyond;
+        // The seed is the number of runs: 1, 2, 3.
+        EXPECT_EQ(seen, atTarget ? (std::vector<B>{B::kDigits, B::kSigns, B::kLetters})
+                                 : (std::vector<B>{B::kLetters, B::kLetters, B::kLetters}));
     }
 }
 
