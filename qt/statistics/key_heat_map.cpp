@@ -15,6 +15,7 @@
 #include "qt/figure_text.h"
 #include "qt/statistics/chart_style.h"
 #include "qt/zoom_scale.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -97,6 +98,41 @@ void KeyHeatMap::SetConfusions(std::vector<Confusion> confusions) {
     confusions_ = std::move(confusions);
 }
 
+void KeyHeatMap::SetPairs(std::vector<PairStats> pairs) { pairs_ = std::move(pairs); }
+
+namespace {
+
+// The three slowest pairs ending on `key` (capitals as their letters) timed 20 times at
+// least: "После «с» — 550 мс, после «о» — 400 мс"; empty when none is.
+QString SlowestPairsInto(unsigned char key, const std::vector<PairStats>& pairs) {
+    std::vector<PairStats> into;
+    for (const PairStats& p : pairs) {
+        if (Cp1251Lower(p.ch) != key || p.previous == ' ' || p.previous == '\r') continue;
+        const unsigned char previous = Cp1251Lower(p.previous);
+        auto same = [&](const PairStats& q) { return q.previous == previous; };
+        auto it = std::find_if(into.begin(), into.end(), same);
+        if (it == into.end()) {
+            into.push_back({previous, key, p.tally});
+        } else {
+            it->tally += p.tally;
+        }
+    }
+    std::erase_if(into, [](const PairStats& p) { return p.tally.timedHits < 20; });
+    std::stable_sort(into.begin(), into.end(), [](const PairStats& a, const PairStats& b) {
+        return *a.tally.MeanHitMs() > *b.tally.MeanHitMs();
+    });
+    QStringList parts;
+    for (std::size_t i = 0; i < into.size() && i < 3; ++i) {
+        parts << QString::fromUtf8("после «%1» — %2")
+                     .arg(CharName(into[i].previous), MillisecondsText(into[i].tally.MeanHitMs()));
+    }
+    if (parts.isEmpty()) return {};
+    QString text = QString::fromUtf8("Медленнее всего: ") + parts.join(", ");
+    return text;
+}
+
+}  // namespace
+
 QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
     const unsigned char plain = CharOf(layout_, panel, false);
     if (plain == 0) return {};
@@ -124,6 +160,8 @@ QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
             text += QString::fromUtf8("\nКак медиана (%1)").arg(median);
         }
     }
+    const QString slowest = SlowestPairsInto(plain, pairs_);
+    if (!slowest.isEmpty()) text += '\n' + slowest;
     const std::string instead = ConfusionText(plain, confusions_);
     if (!instead.empty()) {
         QString line = QString::fromStdString(instead);

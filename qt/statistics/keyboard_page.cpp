@@ -65,6 +65,7 @@ KeyboardPage::KeyboardPage(KeyFigures& figures, QWidget* parent)
 void KeyboardPage::Refresh() {
     heatMap_->SetFigures(figures_.layout(), figures_.Keys());
     heatMap_->SetConfusions(figures_.Confusions());
+    heatMap_->SetPairs(figures_.Pairs());
     ShowTable();
     ShowConfusions();
     ShowHint();

@@ -384,19 +384,30 @@ TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLay
     EXPECT_EQ(map->measure(), KeyHeatMap::Measure::kMisses);
 }
 
-// The keys typed in place of others: under the pointer, the cap's own; beneath the map, the
-// most confused keys.
+// Under the pointer, a cap's slowest pairs and the keys typed in its place; beneath the map,
+// the most confused keys.
 TEST_F(StatisticsFiguresTest, TheKeyboardPageNamesTheKeysTypedInPlaceOfOthers) {
     CharFigures o = Key(0xEE, 60, 17, 200);
     o.typedInstead = {{0xE0, 5}, {0xEB, 12}};  // "а" 5 times, "л" 12 times
     CharFigures e = Key(0xE5, 60, 3, 200);
     e.typedInstead = {{0xE8, 3}};  // "и"
-    Run(Local(16, 10, 0), 600, 20, 120'000, {e, o});
+    RunRecord run = LessonRun(kAnna, 1, Local(16, 10, 0), 300, 3, RunOutcome::kPassed);
+    RunFigures figures;
+    figures.chars = {e, o};
+    // Into "о": slow after "с" (and "С"), quick after "в", after "л" too few times to tell.
+    const auto pair = [](unsigned char a, unsigned char b, std::uint64_t hits, std::uint64_t ms) {
+        return PairStats{a, b, {hits, 0, hits * ms, hits}};
+    };
+    figures.pairs = {pair(0xD1, 0xEE, 10, 500), pair(0xE2, 0xEE, 30, 200),
+                     pair(0xEB, 0xEE, 19, 900), pair(0xF1, 0xEE, 20, 500)};
+    history.Record(run, figures);
     KeyboardPage* page = window.keyboard();
     page->EnsureLoaded();
-    EXPECT_TRUE(page->heatMap()
-                    ->ToolTipOf(KeyPanel::keyj)
-                    .endsWith(QString::fromUtf8("\nВместо «о»: «л» 12 раз, «а» 5")))
+    EXPECT_TRUE(
+        page->heatMap()
+            ->ToolTipOf(KeyPanel::keyj)
+            .endsWith(QString::fromUtf8("\nМедленнее всего: после «с» — 500 мс, после «в» — 200 мс"
+                                        "\nВместо «о»: «л» 12 раз, «а» 5")))
         << page->heatMap()->ToolTipOf(KeyPanel::keyj);
     EXPECT_FALSE(page->heatMap()->ToolTipOf(KeyPanel::keyk).contains(QString::fromUtf8("Вместо")));
     EXPECT_EQ(page->confusions()->text(),
