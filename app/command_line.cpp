@@ -246,8 +246,9 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQuer
             if (plan.text.empty()) return {false, DrillNotice(plan), {}};
             std::string notice = "Работа над ошибками: " + DrillKeysText(plan);
             for (const Confusion& c : plan.confusions) {
-                notice += "\n" + ConfusionText(c.expected,
-                                               runs.Confusions(profile, plan.layout, std::nullopt));
+                notice += '\n';
+                notice +=
+                    ConfusionText(c.expected, runs.Confusions(profile, plan.layout, std::nullopt));
             }
             return {true, Cp1251ToUtf8(plan.text), notice};
         });

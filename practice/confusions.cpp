@@ -38,12 +38,20 @@ std::string ConfusionText(unsigned char key, const std::vector<Confusion>& confu
     std::size_t named = 0;
     for (const Confusion& c : MergedConfusions(confusions)) {
         if (c.expected != key || named == most) continue;
-        text += named == 0 ? "вместо " + Quoted(key) + ": " : ", ";
-        text += Quoted(c.typed) + " " + std::to_string(c.count);
+        if (named == 0) {
+            text += "вместо ";
+            text += Quoted(key);
+            text += ": ";
+        } else {
+            text += ", ";
+        }
+        text += Quoted(c.typed);
+        text += ' ';
+        text += std::to_string(c.count);
         // The word once, after the first figure: "«л» 12 раз, «а» 5".
         if (named == 0) {
-            text += " " + std::string(RussianPlural(static_cast<std::int64_t>(c.count), "раз",
-                                                    "раза", "раз"));
+            text += ' ';
+            text += RussianPlural(static_cast<std::int64_t>(c.count), "раз", "раза", "раз");
         }
         ++named;
     }

@@ -28,7 +28,11 @@ class Numbers {
     std::uint64_t state_;
 };
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+    std::string text = std::to_string(n);
+    if (n < 10) text.insert(text.begin(), '0');
+    return text;
+}
 
 using Form = std::function<std::string(Numbers&)>;
 
@@ -49,25 +53,29 @@ std::vector<Form> DigitForms(std::string_view language) {
     };
     if (language == "en") {
         return {
-            [=](Numbers& n) { return "in " + whole(n, 1900, 2030); },
+            [=](Numbers& n) { return std::string("in ") + whole(n, 1900, 2030); },
             [=](Numbers& n) { return tenths(n, '.') + " kg"; },
             [=](Numbers& n) { return date(n, '/', false); },
-            [=](Numbers& n) { return "$" + whole(n, 2, 999) + "." + TwoDigits(n.Between(0, 99)); },
-            [=](Numbers& n) { return "at " + time(n); },
+            [=](Numbers& n) {
+                return std::string("$") + whole(n, 2, 999) + "." + TwoDigits(n.Between(0, 99));
+            },
+            [=](Numbers& n) { return std::string("at ") + time(n); },
             [=](Numbers& n) { return whole(n, 5, 95) + "%"; },
-            [=](Numbers& n) { return "room " + whole(n, 100, 999); },
+            [=](Numbers& n) { return std::string("room ") + whole(n, 100, 999); },
             [=](Numbers& n) { return whole(n, 2, 60) + " minutes"; },
         };
     }
     const bool uk = language == "uk";
     return {
-        [=](Numbers& n) { return "в " + whole(n, 1900, 2030) + (uk ? " році" : " году"); },
+        [=](Numbers& n) {
+            return std::string("в ") + whole(n, 1900, 2030) + (uk ? " році" : " году");
+        },
         [=](Numbers& n) { return tenths(n, ',') + " кг"; },
         [=](Numbers& n) { return date(n, '.', true); },
         [=](Numbers& n) { return whole(n, 20, 9990) + (uk ? " грн" : " руб."); },
-        [=](Numbers& n) { return (uk ? "о " : "в ") + time(n); },
+        [=](Numbers& n) { return std::string(uk ? "о " : "в ") + time(n); },
         [=](Numbers& n) { return whole(n, 5, 95) + " %"; },
-        [=](Numbers& n) { return (uk ? "будинок № " : "дом № ") + whole(n, 1, 150); },
+        [=](Numbers& n) { return std::string(uk ? "будинок № " : "дом № ") + whole(n, 1, 150); },
         [=](Numbers& n) { return whole(n, 2, 60) + " мин"; },
     };
 }

@@ -26,10 +26,10 @@ std::string StandingText(std::optional<double> speedCpm, std::optional<double> e
     std::string text;
     if (speedCpm) {
         const double wpm = *speedCpm / kCharactersPerWord;
-        text = "Вы: " + Whole(*speedCpm) + " знаков в минуту (около " + Whole(wpm) + " слов) — " +
-               SpeedVerdict(wpm);
+        text = std::string("Вы: ") + Whole(*speedCpm) + " знаков в минуту (около " + Whole(wpm) +
+               " слов) — " + SpeedVerdict(wpm);
         if (errorPercent) {
-            text += "; ошибок " + OneDecimal(*errorPercent) + " % — " +
+            text += std::string("; ошибок ") + OneDecimal(*errorPercent) + " % — " +
                     (*errorPercent < P::kErrorPercent ? "меньше" : "не меньше") + ", чем " +
                     OneDecimal(P::kErrorPercent) + " %";
         }
