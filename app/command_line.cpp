@@ -16,6 +16,7 @@
 #include "profiles/atomic_file.h"
 #include "profiles/profile_store.h"
 #include "text/cp1251.h"
+#include "text/ui_text.h"
 #include "text/utf8_message.h"
 
 namespace {
@@ -109,30 +110,33 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             line.printLesson = course;
             if (digits) line.printLessonNumber = std::stoi(number);
             if ((course.empty() || !digits) && line.error.empty()) {
-                line.error =
-                    "--print-lesson: укажите курс и номер урока (--print-lesson ru 1, "
-                    "--print-lesson en 10) или adaptive";
+                line.error = Tr("CommandLine",
+                                "--print-lesson: укажите курс и номер урока (--print-lesson ru 1, "
+                                "--print-lesson en 10) или adaptive");
             }
         } else if (TakeValue("--export-history", argc, argv, i, line.exportHistory)) {
             if (line.exportHistory->empty()) {
                 line.error =
-                    "--export-history: укажите файл, например --export-history история.csv";
+                    Tr("CommandLine",
+                       "--export-history: укажите файл, например --export-history история.csv");
             }
         } else if (TakeValue("--class-setup", argc, argv, i, line.classSetup)) {
             if (line.classSetup->empty()) {
                 line.error =
-                    "--class-setup: укажите базу данных, например --class-setup "
-                    "\"host=сервер dbname=tappalundo\" или --class-setup service=tappalundo";
+                    Tr("CommandLine",
+                       "--class-setup: укажите базу данных, например --class-setup "
+                       "\"host=сервер dbname=tappalundo\" или --class-setup service=tappalundo");
             }
         } else if (TakeValue("--class-report", argc, argv, i, line.classReport)) {
             if (line.classReport->empty()) {
-                line.error = "--class-report: укажите файл, например --class-report класс.csv";
+                line.error = Tr("CommandLine",
+                                "--class-report: укажите файл, например --class-report класс.csv");
             }
         } else if (const QtOption* qt = FindQtOption(arg)) {
             if (qt->name == "platform") line.platformGiven = true;
             if (qt->takesValue && arg.find('=') == std::string::npos) ++i;
         } else if (line.error.empty()) {
-            line.error = "Неизвестный параметр: " + arg;
+            line.error = Arg(Tr("CommandLine", "Неизвестный параметр: %1"), arg);
         }
     }
     if (!line.error.empty()) line.help = false;
@@ -154,31 +158,36 @@ std::string CourseIds() {
 }  // namespace
 
 std::string Usage(const std::string& programName) {
-    return "Использование: " + programName +
-           " [ПАРАМЕТР]\n"
-           "Клавиатурный тренажёр TAPPALUNDO. Без параметров открывает окно программы.\n"
-           "\n"
-           "  --export-history ФАЙЛ.csv  записать историю занятий профиля, который загружается\n"
-           "                             при запуске, в файл CSV (UTF-8; «-» — стандартный\n"
-           "                             вывод) и выйти, не открывая окна\n"
-           "  --print-drill              напечатать упражнение на слабые клавиши этого профиля\n"
-           "                             (то, что даёт F3) и выйти\n"
-           "  --print-lesson КУРС N      напечатать урок N курса (" +
-           CourseIds() +
-           ")\n"
-           "                             и выйти\n"
-           "  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт\n"
-           "                             F5) и выйти\n"
-           "  --print-lesson РАСКЛАДКА digits|signs|mixed\n"
-           "                             напечатать упражнение на цифры, на знаки или на\n"
-           "                             русский текст с английскими словами (ru, us …) и выйти\n"
-           "  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных\n"
-           "                             PostgreSQL (строка подключения libpq или\n"
-           "                             service=ИМЯ) и выйти\n"
-           "  --class-report ФАЙЛ.csv    записать отчёт об учениках классов с сервера из\n"
-           "                             ClassServer в файл CSV («-» — стандартный вывод) и\n"
-           "                             выйти\n"
-           "  -h, --help                 показать эту справку и выйти\n";
+    return Arg(
+        Arg(Tr("CommandLine",
+               "Использование: %1 [ПАРАМЕТР]\n"
+               "Клавиатурный тренажёр TAPPALUNDO. Без параметров открывает окно программы.\n"
+               "\n"
+               "  --export-history ФАЙЛ.csv  записать историю занятий профиля, который "
+               "загружается\n"
+               "                             при запуске, в файл CSV (UTF-8; «-» — стандартный\n"
+               "                             вывод) и выйти, не открывая окна\n"
+               "  --print-drill              напечатать упражнение на слабые клавиши этого "
+               "профиля\n"
+               "                             (то, что даёт F3) и выйти\n"
+               "  --print-lesson КУРС N      напечатать урок N курса (%2)\n"
+               "                             и выйти\n"
+               "  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что "
+               "даёт\n"
+               "                             F5) и выйти\n"
+               "  --print-lesson РАСКЛАДКА digits|signs|mixed\n"
+               "                             напечатать упражнение на цифры, на знаки или на\n"
+               "                             русский текст с английскими словами (ru, us …) и "
+               "выйти\n"
+               "  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных\n"
+               "                             PostgreSQL (строка подключения libpq или\n"
+               "                             service=ИМЯ) и выйти\n"
+               "  --class-report ФАЙЛ.csv    записать отчёт об учениках классов с сервера из\n"
+               "                             ClassServer в файл CSV («-» — стандартный вывод) и\n"
+               "                             выйти\n"
+               "  -h, --help                 показать эту справку и выйти\n"),
+            programName),
+        CourseIds());
 }
 
 std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
@@ -189,7 +198,7 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
     const bool toStandardOutput = csvPath == "-";
     if (history == nullptr) {
         // An empty table would pass for a history with no runs.
-        return "История занятий недоступна: CSV не записан.";
+        return Tr("CommandLine", "История занятий недоступна: CSV не записан.");
     }
     const ProfileStore store(settingsPath);
     const std::string profile = store.DefaultProfile();
@@ -203,10 +212,13 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
         }
     }
     if (!(toStandardOutput ? WriteToStandardOutput(csv) : WriteExport(csvPath, csv))) {
-        return "Не удалось записать " +
-               (toStandardOutput ? "историю в стандартный вывод"
-                                 : "файл «" + FileNameUtf8(csvPath) + "»") +
-               ": " + SystemErrorUtf8(errno);
+        const std::string error = SystemErrorUtf8(errno);
+        return toStandardOutput
+                   ? Arg(Tr("CommandLine", "Не удалось записать историю в стандартный вывод: %1"),
+                         error)
+                   : Arg(Arg(Tr("CommandLine", "Не удалось записать файл «%1»: %2"),
+                             FileNameUtf8(csvPath)),
+                         error);
     }
     return {};
 }
@@ -221,10 +233,12 @@ PrintedDrill ForStartProfile(const std::string& settingsPath, const RunQueries* 
     const ProfileStore store(settingsPath);
     const std::string profile = store.DefaultProfile();
     if (profile.empty()) {
-        return {false, "Нет профиля, который загружается при запуске программы.", {}};
+        return {false,
+                Tr("CommandLine", "Нет профиля, который загружается при запуске программы."),
+                {}};
     }
     if (history == nullptr) {
-        return {false, "Истории занятий нет.", {}};
+        return {false, Tr("CommandLine", "Истории занятий нет."), {}};
     }
     try {
         return make(store, profile, *history);
@@ -244,7 +258,8 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQuer
             const ProfilePlace place = PlaceOfProfile(store, profile, defaultCourse);
             const DrillPlan plan = PlanDrill(runs, profile, *place.course, place.lesson);
             if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-            std::string notice = "Работа над ошибками: " + DrillKeysText(plan);
+            std::string notice =
+                Arg(Tr("CommandLine", "Работа над ошибками: %1"), DrillKeysText(plan));
             for (const Confusion& c : plan.confusions) {
                 notice += '\n';
                 notice +=
@@ -266,15 +281,18 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunQ
                 PlanAdaptive(runs, profile, course, store.AdaptiveUnlocked(profile, course.Id()),
                              {place.minSpeed, place.errorPercent});
             if (state.text.empty()) {
-                return {false, "Из открытых букв не составить ни одного слова.", {}};
+                return {
+                    false, Tr("CommandLine", "Из открытых букв не составить ни одного слова."), {}};
             }
             std::string notice = course.Name() + ", " + AdaptiveCaption(state);
             if (state.newlyUnlocked != 0) {
-                notice += ", новая буква: " +
+                notice += Tr("CommandLine", ", новая буква: ") +
                           Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));
             }
-            if (state.beyond == AdaptiveState::Beyond::kDigits) notice += ", цифры";
-            if (state.beyond == AdaptiveState::Beyond::kSigns) notice += ", знаки";
+            if (state.beyond == AdaptiveState::Beyond::kDigits)
+                notice += Tr("CommandLine", ", цифры");
+            if (state.beyond == AdaptiveState::Beyond::kSigns)
+                notice += Tr("CommandLine", ", знаки");
             return {true, Cp1251ToUtf8(state.text), notice};
         });
 }
@@ -282,18 +300,19 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunQ
 PrintedLesson CourseLessonText(const std::string& id, int n) {
     const Course* course = CourseById(id);
     if (course == nullptr) {
-        return {false, "Нет курса «" + id + "»: есть " + CourseIds() + "."};
+        return {false, Arg(Arg(Tr("CommandLine", "Нет курса «%1»: есть %2."), id), CourseIds())};
     }
     if (!course->Holds(n)) {
-        return {false, "В курсе «" + id + "» нет урока " + std::to_string(n) + ": уроки 1–" +
-                           std::to_string(course->LessonCount()) + "."};
+        return {false, Arg(Arg(Arg(Tr("CommandLine", "В курсе «%1» нет урока %2: уроки 1–%3."), id),
+                               std::to_string(n)),
+                           std::to_string(course->LessonCount()))};
     }
     return {true, Cp1251ToUtf8(course->Text(n))};
 }
 
 PrintedLesson PracticeText(const std::string& layoutId, const std::string& kind) {
     const std::optional<Layout> layout = LayoutById(layoutId);
-    if (!layout) return {false, "Нет раскладки «" + layoutId + "»."};
+    if (!layout) return {false, Arg(Tr("CommandLine", "Нет раскладки «%1»."), layoutId)};
     const std::string text = kind == "digits"  ? MakeDigitLesson(*layout, 0)
                              : kind == "signs" ? MakeSignLesson(*layout, 0)
                                                : MakeMixedText(0);

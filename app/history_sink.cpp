@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/ui_text.h"
+
 std::optional<std::string> HistorySink::Record(std::optional<FinishedRun> run, RunSink& history) {
     const std::size_t waited = waiting_.size();
     if (run) waiting_.push_back(std::move(*run));
@@ -21,13 +23,16 @@ std::optional<std::string> HistorySink::Record(std::optional<FinishedRun> run, R
     }
     std::string notice;
     if (std::exchange(told_, false)) {
-        notice = "История снова доступна: все отложенные занятия (" + std::to_string(waited) +
-                 ") записаны в неё.";
+        notice = Arg(Tr("HistorySink",
+                        "История снова доступна: все отложенные занятия (%1) записаны в неё."),
+                     std::to_string(waited));
     }
     if (leftBehind > 0) {
-        notice += (notice.empty() ? "" : "\n") + std::string("Занятия, которые не удалось ") +
-                  "записать в прошлый раз (" + std::to_string(leftBehind) +
-                  "), теперь записаны в историю.";
+        notice += (notice.empty() ? "" : "\n") +
+                  Arg(Tr("HistorySink",
+                         "Занятия, которые не удалось записать в прошлый раз "
+                         "(%1), теперь записаны в историю."),
+                      std::to_string(leftBehind));
     }
     if (notice.empty()) return std::nullopt;
     return notice;
@@ -46,9 +51,11 @@ std::optional<std::string> HistorySink::Failed(const HistoryError& error) {
     if (waiting_.empty() || std::exchange(told_, true)) return std::nullopt;
     const bool kept = kept_ == waiting_.size() && keep_ != nullptr;
     return std::string(error.what()) +
-           "\n\nЗанятие не записано в историю, но не потеряно: программа хранит его и запишет, "
-           "как только история снова станет доступна (она пробует в конце каждого занятия)." +
+           Tr("HistorySink",
+              "\n\nЗанятие не записано в историю, но не потеряно: программа хранит его и запишет, "
+              "как только история снова станет доступна (она пробует в конце каждого занятия).") +
            (kept ? ""
-                 : " Не закрывайте программу до тех пор: сохранить его на диске тоже не "
-                   "удалось.");
+                 : Tr("HistorySink",
+                      " Не закрывайте программу до тех пор: сохранить его на диске тоже не "
+                      "удалось."));
 }

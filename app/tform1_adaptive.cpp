@@ -7,12 +7,13 @@
 #include "lessons/judgement.h"
 #include "practice/adaptive_lesson.h"
 #include "profiles/profile_key.h"
+#include "text/ui_text.h"
 
 void TForm1::AdaptiveLessonClick() {
     if (currentProfile_.empty() || c_.history == nullptr) {
-        c_.dialogs.ShowMessage(
-            "Адаптивные уроки строятся по истории занятий: зайдите под своим именем (меню «Зайти "
-            "под именем ...»).");
+        c_.dialogs.ShowMessage(Tr("Adaptive",
+                                  "Адаптивные уроки строятся по истории занятий: зайдите под своим "
+                                  "именем (меню «Зайти под именем ...»)."));
         return;
     }
     AbandonRun();
@@ -42,7 +43,8 @@ std::optional<AdaptiveState> TForm1::PlanAdaptiveLesson() {
 bool TForm1::PutUpAdaptiveLesson(const std::optional<AdaptiveState>& state) {
     if (!state) return false;
     if (state->text.empty()) {
-        c_.dialogs.ShowMessage("Из открытых букв не составить ни одного слова: урок не получился.");
+        c_.dialogs.ShowMessage(
+            Tr("Adaptive", "Из открытых букв не составить ни одного слова: урок не получился."));
         return false;
     }
     LoadAdaptiveText(state->text, AdaptiveCaption(*state));
@@ -66,7 +68,7 @@ void TForm1::EvaluateAdaptive() {
     const std::optional<AdaptiveState> next = PlanAdaptiveLesson();
     const std::string waits = next ? AdaptiveWaitText(*next) : std::string();
     if (judgement.passed) {
-        ShowPassed("Урок выполнен.", waits);
+        ShowPassed(Tr("Adaptive", "Урок выполнен."), waits);
     } else {
         ShowFailure(judgement, waits);
     }

@@ -3,12 +3,14 @@
 
 #include "app/tform1.h"
 #include "practice/drill.h"
+#include "text/ui_text.h"
 
 void TForm1::TrainWeakKeys() {
     if (currentProfile_.empty() || c_.history == nullptr) {
         c_.dialogs.ShowMessage(
-            "Работа над ошибками строится по истории занятий: зайдите под своим именем (меню "
-            "«Зайти под именем ...») и позанимайтесь.");
+            Tr("Drill",
+               "Работа над ошибками строится по истории занятий: зайдите под своим "
+               "именем (меню «Зайти под именем ...») и позанимайтесь."));
         return;
     }
     DrillPlan plan;

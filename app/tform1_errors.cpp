@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tform1.h"
+#include "text/ui_text.h"
 
 void TForm1::ScrollBar2Change() {
     const int position = c_.ScrollBar2.Position();
@@ -19,7 +20,8 @@ void TForm1::CountError() {
     if (errors_.Count(run_.errorCount)) {
         errors_.SetLevel(ErrorCounter::kDots);
         RefreshErrorIndicator();
-        c_.dialogs.ShowMessage("Ошибок больше " + std::to_string(c_.ScrollBar2.Position()) + "%");
+        c_.dialogs.ShowMessage(
+            Arg(Tr("Errors", "Ошибок больше %1%"), std::to_string(c_.ScrollBar2.Position())));
         // The pacer may have caught up and stopped the run while the message was open; a
         // second stop would replace the lesson's caption with a file run's speed. The count
         // is cleared after the stop, so that the run is recorded with the errors it had.

@@ -6,12 +6,13 @@
 #include "keyboard/stand_ins.h"
 #include "lessons/free_typing.h"
 #include "text/text_file.h"
+#include "text/ui_text.h"
 #include "text/utf8_message.h"
 
 void TForm1::openfileClick() {
     c_.Timer1.SetEnabled(false);
     std::string path;
-    if (!c_.dialogs.OpenFile("текстовые фйлы|*.txt", profiles_.LastFolder(), path)) {
+    if (!c_.dialogs.OpenFile(Tr("Files", "текстовые фйлы|*.txt"), profiles_.LastFolder(), path)) {
         return;
     }
     OpenTextFile(WithTextExtension(path));
@@ -24,8 +25,9 @@ void TForm1::OpenTextFile(const std::string& path) {
     const std::string text = WithStandIns(LoadTextFile(path));
     if (std::none_of(text.begin(), text.end(),
                      [](char c) { return HasKey(static_cast<unsigned char>(c)); })) {
-        throw UserMessage("В файле \u00AB" + FileNameUtf8(path) +
-                          "\u00BB нет ни одного знака, который набирается на клавиатуре");
+        throw UserMessage(
+            Arg(Tr("Files", "В файле «%1» нет ни одного знака, который набирается на клавиатуре"),
+                FileNameUtf8(path)));
     }
     errors_.SetLevel(0);
     RefreshErrorIndicator();

@@ -2,6 +2,7 @@
 // results a profile stored before there was a history are brought in once.
 #include "app/tform1.h"
 #include "history/old_results.h"
+#include "text/ui_text.h"
 
 // Each run's end is also the next try for the runs the history could not take before.
 void TForm1::Record(RunOutcome outcome) {
@@ -40,12 +41,13 @@ void TForm1::StatisticsClick() {
     }
     if (currentProfile_.empty()) {
         c_.dialogs.ShowMessage(
-            "Статистика ведётся для каждого профиля: зайдите под своим именем (меню «Зайти под "
-            "именем ...»).");
+            Tr("History",
+               "Статистика ведётся для каждого профиля: зайдите под своим именем (меню "
+               "«Зайти под именем ...»)."));
         return;
     }
     if (c_.history == nullptr) {
-        c_.dialogs.ShowMessage("История занятий не ведётся: её файл недоступен.");
+        c_.dialogs.ShowMessage(Tr("History", "История занятий не ведётся: её файл недоступен."));
         return;
     }
     c_.statistics->ShowStatistics(currentProfile_, pacer_.minSpeed(), errors_.maxErrorPercent());

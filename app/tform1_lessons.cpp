@@ -11,6 +11,7 @@
 #include "profiles/profile_key.h"
 #include "profiles/settings_keys.h"
 #include "text/number_format.h"
+#include "text/ui_text.h"
 
 void TForm1::FinishRun(bool judge) {
     // What was typed is the lesson in the text area, whatever the profile says meanwhile:
@@ -45,7 +46,7 @@ void TForm1::FinishRun(bool judge) {
         c_.window.SetCaption(kAppTitle);
         openfileClick();
     } else {
-        throw UserMessage("у вас не может быть больше уроков");
+        throw UserMessage(Tr("Lessons", "у вас не может быть больше уроков"));
     }
 }
 
@@ -77,7 +78,7 @@ void TForm1::EvaluateLesson(int lesson) {
     }
 
     if (judgement.passed) {
-        ShowPassed("Поздравляю вы продвинулись на следующий уровень.");
+        ShowPassed(Tr("Lessons", "Поздравляю вы продвинулись на следующий уровень."));
         // The lesson the profile is on now: the next one, or further on when another copy of
         // the program has passed this one already.
         LoadLessonText(reached);
@@ -91,10 +92,14 @@ void TForm1::EvaluateLesson(int lesson) {
 
 // "Хорошо" with the run's speed and error share after `firstLine`; the mark goes.
 void TForm1::ShowPassed(const std::string& firstLine, const std::string& lastLine) {
-    c_.dialogs.MessageBox(firstLine + "\nВаша скорость печати составила: " + run_.speedText +
-                              " симв/мин.\nПроцент ошибок составил: " + run_.errorPercentText +
-                              "%" + (lastLine.empty() ? "" : "\n" + lastLine),
-                          "Хорошо", IDialogs::Buttons::kOk);
+    c_.dialogs.MessageBox(firstLine +
+                              Arg(Arg(Tr("Lessons",
+                                         "\nВаша скорость печати составила: %1 симв/мин.\n"
+                                         "Процент ошибок составил: %2%"),
+                                      run_.speedText),
+                                  run_.errorPercentText) +
+                              (lastLine.empty() ? "" : "\n" + lastLine),
+                          Tr("Lessons", "Хорошо"), IDialogs::Buttons::kOk);
     marks_.ClearNextKey();
     marks_.RaiseNextKey();
 }
@@ -112,8 +117,9 @@ void TForm1::AbandonRun() {
 
 void TForm1::SetProfileCaption() {
     // The default course keeps its caption; another names itself.
-    const std::string course =
-        course_ == &defaultCourse_ ? "------->урок:" : "------->" + course_->Name() + ", урок:";
+    const std::string course = course_ == &defaultCourse_
+                                   ? Tr("Lessons", "------->урок:")
+                                   : Arg(Tr("Lessons", "------->%1, урок:"), course_->Name());
     c_.window.SetCaption(DisplayName(currentProfile_) + course + std::to_string(StoredLesson(0)));
 }
 
@@ -138,8 +144,9 @@ void TForm1::NextCourseClick() {
 void TForm1::ChooseCourse(const Course& course) {
     if (currentProfile_.empty()) {
         c_.dialogs.ShowMessage(
-            "Курс выбирается для профиля: зайдите под своим именем (меню «Зайти под именем "
-            "...»).");
+            Tr("Lessons",
+               "Курс выбирается для профиля: зайдите под своим именем (меню «Зайти под "
+               "именем ...»)."));
         return;
     }
     AbandonRun();
@@ -154,12 +161,16 @@ void TForm1::ChooseCourse(const Course& course) {
 void TForm1::ShowFailure(const Judgement& judgement, const std::string& lastLine) {
     const std::string end = lastLine.empty() ? "" : "\n" + lastLine;
     if (judgement.tooSlow) {
-        c_.dialogs.ShowMessage("Очень жаль, но ваша скорость печати меньше " +
-                               std::to_string(pacer_.minSpeed()) + " зн. Попробуйте еще раз" + end);
+        c_.dialogs.ShowMessage(
+            Arg(Tr("Lessons",
+                   "Очень жаль, но ваша скорость печати меньше %1 зн. Попробуйте еще раз"),
+                std::to_string(pacer_.minSpeed())) +
+            end);
     } else {
-        c_.dialogs.ShowMessage("Очень жаль, но у вас больше " +
-                               std::to_string(errors_.maxErrorPercent()) +
-                               "% ошибок. Попробуйте еще раз" + end);
+        c_.dialogs.ShowMessage(
+            Arg(Tr("Lessons", "Очень жаль, но у вас больше %1% ошибок. Попробуйте еще раз"),
+                std::to_string(errors_.maxErrorPercent())) +
+            end);
     }
 }
 
@@ -188,7 +199,8 @@ void TForm1::LoadDrillText(const std::string& text, const std::string& keys) {
     c_.Memo1.SetFontSize(12);
     PutUpText(text, LoadedText::Drill(text, keys));
     // The learner sees which keys the drill works on before typing.
-    c_.window.SetCaption(DisplayName(currentProfile_) + "------->работа над ошибками" +
+    c_.window.SetCaption(DisplayName(currentProfile_) +
+                         Tr("Lessons", "------->работа над ошибками") +
                          (keys.empty() ? "" : ": " + keys));
 }
 
@@ -199,7 +211,7 @@ void TForm1::EvaluateDrill(const std::string& text, const std::string& keys) {
         JudgeLesson(run_.speedCpm, run_.errorPercent, pacer_.minSpeed(), errors_.maxErrorPercent());
     Record(judgement.passed ? RunOutcome::kPassed : RunOutcome::kFailed);
     if (judgement.passed) {
-        ShowPassed("Упражнение выполнено.");
+        ShowPassed(Tr("Lessons", "Упражнение выполнено."));
         LoadLessonText(StoredLesson(1));
         SetProfileCaption();
         return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tform1.h"
+#include "text/ui_text.h"
 
 void TForm1::ScrollBar1Change() {
     const int position = c_.ScrollBar1.Position();
@@ -31,7 +32,7 @@ void TForm1::Timer1Timer() {
         recorder_.WillStopBy(RunRecorder::StopReason::kPacer);
         StopClick();
         c_.sound.QuestionBeep();
-        c_.dialogs.ShowMessage("Начнем сначала!!!");
+        c_.dialogs.ShowMessage(Tr("Pacer", "Начнем сначала!!!"));
         FinishRun(run_.running);
         pacer_.Reset();
     }

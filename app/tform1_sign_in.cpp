@@ -4,6 +4,7 @@
 #include "app/profile_place.h"
 #include "app/tform1.h"
 #include "profiles/profile_key.h"
+#include "text/ui_text.h"
 
 void TForm1::SignIn() {
     // Runs the dialog until a profile is selected or created; a dialog closed otherwise than
@@ -14,7 +15,8 @@ void TForm1::SignIn() {
         }
         std::string name = c_.PasswordDlg.Name();
         while (name.empty()) {
-            c_.dialogs.MessageBox("Вы должны ввести свое имя", "ошибка", IDialogs::Buttons::kOk);
+            c_.dialogs.MessageBox(Tr("SignIn", "Вы должны ввести свое имя"), Tr("SignIn", "ошибка"),
+                                  IDialogs::Buttons::kOk);
             c_.PasswordDlg.ShowModal();
             name = c_.PasswordDlg.Name();
         }
@@ -25,9 +27,9 @@ void TForm1::SignIn() {
 
         if (!profiles_.Exists(key)) {
             if (profiles_.UserCount() != 0) {
-                if (c_.dialogs.MessageBox("Создается новый пользователь.", "Сообщение",
-                                          IDialogs::Buttons::kOkCancel) ==
-                    IDialogs::Result::kCancel) {
+                if (c_.dialogs.MessageBox(
+                        Tr("SignIn", "Создается новый пользователь."), Tr("SignIn", "Сообщение"),
+                        IDialogs::Buttons::kOkCancel) == IDialogs::Result::kCancel) {
                     continue;
                 }
             }

@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "keyboard/command_key.h"
 #include "keyboard/stand_ins.h"
+#include "text/ui_text.h"
 
 bool TForm1::CanType() const {
     return c_.Memo1.LineCount() != 0 && (userCount_ != 0 || run_.fileMode);
@@ -187,7 +188,8 @@ void TForm1::StopClick() {
     if (run_.lessonMode) {
         FinishRun(false);
     } else {
-        c_.window.SetCaption("Вы набирали текст со скоростью: " + run_.speedText + " симв/мин.");
+        c_.window.SetCaption(
+            Arg(Tr("Typing", "Вы набирали текст со скоростью: %1 симв/мин."), run_.speedText));
         RefreshErrorIndicator();
     }
     run_.lessonMode = false;

@@ -8,6 +8,7 @@
 #include "profiles/profile_store.h"
 #include "profiles/settings_file.h"
 #include "text/cp1251.h"
+#include "text/ui_text.h"
 #include "text/utf8_message.h"
 
 ClassCommandResult SetUpClassCommand(const std::string& conninfo) {
@@ -16,15 +17,21 @@ ClassCommandResult SetUpClassCommand(const std::string& conninfo) {
         const ClassSetup setup = SetUpClassStore(connection);
         const std::string version = std::to_string(setup.versionAfter);
         if (setup.versionBefore == setup.versionAfter) {
-            return {true, "Хранилище класса уже в версии " + version + ": ничего не изменено."};
+            return {true, Arg(Tr("ClassCommands",
+                                 "Хранилище класса уже в версии %1: ничего не изменено."),
+                              version)};
         }
         if (setup.versionBefore == 0) {
-            return {true, "Хранилище класса создано, версия " + version +
-                              ": таблицы в схеме tappalundo, роли tappalundo_learner, "
-                              "tappalundo_teacher и tappalundo_class."};
+            return {true, Arg(Tr("ClassCommands",
+                                 "Хранилище класса создано, версия %1: таблицы в схеме "
+                                 "tappalundo, роли tappalundo_learner, "
+                                 "tappalundo_teacher и tappalundo_class."),
+                              version)};
         }
-        return {true, "Хранилище класса обновлено с версии " + std::to_string(setup.versionBefore) +
-                          " до версии " + version + "."};
+        return {true,
+                Arg(Arg(Tr("ClassCommands", "Хранилище класса обновлено с версии %1 до версии %2."),
+                        std::to_string(setup.versionBefore)),
+                    version)};
     } catch (const ClassError& e) {
         return {false, e.what()};
     }
@@ -37,8 +44,10 @@ ClassCommandResult ClassReportCommand(const std::string& settingsPath, const std
     }
     std::string server = ProfileStore(settingsPath).ClassServer();
     if (server.empty()) {
-        return {false, "В файле настроек «" + FileNameUtf8(settingsPath) +
-                           "» не указан сервер класса: нужен ключ ClassServer в разделе ROOT."};
+        return {false, Arg(Tr("ClassCommands",
+                              "В файле настроек «%1» не указан сервер класса: нужен ключ "
+                              "ClassServer в разделе ROOT."),
+                           FileNameUtf8(settingsPath))};
     }
     // The settings file is Windows-1251; a server is named in UTF-8.
     if (!IsValidUtf8(server)) server = Cp1251ToUtf8(server);
@@ -50,14 +59,18 @@ ClassCommandResult ClassReportCommand(const std::string& settingsPath, const std
         learners = rows.size();
         csv = ClassReportCsv(rows);
     } catch (const ClassError& e) {
-        return {false, std::string(e.what()) + "\nОтчёт не записан."};
+        return {false, std::string(e.what()) + Tr("ClassCommands", "\nОтчёт не записан.")};
     }
     const bool toStandardOutput = csvPath == "-";
     if (!(toStandardOutput ? WriteToStandardOutput(csv) : WriteExport(csvPath, csv))) {
-        return {false, "Не удалось записать " +
-                           (toStandardOutput ? "отчёт в стандартный вывод"
-                                             : "файл «" + FileNameUtf8(csvPath) + "»") +
-                           ": " + SystemErrorUtf8(errno)};
+        const std::string error = SystemErrorUtf8(errno);
+        return {false,
+                toStandardOutput
+                    ? Arg(Tr("ClassCommands", "Не удалось записать отчёт в стандартный вывод: %1"),
+                          error)
+                    : Arg(Arg(Tr("ClassCommands", "Не удалось записать файл «%1»: %2"),
+                              FileNameUtf8(csvPath)),
+                          error)};
     }
-    return {true, "Учеников в отчёте: " + std::to_string(learners) + "."};
+    return {true, Arg(Tr("ClassCommands", "Учеников в отчёте: %1."), std::to_string(learners))};
 }

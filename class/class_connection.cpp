@@ -62,9 +62,18 @@ ClassConnection::ClassConnection(const std::string& conninfo) {
         conn_ = nullptr;
         throw ClassError(ClassFailure::kFailed, ClassFailureMessage(ClassFailure::kFailed, text));
     }
+    cancel_ = PQgetCancel(conn_);
 }
 
-ClassConnection::~ClassConnection() { PQfinish(conn_); }
+ClassConnection::~ClassConnection() {
+    PQfreeCancel(cancel_);
+    PQfinish(conn_);
+}
+
+void ClassConnection::Cancel() const {
+    char error[256];
+    if (cancel_ != nullptr) PQcancel(cancel_, error, sizeof error);
+}
 
 bool ClassConnection::Up() const { return PQstatus(conn_) == CONNECTION_OK; }
 

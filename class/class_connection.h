@@ -7,6 +7,7 @@
 
 #include "class/class_error.h"
 
+struct pg_cancel;
 struct pg_conn;
 struct pg_result;
 
@@ -53,9 +54,13 @@ class ClassConnection {
     std::string Setting(const std::string& keyword) const;
     // The role the server knows this connection as.
     std::string Role();
+    // Asks the server to end the statement running on this connection, which then fails.
+    // Safe from another thread while the connection is in use.
+    void Cancel() const;
 
   private:
     pg_conn* conn_ = nullptr;
+    pg_cancel* cancel_ = nullptr;
 };
 
 // Ends the transaction under way, when the connection still stands; what the server says to

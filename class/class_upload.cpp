@@ -56,14 +56,29 @@ ClassUpload::ClassUpload(std::string conninfo) : conninfo_(std::move(conninfo)) 
 ClassUpload::~ClassUpload() = default;
 
 ClassConnection& ClassUpload::Connection() {
-    if (connection_ && !connection_->Up()) connection_.reset();
-    if (!connection_) connection_ = std::make_unique<ClassConnection>(conninfo_);
+    if (connection_ && !connection_->Up()) Drop();
+    if (!connection_) {
+        // Connecting can take seconds: outside the lock, which an interrupt waits for.
+        auto made = std::make_unique<ClassConnection>(conninfo_);
+        const std::lock_guard<std::mutex> hold(connectionLock_);
+        connection_ = std::move(made);
+    }
     return *connection_;
+}
+
+void ClassUpload::Drop() {
+    const std::lock_guard<std::mutex> hold(connectionLock_);
+    connection_.reset();
+}
+
+void ClassUpload::Interrupt() {
+    const std::lock_guard<std::mutex> hold(connectionLock_);
+    if (connection_) connection_->Cancel();
 }
 
 UploadResult ClassUpload::Failed(const ClassError& error) {
     // A broken connection is opened anew at the next call.
-    if (connection_ && !connection_->Up()) connection_.reset();
+    if (connection_ && !connection_->Up()) Drop();
     return {FailureMayPass(error.Failure()) ? UploadResult::Kind::kTryLater
                                             : UploadResult::Kind::kRefused,
             error.what()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "class/class_connection.h"
@@ -16,11 +17,15 @@ class ClassUpload : public RunUpload {
 
     UploadResult Send(const std::vector<OutgoingRun>& runs) override;
     std::vector<OutgoingRun> LearnersRuns(UploadResult& result) override;
+    void Interrupt() override;
 
   private:
     ClassConnection& Connection();
     UploadResult Failed(const ClassError& error);
+    void Drop();
 
     std::string conninfo_;
+    // Made and dropped by the calling thread; Interrupt reads it from another, under the lock.
+    std::mutex connectionLock_;
     std::unique_ptr<ClassConnection> connection_;
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "text/ui_text.h"
+
 namespace {
 
 // Substrings of libpq's and the server's messages, in English and as their Russian
@@ -80,36 +82,40 @@ std::string ClassFailureMessage(ClassFailure failure, std::string_view libpqText
     switch (failure) {
         case ClassFailure::kNoServer:
             message =
-                "Строка ClassServer не называет сервер класса: нужна строка подключения libpq "
-                "(host=… dbname=…) или service=ИМЯ из pg_service.conf.";
+                Tr("ClassServer",
+                   "Строка ClassServer не называет сервер класса: нужна строка подключения libpq "
+                   "(host=… dbname=…) или service=ИМЯ из pg_service.conf.");
             break;
         case ClassFailure::kUnreachable:
-            message = "Сервер класса недоступен: нет сети или сервер не запущен.";
+            message =
+                Tr("ClassServer", "Сервер класса недоступен: нет сети или сервер не запущен.");
             break;
         case ClassFailure::kAuthentication:
             message =
-                "Сервер класса не пустил вас: неверный пароль, нет такого пользователя или "
-                "вход с этого компьютера не разрешён.";
+                Tr("ClassServer",
+                   "Сервер класса не пустил вас: неверный пароль, нет такого пользователя или "
+                   "вход с этого компьютера не разрешён.");
             break;
         case ClassFailure::kNoDatabase:
-            message = "На сервере класса нет такой базы данных.";
+            message = Tr("ClassServer", "На сервере класса нет такой базы данных.");
             break;
         case ClassFailure::kClosed:
-            message = "Соединение с сервером класса прервалось.";
+            message = Tr("ClassServer", "Соединение с сервером класса прервалось.");
             break;
         case ClassFailure::kNoSchema:
             message =
-                "В базе данных класса нет таблиц TAPPALUNDO: администратору нужно запустить "
-                "tappalundo --class-setup.";
+                Tr("ClassServer",
+                   "В базе данных класса нет таблиц TAPPALUNDO: администратору нужно запустить "
+                   "tappalundo --class-setup.");
             break;
         case ClassFailure::kRefused:
-            message = "Сервер класса не принял результаты.";
+            message = Tr("ClassServer", "Сервер класса не принял результаты.");
             break;
         case ClassFailure::kFailed:
-            message = "Сервер класса сообщил об ошибке.";
+            message = Tr("ClassServer", "Сервер класса сообщил об ошибке.");
             break;
     }
     const std::string own = Trimmed(libpqText);
-    if (!own.empty()) message += " Сообщение сервера: " + own;
+    if (!own.empty()) message += Arg(Tr("ClassServer", " Сообщение сервера: %1"), own);
     return message;
 }

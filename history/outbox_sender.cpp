@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "text/ui_text.h"
+
 std::string OutboxWaitingText(std::size_t waiting) {
     if (waiting == 0) return {};
-    return "Ждут отправки в класс: " + std::to_string(waiting);
+    return Arg(Tr("Outbox", "Ждут отправки в класс: %1"), std::to_string(waiting));
 }
 
 OutboxSender::OutboxSender(std::string conninfo, RunUploadFactory makeUpload,
@@ -23,11 +25,20 @@ void OutboxSender::SetProfile(const std::string& profileKey) {
 }
 
 std::optional<std::int64_t> OutboxSender::Step(std::int64_t nowMs) {
-    if (nowMs < notBefore_) return notBefore_;
+    if (nowMs < notBefore_) {
+        // Woken early by a run recorded: the learner sees it counted now, not at the next try.
+        if (reported_) ReportCount();
+        return notBefore_;
+    }
     const UploadResult unreachable{UploadResult::Kind::kTryLater, {}};
     try {
         if (!outbox_) outbox_ = openOutbox_();
-        if (!upload_) upload_ = makeUpload_(conninfo_);
+        if (!upload_) {
+            std::unique_ptr<RunUpload> made = makeUpload_(conninfo_);
+            const std::lock_guard<std::mutex> hold(uploadLock_);
+            if (interrupted_) return std::nullopt;
+            upload_ = std::move(made);
+        }
         if (!outbox_ || !upload_) return TryLater(nowMs, unreachable);
         std::optional<std::int64_t> next;
         if (!Fetched(nowMs, next)) return next;
@@ -36,6 +47,10 @@ std::optional<std::int64_t> OutboxSender::Step(std::int64_t nowMs) {
             failures_ = 0;
             ReportWaiting();
             return std::nullopt;
+        }
+        {
+            const std::lock_guard<std::mutex> hold(uploadLock_);
+            if (interrupted_) return std::nullopt;
         }
         const UploadResult result = upload_->Send(runs);
         if (result.kind != UploadResult::Kind::kSent) return TryLater(nowMs, result);
@@ -51,6 +66,12 @@ std::optional<std::int64_t> OutboxSender::Step(std::int64_t nowMs) {
         outbox_.reset();
         return TryLater(nowMs, unreachable);
     }
+}
+
+void OutboxSender::Interrupt() {
+    const std::lock_guard<std::mutex> hold(uploadLock_);
+    interrupted_ = true;
+    if (upload_) upload_->Interrupt();
 }
 
 bool OutboxSender::Fetched(std::int64_t nowMs, std::optional<std::int64_t>& next) {
@@ -77,7 +98,10 @@ bool OutboxSender::Fetched(std::int64_t nowMs, std::optional<std::int64_t>& next
 std::optional<std::int64_t> OutboxSender::TryLater(std::int64_t nowMs, const UploadResult& result) {
     const bool refused = result.kind == UploadResult::Kind::kRefused;
     // A connection that failed is made anew at the next try, whatever state it was left in.
-    if (!refused) upload_.reset();
+    if (!refused) {
+        const std::lock_guard<std::mutex> hold(uploadLock_);
+        upload_.reset();
+    }
     // A refusal will not pass by itself soon: the longest wait at once.
     std::int64_t delay = kLongestDelayMs;
     if (!refused) {
@@ -105,6 +129,15 @@ std::optional<std::int64_t> OutboxSender::TryLater(std::int64_t nowMs, const Upl
     }
     reported_->refusal.clear();
     return notBefore_;
+}
+
+void OutboxSender::ReportCount() {
+    try {
+        if (!outbox_) outbox_ = openOutbox_();
+        if (outbox_) ReportWaiting();
+    } catch (const std::exception&) {
+        outbox_.reset();
+    }
 }
 
 void OutboxSender::ReportWaiting() {

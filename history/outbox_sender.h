@@ -50,11 +50,17 @@ class OutboxSender {
     // is due: a time to wait for, or none when nothing is to be done until a run is recorded.
     std::optional<std::int64_t> Step(std::int64_t nowMs);
 
+    // Ends a step under way in another thread soon, a statement waiting on the server
+    // cancelled, and sends nothing more: the program is ending. Any thread.
+    void Interrupt();
+
   private:
     std::optional<std::int64_t> TryLater(std::int64_t nowMs, const UploadResult& result);
     // Takes the server's runs once per profile; false when that has to wait.
     bool Fetched(std::int64_t nowMs, std::optional<std::int64_t>& next);
     void ReportWaiting();
+    // ReportWaiting, for a step taken before it is due; a history that fails is left for then.
+    void ReportCount();
 
     std::string conninfo_;
     RunUploadFactory makeUpload_;
@@ -65,8 +71,11 @@ class OutboxSender {
     std::string profile_;
 
     std::unique_ptr<RunOutbox> outbox_;
+    // Made and dropped by the stepping thread; Interrupt reaches it from another, under the lock.
+    std::mutex uploadLock_;
     std::unique_ptr<RunUpload> upload_;
-    std::string fetchedFor_;  // the profile the server's runs were taken in for
+    bool interrupted_ = false;  // under uploadLock_
+    std::string fetchedFor_;    // the profile the server's runs were taken in for
     std::int64_t notBefore_ = 0;
     int failures_ = 0;
     bool refusalTold_ = false;

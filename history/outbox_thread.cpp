@@ -17,11 +17,18 @@ OutboxThread::OutboxThread(std::unique_ptr<OutboxSender> sender)
     : sender_(std::move(sender)), thread_([this] { Loop(); }) {}
 
 OutboxThread::~OutboxThread() {
-    {
-        const std::lock_guard<std::mutex> hold(lock_);
-        stopping_ = true;
-    }
+    std::unique_lock<std::mutex> hold(lock_);
+    stopping_ = true;
     wake_.notify_one();
+    // A cancel that reaches the server before the statement it is meant for is lost: it is
+    // asked for again until the loop has ended.
+    while (!loopEnded_) {
+        hold.unlock();
+        sender_->Interrupt();
+        hold.lock();
+        ended_.wait_for(hold, std::chrono::milliseconds(100), [this] { return loopEnded_; });
+    }
+    hold.unlock();
     thread_.join();
 }
 
@@ -54,6 +61,8 @@ void OutboxThread::Loop() {
             wake_.wait_for(hold, std::chrono::milliseconds(*due - SteadyMs()), ready);
         }
     }
+    loopEnded_ = true;
+    ended_.notify_one();
 }
 
 std::unique_ptr<OutboxThread> StartClassOutbox(const std::string& conninfo,

@@ -15,7 +15,8 @@
 class OutboxThread : public RunSink {
   public:
     explicit OutboxThread(std::unique_ptr<OutboxSender> sender);
-    // Stops the thread; a send under way is left to end (a run sent twice is stored once).
+    // Stops the thread; a statement of it waiting on the server is cancelled, its runs left in
+    // the outbox for the next start.
     ~OutboxThread() override;
     OutboxThread(const OutboxThread&) = delete;
     OutboxThread& operator=(const OutboxThread&) = delete;
@@ -29,8 +30,10 @@ class OutboxThread : public RunSink {
     std::unique_ptr<OutboxSender> sender_;
     std::mutex lock_;
     std::condition_variable wake_;
+    std::condition_variable ended_;
     bool woken_ = true;
     bool stopping_ = false;
+    bool loopEnded_ = false;
     std::thread thread_;
 };
 

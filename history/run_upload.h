@@ -38,4 +38,9 @@ class RunUpload {
     // The connected learner's runs on the server, oldest first; `kind` says whether they could
     // be read. Runs typed on other machines reach this one's history this way.
     virtual std::vector<OutgoingRun> LearnersRuns(UploadResult& result) = 0;
+
+    // Asks a call under way in another thread to end soon (it then fails as kTryLater), so that
+    // a program ending need not wait for a server that holds a statement. Any thread; a call
+    // not yet under way may miss it.
+    virtual void Interrupt() {}
 };

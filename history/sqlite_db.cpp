@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "text/ui_text.h"
 #include "text/utf8_message.h"
 
 namespace {
@@ -15,49 +16,61 @@ std::string Explain(int code, const std::string& path, const std::string& detail
     std::string what;
     switch (code & 0xFF) {
         case SQLITE_FULL:
-            what = "Диск заполнен: в историю занятий (файл " + file +
-                   ") ничего не записать. Освободите место на диске.";
+            what = Arg(Tr("HistoryFile",
+                          "Диск заполнен: в историю занятий (файл %1) ничего не записать. "
+                          "Освободите место на диске."),
+                       file);
             break;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            what = "Файл истории " + file +
-                   " занят: в него долго пишет другая копия программы. Закройте её или "
-                   "подождите.";
+            what = Arg(Tr("HistoryFile",
+                          "Файл истории %1 занят: в него долго пишет другая копия программы. "
+                          "Закройте её или подождите."),
+                       file);
             break;
         case SQLITE_READONLY:
-            what = code == SQLITE_READONLY_DIRECTORY
-                       ? "Папка файла истории " + file +
-                             " доступна только для чтения. Разрешите запись в неё."
-                       : "Файл истории " + file +
-                             " (или файл рядом с ним) доступен только для чтения. Разрешите "
-                             "запись в него.";
+            what = Arg(code == SQLITE_READONLY_DIRECTORY
+                           ? Tr("HistoryFile",
+                                "Папка файла истории %1 доступна только для чтения. "
+                                "Разрешите запись в неё.")
+                           : Tr("HistoryFile",
+                                "Файл истории %1 (или файл рядом с ним) доступен только "
+                                "для чтения. Разрешите запись в него."),
+                       file);
             break;
         case SQLITE_CANTOPEN:
-            what = "Не удалось открыть файл истории " + file +
-                   ". Проверьте, что его папка есть и в неё можно писать.";
+            what = Arg(Tr("HistoryFile",
+                          "Не удалось открыть файл истории %1. Проверьте, что его папка есть "
+                          "и в неё можно писать."),
+                       file);
             break;
         case SQLITE_PERM:
         case SQLITE_AUTH:
-            what = "Нет доступа к файлу истории " + file + ". Проверьте права на файл и его папку.";
+            what = Arg(Tr("HistoryFile",
+                          "Нет доступа к файлу истории %1. Проверьте права на файл и его папку."),
+                       file);
             break;
         case SQLITE_IOERR:
-            what = "Файл истории " + file +
-                   " не удалось прочитать или записать: ошибка диска. Проверьте диск.";
+            what = Arg(Tr("HistoryFile",
+                          "Файл истории %1 не удалось прочитать или записать: ошибка диска. "
+                          "Проверьте диск."),
+                       file);
             break;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            what = "Файл истории " + file + " повреждён.";
+            what = Arg(Tr("HistoryFile", "Файл истории %1 повреждён."), file);
             break;
         default:
-            what = "Ошибка файла истории " + file + ".";
+            what = Arg(Tr("HistoryFile", "Ошибка файла истории %1."), file);
             break;
     }
-    return what + " Сообщение системы: " + detail + ".";
+    return what + Arg(Tr("HistoryFile", " Сообщение системы: %1."), detail);
 }
 
 [[noreturn]] void Fail(sqlite3* db, int code) {
     const char* file = db != nullptr ? sqlite3_db_filename(db, "main") : nullptr;
-    const std::string path = file != nullptr && *file != '\0' ? file : "(в памяти)";
+    const std::string path =
+        file != nullptr && *file != '\0' ? file : Tr("HistoryFile", "(в памяти)");
     const int extended = db != nullptr ? sqlite3_extended_errcode(db) : code;
     const char* detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     throw SqliteError(code & 0xFF, Explain(extended, path, detail));

@@ -14,6 +14,7 @@
 #include "history/utc_time.h"
 #include "profiles/private_files.h"
 #include "text/cp1251.h"
+#include "text/ui_text.h"
 #include "text/utf8_message.h"
 
 namespace {
@@ -31,10 +32,12 @@ void OpenChecked(SqliteDb& db, const HistoryOptions& options) {
     read.Reset();
     if (version > kHistorySchemaVersion) {
         throw HistoryError(
-            "Файл истории записан более новой версией программы; история не ведётся.");
+            Tr("HistoryFile",
+               "Файл истории записан более новой версией программы; история не ведётся."));
     }
     if (version == 0 && objects != 0) {
-        throw SqliteError(SQLITE_NOTADB, "Файл истории принадлежит другой программе.");
+        throw SqliteError(SQLITE_NOTADB,
+                          Tr("HistoryFile", "Файл истории принадлежит другой программе."));
     }
     const std::string mode = db.QueryText("PRAGMA journal_mode");
     if (options.networkFileSystem) {
@@ -73,9 +76,12 @@ const std::string& LeaveWal(const std::string& path, const HistoryOptions& optio
             }
         }
         if (waitedMs >= kBusyTimeoutMs) {
-            throw HistoryError("Файл истории «" + FileNameUtf8(path) +
-                               "» держит открытым другая копия программы в режиме, который в "
-                               "сетевой папке не работает: закройте её, и история продолжится.");
+            throw HistoryError(
+                Arg(Tr("HistoryFile",
+                       "Файл истории «%1» держит открытым другая копия программы в режиме, "
+                       "который в сетевой папке не работает: закройте её, и история "
+                       "продолжится."),
+                    FileNameUtf8(path)));
         }
         const int ms = 5 + static_cast<int>(pause() % 40);  // copies apart, not in step
         sqlite3_sleep(ms);
@@ -348,13 +354,15 @@ OpenedHistory StartAfresh(const std::string& path, std::int64_t now,
     try {
         aside = MoveAside(path, now);
     } catch (const std::filesystem::filesystem_error& e) {
-        return {nullptr, "Файл истории «" + FileNameUtf8(path) +
-                             "» повреждён, а переименовать его не удалось: история не ведётся. "
-                             "Разрешите запись в его папку. Сообщение системы: " +
-                             SystemErrorUtf8(e.code().value()) + "."};
+        return {nullptr, Arg(Arg(Tr("HistoryFile",
+                                    "Файл истории «%1» повреждён, а переименовать его не удалось: "
+                                    "история не ведётся. Разрешите запись в его папку. Сообщение "
+                                    "системы: %2."),
+                                 FileNameUtf8(path)),
+                             SystemErrorUtf8(e.code().value()))};
     }
     const std::string message =
-        "Файл истории повреждён; он сохранён как " + aside + " и начат новый.";
+        Arg(Tr("HistoryFile", "Файл истории повреждён; он сохранён как %1 и начат новый."), aside);
     MakePrivateFile(path);
     try {
         return {std::make_unique<SqliteRunHistory>(path, options), message};

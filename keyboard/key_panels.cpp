@@ -1,9 +1,11 @@
 #include "keyboard/key_panels.h"
 
+#include "text/ui_text.h"
+
 namespace {
 
-constexpr const char* kLeftHand = "Сюда ставить левую руку";
-constexpr const char* kRightHand = "Сюда ставить правую руку";
+constexpr const char* kLeftHand = TR_NOOP("KeyPanels", "Сюда ставить левую руку");
+constexpr const char* kRightHand = TR_NOOP("KeyPanels", "Сюда ставить правую руку");
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "text/ui_text.h"
+
 namespace {
 
 // The Russian letters' names, а to я.
@@ -13,44 +15,44 @@ constexpr std::array<std::string_view, 32> kLetterNames = {
 
 struct SignName {
     char32_t c;
-    std::string_view name;
+    const char* name;  // marked for translation, said translated
 };
 constexpr SignName kSigns[] = {
-    {U' ', "пробел"},
-    {U'\n', "Enter"},
-    {U'\r', "Enter"},
-    {U'\t', "Tab"},
-    {U',', "запятая"},
-    {U'.', "точка"},
-    {U'-', "дефис"},
-    {U'\u2013', "тире"},
-    {U'\u2014', "тире"},
-    {U'!', "восклицательный знак"},
-    {U'?', "вопросительный знак"},
-    {U':', "двоеточие"},
-    {U';', "точка с запятой"},
-    {U'"', "кавычка"},
-    {U'\'', "апостроф"},
-    {U'\u00AB', "открывающая кавычка"},
-    {U'\u00BB', "закрывающая кавычка"},
-    {U'(', "открывающая скобка"},
-    {U')', "закрывающая скобка"},
-    {U'/', "косая черта"},
-    {U'\\', "обратная косая черта"},
-    {U'*', "звёздочка"},
-    {U'+', "плюс"},
-    {U'=', "равно"},
-    {U'%', "процент"},
-    {U'\u2116', "номер"},
-    {U'_', "подчёркивание"},
-    {U'@', "собака"},
-    {U'#', "решётка"},
-    {U'&', "амперсанд"},
-    {U'$', "доллар"},
-    {U'<', "меньше"},
-    {U'>', "больше"},
-    {U'[', "открывающая квадратная скобка"},
-    {U']', "закрывающая квадратная скобка"},
+    {U' ', TR_NOOP("Spoken", "пробел")},
+    {U'\n', TR_NOOP("Spoken", "Enter")},
+    {U'\r', TR_NOOP("Spoken", "Enter")},
+    {U'\t', TR_NOOP("Spoken", "Tab")},
+    {U',', TR_NOOP("Spoken", "запятая")},
+    {U'.', TR_NOOP("Spoken", "точка")},
+    {U'-', TR_NOOP("Spoken", "дефис")},
+    {U'\u2013', TR_NOOP("Spoken", "тире")},
+    {U'\u2014', TR_NOOP("Spoken", "тире")},
+    {U'!', TR_NOOP("Spoken", "восклицательный знак")},
+    {U'?', TR_NOOP("Spoken", "вопросительный знак")},
+    {U':', TR_NOOP("Spoken", "двоеточие")},
+    {U';', TR_NOOP("Spoken", "точка с запятой")},
+    {U'"', TR_NOOP("Spoken", "кавычка")},
+    {U'\'', TR_NOOP("Spoken", "апостроф")},
+    {U'\u00AB', TR_NOOP("Spoken", "открывающая кавычка")},
+    {U'\u00BB', TR_NOOP("Spoken", "закрывающая кавычка")},
+    {U'(', TR_NOOP("Spoken", "открывающая скобка")},
+    {U')', TR_NOOP("Spoken", "закрывающая скобка")},
+    {U'/', TR_NOOP("Spoken", "косая черта")},
+    {U'\\', TR_NOOP("Spoken", "обратная косая черта")},
+    {U'*', TR_NOOP("Spoken", "звёздочка")},
+    {U'+', TR_NOOP("Spoken", "плюс")},
+    {U'=', TR_NOOP("Spoken", "равно")},
+    {U'%', TR_NOOP("Spoken", "процент")},
+    {U'\u2116', TR_NOOP("Spoken", "номер")},
+    {U'_', TR_NOOP("Spoken", "подчёркивание")},
+    {U'@', TR_NOOP("Spoken", "собака")},
+    {U'#', TR_NOOP("Spoken", "решётка")},
+    {U'&', TR_NOOP("Spoken", "амперсанд")},
+    {U'$', TR_NOOP("Spoken", "доллар")},
+    {U'<', TR_NOOP("Spoken", "меньше")},
+    {U'>', TR_NOOP("Spoken", "больше")},
+    {U'[', TR_NOOP("Spoken", "открывающая квадратная скобка")},
+    {U']', TR_NOOP("Spoken", "закрывающая квадратная скобка")},
 };
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -92,18 +94,18 @@ std::optional<char32_t> LowerOf(char32_t c) {
     return std::nullopt;
 }
 
-bool EndsWord(char32_t c) { return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t'; }
-
 }  // namespace
+
+bool EndsWord(char32_t c) { return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t'; }
 
 std::string SpokenChar(char32_t c) {
     for (const auto& sign : kSigns) {
         if (sign.c == c) {
-            return std::string(sign.name);
+            return Tr("Spoken", sign.name);
         }
     }
     if (const auto lower = LowerOf(c)) {
-        return "заглавная " + LetterName(*lower);
+        return Arg(Tr("Spoken", "заглавная %1"), LetterName(*lower));
     }
     if (std::string name = LetterName(c); !name.empty()) {
         return name;
@@ -141,10 +143,13 @@ std::string SpokenNext(std::u32string_view text, int cursor, SpeakNext mode) {
     return word;
 }
 
-std::string SpokenWrongKey(char32_t expected) { return "нужно " + SpokenChar(expected); }
+std::string SpokenWrongKey(char32_t expected) {
+    return Arg(Tr("Spoken", "нужно %1"), SpokenChar(expected));
+}
 
 std::string SpokenErrorDots(int level, int dots) {
-    return "ошибок " + std::to_string(level) + " из " + std::to_string(dots) + " допустимых";
+    return Arg(Arg(Tr("Spoken", "ошибок %1 из %2 допустимых"), std::to_string(level)),
+               std::to_string(dots));
 }
 
 std::string SpokenCaption(std::string_view caption) {
@@ -156,6 +161,6 @@ std::string SpokenCaption(std::string_view caption) {
         }
     };
     replace("------->", ", ");
-    replace("урок:", "урок ");
+    replace(Tr("Spoken", "урок:"), Tr("Spoken", "урок "));
     return out;
 }

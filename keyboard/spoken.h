@@ -17,6 +17,8 @@ std::optional<SpeakNext> ParseSpeakNext(std::string_view value);
 // What is said with the caret at `cursor`: the character there, or, at the start of a word,
 // the word (a sign standing alone is named); empty when there is nothing to say.
 std::string SpokenNext(std::u32string_view text, int cursor, SpeakNext mode);
+// A space or a line's end: where a word the learner types ends.
+bool EndsWord(char32_t c);
 
 // A wrong key: the character that was wanted, briefly ("нужно вэ").
 std::string SpokenWrongKey(char32_t expected);

@@ -1,6 +1,7 @@
 #include "keyboard/typing_hint.h"
 
 #include "text/cp1251.h"
+#include "text/ui_text.h"
 
 namespace {
 
@@ -42,13 +43,14 @@ TypingHint HintForWrongKey(unsigned char expected, std::optional<unsigned char> 
 std::string HintText(const TypingHint& hint) {
     switch (hint.kind) {
         case TypingHint::Kind::kNotPictured:
-            return "Раскладка «" + hint.xkbName + "» здесь не нарисована";
+            return Arg(Tr("TypingHint", "Раскладка «%1» здесь не нарисована"), hint.xkbName);
         case TypingHint::Kind::kSwitchLayout:
-            return DataOf(hint.layout).hint;
+            return Tr("Layouts", DataOf(hint.layout).hint.c_str());
         case TypingHint::Kind::kCapsLockOn:
-            return "Выключите Caps Lock";
+            return Tr("TypingHint", "Выключите Caps Lock");
         case TypingHint::Kind::kSignInOrOpenFile:
-            return "Зайдите под своим именем (меню «Зайти под именем ...») или откройте файл";
+            return Tr("TypingHint",
+                      "Зайдите под своим именем (меню «Зайти под именем ...») или откройте файл");
         case TypingHint::Kind::kNone:
             break;
     }
@@ -59,9 +61,9 @@ std::string HintCause(const TypingHint& hint) {
     switch (hint.kind) {
         case TypingHint::Kind::kNotPictured:
         case TypingHint::Kind::kSwitchLayout:
-            return DataOf(hint.layout).cause;
+            return Tr("Layouts", DataOf(hint.layout).cause.c_str());
         case TypingHint::Kind::kCapsLockOn:
-            return "включён Caps Lock";
+            return Tr("TypingHint", "включён Caps Lock");
         case TypingHint::Kind::kSignInOrOpenFile:
             return HintText(hint);
         case TypingHint::Kind::kNone:

@@ -37,6 +37,20 @@ function(tappalundo_gzip source output)
 endfunction()
 
 tappalundo_gzip(${packaging_data}/tappalundo.1 tappalundo.1.gz)
+# The manual page in the interface's other languages, where man looks for it under their
+# locales (the first page, in English, is the one for any other).
+foreach(language ru uk)
+  set(page ${packaging_out}/man-${language}/tappalundo.1)
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}/man-${language}
+    COMMAND ${CMAKE_COMMAND} -E copy ${packaging_data}/tappalundo.${language}.1 ${page}
+    COMMAND ${GZIP_PROGRAM} -9nf ${page}
+    DEPENDS ${packaging_data}/tappalundo.${language}.1
+    VERBATIM)
+  list(APPEND packaging_files ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+endforeach()
 # A version without a Debian revision makes a native package, whose changelog is changelog.gz.
 tappalundo_gzip(${packaging_data}/debian/changelog changelog.gz)
 add_custom_target(packaging_files ALL DEPENDS ${packaging_files})

@@ -11,7 +11,7 @@
 #include "practice/adaptive_text.h"
 #include "practice/number_practice.h"
 #include "text/cp1251.h"
-#include "text/russian_plural.h"
+#include "text/ui_text.h"
 
 namespace {
 
@@ -210,29 +210,34 @@ AdaptiveState PlanAdaptive(const RunQueries& history, const std::string& profile
 }
 
 std::string AdaptiveCaption(const AdaptiveState& state) {
-    std::string caption = "адаптивный урок: " + Cp1251ToUtf8(state.UnlockedLetters());
+    std::string caption =
+        Tr("Adaptive", "адаптивный урок: ") + Cp1251ToUtf8(state.UnlockedLetters());
     if (state.next != 0) {
-        caption += ", дальше: " + Cp1251ToUtf8(std::string(1, static_cast<char>(state.next)));
+        caption += Tr("Adaptive", ", дальше: ") +
+                   Cp1251ToUtf8(std::string(1, static_cast<char>(state.next)));
     }
     return caption;
 }
 
 std::string AdaptiveFiguresText(const AdaptiveState& state) {
     std::string text;
-    auto line = [&](const LetterProgress& p, const char* note) {
+    auto line = [&](const LetterProgress& p, const std::string& note) {
         text += Cp1251ToUtf8(std::string(1, static_cast<char>(p.ch))) + " ";
         text += p.cpm ? std::to_string(static_cast<long>(std::floor(*p.cpm))) : std::string("—");
-        text += " зн/мин, " + std::to_string(static_cast<long>(std::floor(p.accuracy * 100))) +
-                " %, нажатий " + std::to_string(p.typings) + note + "\n";
+        text += Arg(Arg(Tr("Adaptive", " зн/мин, %1 %, нажатий %2"),
+                        std::to_string(static_cast<long>(std::floor(p.accuracy * 100)))),
+                    std::to_string(p.typings)) +
+                note + "\n";
     };
     for (const LetterProgress& p : state.letters) {
-        line(p, p.wordless  ? " — пока нет слов с ней"
-                : p.reached ? " — освоена"
-                : p.holds   ? " — держит следующую"
-                            : "");
+        line(p, p.wordless  ? Tr("Adaptive", " — пока нет слов с ней")
+                : p.reached ? Tr("Adaptive", " — освоена")
+                : p.holds   ? Tr("Adaptive", " — держит следующую")
+                            : std::string());
     }
     if (state.next != 0) {
-        text += "дальше: " + Cp1251ToUtf8(std::string(1, static_cast<char>(state.next))) + "\n";
+        text += Tr("Adaptive", "дальше: ") +
+                Cp1251ToUtf8(std::string(1, static_cast<char>(state.next))) + "\n";
     }
     return text;
 }
@@ -250,18 +255,20 @@ std::string HoldText(const LetterProgress& p, const AdaptiveTarget& target) {
     std::string text = Utf8Letter(p.ch) + ": ";
     switch (p.reason) {
         case HoldReason::kFewTypings:
-            return text + "набрана " + std::to_string(p.typings) + " " +
-                   std::string(
-                       RussianPlural(static_cast<std::int64_t>(p.typings), "раз", "раза", "раз")) +
-                   " из " + std::to_string(kAdaptiveTypings);
+            return text +
+                   Arg(Arg(Arg(Tr("Adaptive", "набрана %1 %2 из %3"), std::to_string(p.typings)),
+                           PluralForm(static_cast<std::int64_t>(p.typings),
+                                      Tr("Plural", "раз|раза|раз"))),
+                       std::to_string(kAdaptiveTypings));
         case HoldReason::kMisses:
-            return text + std::to_string(p.misses) + " " +
-                   std::string(RussianPlural(static_cast<std::int64_t>(p.misses), "ошибка",
-                                             "ошибки", "ошибок")) +
-                   " из " + std::to_string(p.typings);
+            return text + Arg(Arg(Arg(Tr("Adaptive", "%1 %2 из %3"), std::to_string(p.misses)),
+                                  PluralForm(static_cast<std::int64_t>(p.misses),
+                                             Tr("Plural", "ошибка|ошибки|ошибок"))),
+                              std::to_string(p.typings));
         case HoldReason::kSlow:
-            if (!p.cpm) return text + "скорость ещё не измерена";
-            return text + Whole(*p.cpm) + " зн/мин при нужных " + std::to_string(target.cpm);
+            if (!p.cpm) return text + Tr("Adaptive", "скорость ещё не измерена");
+            return text + Arg(Arg(Tr("Adaptive", "%1 зн/мин при нужных %2"), Whole(*p.cpm)),
+                              std::to_string(target.cpm));
         case HoldReason::kNone:
             break;
     }
@@ -272,21 +279,24 @@ std::string HoldText(const LetterProgress& p, const AdaptiveTarget& target) {
 
 std::string AdaptiveWaitText(const AdaptiveState& state) {
     if (state.newlyUnlocked != 0) {
-        return "Открыта новая буква: " + Utf8Letter(state.newlyUnlocked) + ".";
+        return Arg(Tr("Adaptive", "Открыта новая буква: %1."), Utf8Letter(state.newlyUnlocked));
     }
-    if (state.next == 0) return "Открыты все буквы курса.";
+    if (state.next == 0) return Tr("Adaptive", "Открыты все буквы курса.");
     std::vector<std::string> reasons;
     for (const LetterProgress& p : state.letters) {
         if (p.holds && !p.wordless) reasons.push_back(HoldText(p, state.target));
     }
-    const std::string next = "Следующую букву «" + Utf8Letter(state.next) + "» ";
+    const std::string letter = Utf8Letter(state.next);
     auto joined = [&] {
         std::string text;
         for (const std::string& r : reasons) text += (text.empty() ? "" : "; ") + r;
         return text;
     };
     if (!reasons.empty()) {
-        return next + (reasons.size() == 1 ? "держит: " : "держат: ") + joined() + ".";
+        return Arg(Arg(reasons.size() == 1 ? Tr("Adaptive", "Следующую букву «%1» держит: %2.")
+                                           : Tr("Adaptive", "Следующую букву «%1» держат: %2."),
+                       letter),
+                   joined());
     }
     // None behind alone: the learner over all the letters.
     const KeyTally all = TrainedTally(state.letters);
@@ -294,15 +304,21 @@ std::string AdaptiveWaitText(const AdaptiveState& state) {
     const bool slow = ms && *ms > 0 && 60000.0 / *ms < state.target.cpm;
     const std::uint64_t allowed = state.target.AllowedMisses(all.Typings());
     const bool missed = all.misses > allowed;
-    const std::string speed = slow ? "скорость: " + Whole(60000.0 / *ms) + " зн/мин при нужных " +
-                                         std::to_string(state.target.cpm)
-                                   : "";
-    const std::string misses = missed ? "ошибки: " + std::to_string(all.misses) + " из " +
-                                            std::to_string(all.Typings()) + " при допустимых " +
-                                            std::to_string(allowed)
-                                      : "";
-    if (slow && missed) return next + "держат " + speed + " и " + misses + ".";
-    if (slow) return next + "держит " + speed + ".";
-    if (missed) return next + "держат " + misses + ".";
+    const std::string speed =
+        slow ? Arg(Arg(Tr("Adaptive", "скорость: %1 зн/мин при нужных %2"), Whole(60000.0 / *ms)),
+                   std::to_string(state.target.cpm))
+             : "";
+    const std::string misses =
+        missed ? Arg(Arg(Arg(Tr("Adaptive", "ошибки: %1 из %2 при допустимых %3"),
+                             std::to_string(all.misses)),
+                         std::to_string(all.Typings())),
+                     std::to_string(allowed))
+               : "";
+    if (slow && missed) {
+        return Arg(Arg(Arg(Tr("Adaptive", "Следующую букву «%1» держат %2 и %3."), letter), speed),
+                   misses);
+    }
+    if (slow) return Arg(Arg(Tr("Adaptive", "Следующую букву «%1» держит %2."), letter), speed);
+    if (missed) return Arg(Arg(Tr("Adaptive", "Следующую букву «%1» держат %2."), letter), misses);
     return {};
 }

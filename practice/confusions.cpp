@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "text/cp1251.h"
-#include "text/russian_plural.h"
+#include "text/ui_text.h"
 
 namespace {
 
 std::string Quoted(unsigned char c) {
     const std::string name =
-        c == ' ' ? "пробел" : Cp1251ToUtf8(std::string(1, static_cast<char>(c)));
-    return "«" + name + "»";
+        c == ' ' ? Tr("Confusions", "пробел") : Cp1251ToUtf8(std::string(1, static_cast<char>(c)));
+    return Arg(Tr("Confusions", "«%1»"), name);
 }
 
 }  // namespace
@@ -34,27 +34,23 @@ std::vector<Confusion> MergedConfusions(const std::vector<Confusion>& confusions
 
 std::string ConfusionText(unsigned char key, const std::vector<Confusion>& confusions,
                           std::size_t most) {
-    std::string text;
+    std::string list;
     std::size_t named = 0;
     for (const Confusion& c : MergedConfusions(confusions)) {
         if (c.expected != key || named == most) continue;
-        if (named == 0) {
-            text += "вместо ";
-            text += Quoted(key);
-            text += ": ";
-        } else {
-            text += ", ";
-        }
-        text += Quoted(c.typed);
-        text += ' ';
-        text += std::to_string(c.count);
+        if (named != 0) list += ", ";
+        list += Quoted(c.typed);
+        list += ' ';
+        list += std::to_string(c.count);
         // The word once, after the first figure: "«л» 12 раз, «а» 5".
         if (named == 0) {
-            text += ' ';
-            text += RussianPlural(static_cast<std::int64_t>(c.count), "раз", "раза", "раз");
+            list += ' ';
+            list += PluralForm(static_cast<std::int64_t>(c.count), Tr("Plural", "раз|раза|раз"));
         }
         ++named;
     }
+    if (named == 0) return {};
+    const std::string text = Arg(Arg(Tr("Confusions", "вместо %1: %2"), Quoted(key)), list);
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "practice/weak_keys.h"
 #include "practice/weak_spots.h"
 #include "text/cp1251.h"
+#include "text/ui_text.h"
 
 namespace {
 
@@ -449,14 +450,18 @@ std::string DrillNotice(const DrillPlan& plan) {
         return {};
     }
     if (plan.moreTypingNeeded > 0) {
-        return "Для работы над ошибками пока мало истории: наберите ещё около " +
-               std::to_string(plan.moreTypingNeeded) +
-               " знаков, и станет видно, какие клавиши даются труднее.";
+        return Arg(Tr("Drill",
+                      "Для работы над ошибками пока мало истории: наберите ещё около %1 "
+                      "знаков, и станет видно, какие клавиши даются труднее."),
+                   std::to_string(plan.moreTypingNeeded));
     }
     if (plan.noneWeak || plan.keys.empty()) {
-        return "Слабых клавиш не видно: ни на одной клавише ошибок или задержек не бывает в "
-               "полтора раза больше, чем обычно у вас. Упражнение не нужно, продолжайте уроки.";
+        return Tr("Drill",
+                  "Слабых клавиш не видно: ни на одной клавише ошибок или задержек не бывает в "
+                  "полтора раза больше, чем обычно у вас. Упражнение не нужно, продолжайте уроки.");
     }
-    return "В пройденных уроках нет слов на слабые клавиши (" + DrillKeysText(plan) +
-           "): упражнение не составить.";
+    return Arg(Tr("Drill",
+                  "В пройденных уроках нет слов на слабые клавиши (%1): упражнение не "
+                  "составить."),
+               DrillKeysText(plan));
 }

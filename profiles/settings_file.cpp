@@ -13,6 +13,7 @@
 #include "profiles/atomic_file.h"
 #include "profiles/private_files.h"
 #include "text/number_format.h"
+#include "text/ui_text.h"
 
 namespace {
 
@@ -325,7 +326,9 @@ std::string SettingsFileRefusal(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) {
         return {};
     }
-    return "На месте файла настроек «" + FileNameUtf8(path) +
-           "» не обычный файл (папка, канал или устройство): настройки в нём храниться не "
-           "могут. Переименуйте или уберите его, и программа заведёт новый файл настроек.";
+    return Arg(Tr("SettingsFile",
+                  "На месте файла настроек «%1» не обычный файл (папка, канал или устройство): "
+                  "настройки в нём храниться не могут. Переименуйте или уберите его, и программа "
+                  "заведёт новый файл настроек."),
+               FileNameUtf8(path));
 }

@@ -18,6 +18,7 @@
 #include "qt/desktop_text.h"
 #include "qt/focus_ring.h"
 #include "qt/program_end.h"
+#include "qt/translations.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     PlaceLabel(panel1_, "Comments", 8, 72)->setObjectName("Comments");
     label1_ = PlaceLabel(panel1_, kContactAddress, 80, 72);
     label1_->setObjectName("Label1");
-    label1_->setToolTip(QString::fromUtf8("Пожелания и предложения?"));
+    label1_->setToolTip(Qtr("AboutBox", "Пожелания и предложения?"));
     label1_->setCursor(Qt::PointingHandCursor);
     label1_->setMouseTracking(true);
     label1_->installEventFilter(this);
@@ -118,8 +119,9 @@ void TAboutBox::WriteMail() {
     }
     QApplication::clipboard()->setText(kContactAddress);
     QMessageBox box(QMessageBox::Information, QString(kAppTitle),
-                    QString::fromUtf8("Почтовая программа не открылась. Адрес %1 скопирован в "
-                                      "буфер обмена: вставьте его в письмо.")
+                    Qtr("AboutBox",
+                        "Почтовая программа не открылась. Адрес %1 скопирован в "
+                        "буфер обмена: вставьте его в письмо.")
                         .arg(kContactAddress),
                     QMessageBox::Ok, this);
     box.setObjectName("NoMailProgram");

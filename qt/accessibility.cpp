@@ -8,6 +8,7 @@
 #include "keyboard/spoken.h"
 #include "qt/error_indicator.h"
 #include "qt/text_view.h"
+#include "qt/translations.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return QString::fromUtf8("Текст для набора");
+            return Qtr("Accessibility", "Текст для набора");
         }
         if (t == QAccessible::Value) {
             return view()->unicodeText();
@@ -52,7 +53,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     int cursorPosition() const override { return std::max(0, view()->caret()); }
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override {
-        return view()->unicodeText().mid(start, end - start);
+        return view()->unicodeText(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(view()->text().size()); }
     QRect characterRect(int offset) const override {
@@ -127,7 +128,7 @@ class ErrorIndicatorAccessible : public QAccessibleWidget, public QAccessibleVal
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return QString::fromUtf8("ошибки");
+            return Qtr("Accessibility", "ошибки");
         }
         if (t == QAccessible::Value || t == QAccessible::Description) {
             return QString::fromStdString(SpokenErrorDots(dots()->Level(), kDots));

@@ -4,6 +4,7 @@
 
 #include "qt/contrast.h"
 #include "qt/text_convert.h"
+#include "qt/translations.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ AdaptiveStrip::AdaptiveStrip(QWidget* parent, const QRect& place) : QWidget(pare
 
 void AdaptiveStrip::ShowAdaptive(const AdaptiveState& state) {
     state_ = state;
-    QString summary = QString::fromUtf8("Адаптивный урок. Открыты буквы: ");
+    QString summary = Qtr("AdaptiveStrip", "Адаптивный урок. Открыты буквы: ");
     for (const LetterProgress& p : state.letters) summary += Letter(p.ch);
-    if (state.next != 0) summary += QString::fromUtf8(", дальше: ") + Letter(state.next);
+    if (state.next != 0) summary += Qtr("AdaptiveStrip", ", дальше: ") + Letter(state.next);
     if (state.newlyUnlocked != 0) {
-        summary += QString::fromUtf8(", новая буква: ") + Letter(state.newlyUnlocked);
+        summary += Qtr("AdaptiveStrip", ", новая буква: ") + Letter(state.newlyUnlocked);
     }
     QString figures = QString::fromUtf8(AdaptiveFiguresText(state)).trimmed();
     if (const std::string waits = AdaptiveWaitText(state); !waits.empty()) {
@@ -74,7 +75,7 @@ void AdaptiveStrip::paintEvent(QPaintEvent*) {
         x += metrics.horizontalAdvance(text);
     };
     const QColor text = palette().windowText().color();
-    draw(QString::fromUtf8("открыты: "), text);
+    draw(Qtr("AdaptiveStrip", "открыты: "), text);
     for (const LetterProgress& p : state_.letters) {
         const bool dark = palette().window().color().lightness() < 128;
         const QColor colour = LetterColour(p, state_.target, dark);
@@ -90,7 +91,7 @@ void AdaptiveStrip::paintEvent(QPaintEvent*) {
         x += 4;
     }
     if (state_.next != 0) {
-        draw(QString::fromUtf8("   дальше: "), text);
+        draw(Qtr("AdaptiveStrip", "   дальше: "), text);
         // Faint, as a letter still to come, yet readable on the desktop's window colour.
         draw(Letter(state_.next),
              ReadableOn(palette().placeholderText().color(), palette().window().color()));

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "qt/figure_text.h"
+#include "qt/translations.h"
 
 namespace {
 
@@ -34,10 +35,13 @@ QString TrendText(std::optional<double> trend, int decimals, const QString& unit
 
 QString TrendSpoken(std::optional<double> trend, int decimals, const QString& unit, const char* up,
                     const char* down) {
-    if (!trend) return U("не с чем сравнить: нет занятий на прошлой неделе или за последнее время");
+    if (!trend)
+        return Qtr("ClassTableModel",
+                   "не с чем сравнить: нет занятий на прошлой неделе или за последнее время");
     const QString amount = Decimal(std::abs(*trend), decimals);
-    if (amount == Decimal(0, decimals)) return U("без изменений");
-    return U(*trend > 0 ? up : down) + U(" на ") + amount + unit;
+    if (amount == Decimal(0, decimals)) return Qtr("ClassTableModel", "без изменений");
+    return Qtr("ClassTableModel", *trend > 0 ? up : down) + Qtr("ClassTableModel", " на ") +
+           amount + unit;
 }
 
 QString KeysText(const std::vector<unsigned char>& keys, const QString& between) {
@@ -91,30 +95,31 @@ const int* ClassTableModel::LessonOf(const ClassReportRow& row, int section) con
 QString ClassTableModel::Header(int section) const {
     switch (ColumnAt(section)) {
         case Column::kClass:
-            return U("Класс");
+            return Qtr("ClassTableModel", "Класс");
         case Column::kLearner:
-            return U("Ученик");
+            return Qtr("ClassTableModel", "Ученик");
         case Column::kLastDay:
-            return U("Последнее\nзанятие");
+            return Qtr("ClassTableModel", "Последнее\nзанятие");
         case Column::kWeekTime:
-            return U("Время\nза неделю");
+            return Qtr("ClassTableModel", "Время\nза неделю");
         case Column::kWeekRuns:
-            return U("Упражнений\nза неделю");
+            return Qtr("ClassTableModel", "Упражнений\nза неделю");
         case Column::kLesson: {
             const auto course = static_cast<std::size_t>(section - kColumnsBeforeLessons);
-            return course < courses_.size() ? U("Урок курса\n«%1»").arg(FromUtf8(courses_[course]))
-                                            : U("Урок курса");
+            return course < courses_.size()
+                       ? Qtr("ClassTableModel", "Урок курса\n«%1»").arg(FromUtf8(courses_[course]))
+                       : Qtr("ClassTableModel", "Урок курса");
         }
         case Column::kSpeed:
-            return U("Скорость,\n5 последних");
+            return Qtr("ClassTableModel", "Скорость,\n5 последних");
         case Column::kErrors:
-            return U("Ошибки,\n5 последних");
+            return Qtr("ClassTableModel", "Ошибки,\n5 последних");
         case Column::kSpeedTrend:
-            return U("Скорость\nк прошлой неделе");
+            return Qtr("ClassTableModel", "Скорость\nк прошлой неделе");
         case Column::kErrorTrend:
-            return U("Ошибки\nк прошлой неделе");
+            return Qtr("ClassTableModel", "Ошибки\nк прошлой неделе");
         case Column::kWeakKeys:
-            return U("Слабые\nклавиши");
+            return Qtr("ClassTableModel", "Слабые\nклавиши");
     }
     return {};
 }
@@ -147,7 +152,7 @@ QString ClassTableModel::Text(const ClassReportRow& row, int section) const {
         case Column::kErrors:
             return row.lastFiveErrorPercent ? PercentText(*row.lastFiveErrorPercent) : none;
         case Column::kSpeedTrend:
-            return TrendText(row.speedTrend, 0, U(" симв/мин"));
+            return TrendText(row.speedTrend, 0, Qtr("ClassTableModel", " симв/мин"));
         case Column::kErrorTrend:
             return TrendText(row.errorPercentTrend, 1, U(" %"));
         case Column::kWeakKeys:
@@ -159,18 +164,26 @@ QString ClassTableModel::Text(const ClassReportRow& row, int section) const {
 QString ClassTableModel::Spoken(const ClassReportRow& row, int section) const {
     switch (ColumnAt(section)) {
         case Column::kLastDay:
-            return row.lastRunAt ? LocalDate(*row.lastRunAt) : U("не занимался");
+            return row.lastRunAt ? LocalDate(*row.lastRunAt)
+                                 : Qtr("ClassTableModel", "не занимался");
         case Column::kLesson:
-            return LessonOf(row, section) != nullptr ? Text(row, section) : U("не начат");
+            return LessonOf(row, section) != nullptr ? Text(row, section)
+                                                     : Qtr("ClassTableModel", "не начат");
         case Column::kSpeed:
         case Column::kErrors:
-            return Text(row, section) == U("—") ? U("нет занятий") : Text(row, section);
+            return Text(row, section) == U("—") ? Qtr("ClassTableModel", "нет занятий")
+                                                : Text(row, section);
         case Column::kSpeedTrend:
-            return TrendSpoken(row.speedTrend, 0, U(" симв/мин"), "выше", "ниже");
+            return TrendSpoken(row.speedTrend, 0, Qtr("ClassTableModel", " симв/мин"),
+                               QT_TRANSLATE_NOOP("ClassTableModel", "выше"),
+                               QT_TRANSLATE_NOOP("ClassTableModel", "ниже"));
         case Column::kErrorTrend:
-            return TrendSpoken(row.errorPercentTrend, 1, U(" %"), "больше", "меньше");
+            return TrendSpoken(row.errorPercentTrend, 1, U(" %"),
+                               QT_TRANSLATE_NOOP("ClassTableModel", "больше"),
+                               QT_TRANSLATE_NOOP("ClassTableModel", "меньше"));
         case Column::kWeakKeys:
-            return row.weakestKeys.empty() ? U("нет") : KeysText(row.weakestKeys, U(", "));
+            return row.weakestKeys.empty() ? Qtr("ClassTableModel", "нет")
+                                           : KeysText(row.weakestKeys, U(", "));
         default:
             return Text(row, section);
     }

@@ -21,12 +21,11 @@
 #include "qt/class_table_model.h"
 #include "qt/layout_zoom.h"
 #include "qt/statistics_module.h"
+#include "qt/translations.h"
 #include "qt/zoom_scale.h"
 #include "qt/zoom_style.h"
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -80,7 +79,7 @@ ClassWindow::ClassWindow(std::shared_ptr<ClassReader> reader, StatisticsOpener o
       openStatistics_(std::move(openStatistics)),
       now_(std::move(now)),
       background_(std::make_unique<Background>()) {
-    setWindowTitle(U("Класс"));
+    setWindowTitle(Qtr("ClassWindow", "Класс"));
     setObjectName("ClassWindow");
     model_ = new ClassTableModel(this);
     sorted_ = new QSortFilterProxyModel(this);
@@ -98,9 +97,9 @@ ClassWindow::ClassWindow(std::shared_ptr<ClassReader> reader, StatisticsOpener o
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     status_->setFocusPolicy(Qt::TabFocus);
 
-    auto* reload = new QPushButton(U("Обновить"), this);
+    auto* reload = new QPushButton(Qtr("ClassWindow", "Обновить"), this);
     connect(reload, &QPushButton::clicked, this, &ClassWindow::Reload);
-    auto* close = new QPushButton(U("Закрыть"), this);
+    auto* close = new QPushButton(Qtr("ClassWindow", "Закрыть"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* button : {reload, close}) button->setAutoDefault(true);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -135,7 +134,7 @@ void ClassWindow::BuildTable() {
     table_ = table;
     table_->setObjectName("ClassTable");
     table_->setModel(sorted_);
-    table_->setAccessibleName(U("Ученики класса"));
+    table_->setAccessibleName(Qtr("ClassWindow", "Ученики класса"));
     table_->setFocusPolicy(Qt::StrongFocus);
     table_->setTabKeyNavigation(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -157,9 +156,9 @@ void ClassWindow::BuildTable() {
 // The order for the keyboard: the header's clicks are the mouse's.
 QLayout* ClassWindow::BuildSortChoice() {
     sortColumn_ = new QComboBox(this);
-    sortColumn_->setAccessibleName(U("Упорядочить по"));
-    sortDescending_ = new QCheckBox(U("по убыванию"), this);
-    auto* sortLabel = new QLabel(U("Упорядочить по:"), this);
+    sortColumn_->setAccessibleName(Qtr("ClassWindow", "Упорядочить по"));
+    sortDescending_ = new QCheckBox(Qtr("ClassWindow", "по убыванию"), this);
+    auto* sortLabel = new QLabel(Qtr("ClassWindow", "Упорядочить по:"), this);
     sortLabel->setBuddy(sortColumn_);
     connect(sortColumn_, &QComboBox::activated, this, &ClassWindow::SortFromChoice);
     connect(sortDescending_, &QCheckBox::toggled, this, &ClassWindow::SortFromChoice);
@@ -192,7 +191,7 @@ void ClassWindow::showEvent(QShowEvent* event) {
 void ClassWindow::Reload() {
     if (loading_) return;
     loading_ = true;
-    SetStatus(U("Загрузка…"));
+    SetStatus(Qtr("ClassWindow", "Загрузка…"));
     const std::int64_t now = now_();
     background_->Run<std::vector<ClassReportRow>>(
         [reader = reader_, now] { return reader->Report(now); },
@@ -202,7 +201,7 @@ void ClassWindow::Reload() {
         },
         [this](const QString& error) {
             loading_ = false;
-            SetStatus(U("Не удалось прочитать класс с сервера: %1").arg(error));
+            SetStatus(Qtr("ClassWindow", "Не удалось прочитать класс с сервера: %1").arg(error));
         });
 }
 
@@ -217,10 +216,11 @@ void ClassWindow::ShowRows(std::vector<ClassReportRow> rows) {
     if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0) {
         table_->setCurrentIndex(sorted_->index(0, 1));
     }
-    SetStatus(
-        count == 0
-            ? U("В ваших классах пока нет учеников.")
-            : U("Учеников: %1. Щелчок или Enter на ученике открывает его статистику.").arg(count));
+    SetStatus(count == 0
+                  ? Qtr("ClassWindow", "В ваших классах пока нет учеников.")
+                  : Qtr("ClassWindow",
+                        "Учеников: %1. Щелчок или Enter на ученике открывает его статистику.")
+                        .arg(count));
 }
 
 void ClassWindow::FillSortChoice() {
@@ -246,7 +246,7 @@ void ClassWindow::OpenLearner(int row) {
     const std::string learner = model_->Row(index.row()).learner;
     // A double click is two clicks: the learner already on the way comes once.
     if (!learnersLoading_.insert(learner).second) return;
-    SetStatus(U("Загрузка статистики ученика %1…").arg(FromUtf8(learner)));
+    SetStatus(Qtr("ClassWindow", "Загрузка статистики ученика %1…").arg(FromUtf8(learner)));
     background_->Run<std::unique_ptr<RunHistory>>(
         [reader = reader_, learner]() -> std::unique_ptr<RunHistory> {
             return LearnerHistory(reader->LearnersRuns(learner), LearnerProfileKey(learner));
@@ -257,7 +257,7 @@ void ClassWindow::OpenLearner(int row) {
         },
         [this, learner](const QString& error) {
             learnersLoading_.erase(learner);
-            SetStatus(U("Не удалось прочитать занятия ученика %1 с сервера: %2")
+            SetStatus(Qtr("ClassWindow", "Не удалось прочитать занятия ученика %1 с сервера: %2")
                           .arg(FromUtf8(learner), error));
         });
 }
@@ -271,12 +271,12 @@ void ClassWindow::ShowLearner(const std::string& learner, std::unique_ptr<RunHis
         learners_.erase(learner);
         return;
     }
-    opened.window->setWindowTitle(U("Статистика — %1").arg(FromUtf8(learner)));
+    opened.window->setWindowTitle(Qtr("ClassWindow", "Статистика — %1").arg(FromUtf8(learner)));
     opened.window->setProperty(kStatisticsZoomProperty, zoom_);
     opened.window->show();
     opened.window->raise();
     opened.window->activateWindow();
-    SetStatus(U("Открыта статистика ученика %1.").arg(FromUtf8(learner)));
+    SetStatus(Qtr("ClassWindow", "Открыта статистика ученика %1.").arg(FromUtf8(learner)));
 }
 
 void ClassWindow::SetNormalFont(const QFont& font) {

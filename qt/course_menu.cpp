@@ -10,12 +10,7 @@
 #include "app/tform1.h"
 #include "qt/guard.h"
 #include "qt/key_commands.h"
-
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
+#include "qt/translations.h"
 
 void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TForm1*()> form) {
     auto* menu = new QMenu(button);
@@ -30,8 +25,8 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
         });
         return action;
     };
-    QAction* statistics =
-        add("StatisticsAction", U("Статистика (F2)"), [](TForm1& f) { f.StatisticsClick(); });
+    QAction* statistics = add("StatisticsAction", Qtr("CourseMenu", "Статистика (F2)"),
+                              [](TForm1& f) { f.StatisticsClick(); });
     menu->addSeparator();
     auto* courses = new QActionGroup(menu);
     std::vector<std::pair<QAction*, std::string>> courseActions;
@@ -49,9 +44,9 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
         }
     }
     menu->addSeparator();
-    QAction* drill =
-        add("DrillAction", U("Работа над ошибками (F3)"), [](TForm1& f) { f.TrainWeakKeys(); });
-    QAction* adaptive = add("AdaptiveAction", U("Адаптивный урок (F5)"),
+    QAction* drill = add("DrillAction", Qtr("CourseMenu", "Работа над ошибками (F3)"),
+                         [](TForm1& f) { f.TrainWeakKeys(); });
+    QAction* adaptive = add("AdaptiveAction", Qtr("CourseMenu", "Адаптивный урок (F5)"),
                             [](TForm1& f) { f.AdaptiveLessonClick(); });
     NameItsKey(statistics, QKeySequence(Qt::Key_F2));
     NameItsKey(drill, QKeySequence(Qt::Key_F3));

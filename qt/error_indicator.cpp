@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "qt/colors.h"
+#include "qt/translations.h"
 
 ErrorIndicator::ErrorIndicator(QWidget* menuBar, DrawHandler draw)
     : QWidget(menuBar), draw_(std::move(draw)) {
@@ -72,7 +73,7 @@ void ErrorIndicator::paintEvent(QPaintEvent*) {
     p.setFont(font);
     p.setPen(parentWidget()->palette().color(QPalette::ButtonText));
     p.drawText(QPoint(drawing.captionX, drawing.captionY + p.fontMetrics().ascent()),
-               QString::fromUtf8("ошибки"));
+               Qtr("ErrorIndicator", "ошибки"));
     // Qt lays a one-pixel outline to the right of and below the ellipse's edge only at a
     // device pixel ratio of 1; at any other ratio it is centred on the edge, and the dots' top
     // half pixel would fall off the menu bar. There the outline is moved half a pixel in: the

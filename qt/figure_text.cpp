@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "qt/text_convert.h"
-#include "text/russian_plural.h"
+#include "qt/translations.h"
+#include "text/ui_text.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QString MissRateText(double rate) { return PercentText(rate * 100.0); }
 
 QString MillisecondsText(std::optional<double> ms) {
     if (!ms) return QString::fromUtf8("—");
-    return Decimal(*ms, 0) + QString::fromUtf8(" мс");
+    return Decimal(*ms, 0) + Qtr("FigureText", " мс");
 }
 
 QString LocalDate(std::int64_t utcSeconds) {
@@ -35,18 +36,19 @@ QString LocalDateTime(std::int64_t utcSeconds) {
     return QDateTime::fromSecsSinceEpoch(utcSeconds).toLocalTime().toString("dd.MM.yyyy HH:mm");
 }
 
-QString PluralOf(std::int64_t count, const char* one, const char* few, const char* many) {
-    const std::string_view form = RussianPlural(count, one, few, many);
-    return QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size()));
+QString PluralOf(std::int64_t count, const QString& forms) {
+    return QString::fromStdString(PluralForm(count, forms.toStdString()));
 }
 
-QString SpeedText(double cpm) { return Decimal(cpm, 0) + QString::fromUtf8(" симв/мин"); }
+QString SpeedText(double cpm) { return Decimal(cpm, 0) + Qtr("FigureText", " симв/мин"); }
 
 QString DurationText(std::int64_t ms) {
     const std::int64_t minutes = (ms + 30'000) / 60'000;
-    if (minutes == 0) return QString::fromUtf8(ms > 0 ? "меньше минуты" : "0 мин");
-    if (minutes < 60) return QString::fromUtf8("%1 мин").arg(minutes);
-    return QString::fromUtf8("%1 ч %2 мин").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0'));
+    if (minutes == 0) {
+        return ms > 0 ? Qtr("FigureText", "меньше минуты") : Qtr("FigureText", "0 мин");
+    }
+    if (minutes < 60) return Qtr("FigureText", "%1 мин").arg(minutes);
+    return Qtr("FigureText", "%1 ч %2 мин").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0'));
 }
 
 QString SlowerText(double slowerBy) {
@@ -56,7 +58,7 @@ QString SlowerText(double slowerBy) {
 QString CharName(unsigned char c) {
     switch (c) {
         case ' ':
-            return QString::fromUtf8("пробел");
+            return Qtr("FigureText", "пробел");
         case '\r':
         case '\n':
             return QStringLiteral("Enter");

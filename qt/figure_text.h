@@ -13,8 +13,9 @@ QString MissRateText(double rate);                   // a 0..1 rate as a percent
 QString MillisecondsText(std::optional<double> ms);  // "231 мс"; "—" when never timed
 QString LocalDate(std::int64_t utcSeconds);          // "05.03.2026"
 QString LocalDateTime(std::int64_t utcSeconds);      // "05.03.2026 14:30"
-// A noun's form after a count ("раза" after 4863); the forms in UTF-8, as RussianPlural takes.
-QString PluralOf(std::int64_t count, const char* one, const char* few, const char* many);
+// A noun's form after a count ("раза" after 4863), from its translated forms (PluralForm):
+// PluralOf(n, Qtr("Plural", "раз|раза|раз")).
+QString PluralOf(std::int64_t count, const QString& forms);
 QString SpeedText(double cpm);  // "215 симв/мин", the main window's unit
 QString DurationText(std::int64_t ms);  // "1 ч 05 мин", "45 мин", "меньше минуты", "0 мин"
 QString SlowerText(double slowerBy);  // a share over the median: "+23 %"

@@ -9,6 +9,7 @@
 
 #include "qt/colors.h"
 #include "qt/contrast.h"
+#include "qt/translations.h"
 
 QString AccessibleNameOf(const KeyPanelInfo& info, const std::vector<KeyLegend>& legends) {
     QStringList red;
@@ -22,7 +23,7 @@ QString AccessibleNameOf(const KeyPanelInfo& info, const std::vector<KeyLegend>&
     const QStringList all = red + black;
     if (all.isEmpty()) {
         // The space bar bears no legend.
-        return std::string_view(info.name) == "keyprb" ? QString::fromUtf8("пробел")
+        return std::string_view(info.name) == "keyprb" ? Qtr("KeyCap", "пробел")
                                                        : QString::fromUtf8(info.name);
     }
     return all.join(QStringLiteral(", "));
@@ -33,7 +34,7 @@ KeyCap::KeyCap(const KeyPanelInfo& info, const std::vector<KeyLegend>& legends, 
     setObjectName(info.name);
     setGeometry(info.rect.x, info.rect.y, info.rect.width, info.rect.height);
     if (info.hint != nullptr) {
-        setToolTip(QString::fromUtf8(info.hint));
+        setToolTip(Qtr("KeyPanels", info.hint));
     }
     setAccessibleName(AccessibleNameOf(info, legends));
     // The face covers the whole cap: a repaint need not draw the panel beneath it first.

@@ -28,6 +28,7 @@
 #include "qt/main_window.h"
 #include "qt/program_end.h"
 #include "qt/translations.h"
+#include "text/ui_text.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ bool Tell(QWidget* window, const QString& text) {
     return true;
 }
 
-constexpr const char* kNoDisplay =
-    "Нет дисплея: окну программы нужен сеанс X11 или Wayland "
-    "(переменная DISPLAY или WAYLAND_DISPLAY).\n";
+// Translated once the language is known, before Qt may need to say it.
+std::string noDisplay;
+
+void SayNoDisplay() { std::fputs(noDisplay.c_str(), stderr); }
 
 QtMessageHandler qtMessages = nullptr;
 
@@ -59,7 +61,7 @@ QtMessageHandler qtMessages = nullptr;
 // the missing display is, and the program ends with status 1 rather than an abort.
 void NoDisplayEndsCleanly(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplay, stderr);
+        SayNoDisplay();
         std::fprintf(stderr, "%s\n", qPrintable(text));
         std::_Exit(1);
     }
@@ -73,12 +75,19 @@ void NoDisplayEndsCleanly(QtMsgType type, const QMessageLogContext& context, con
 // A history only the window makes: the sender waits until it exists, so that the file is made
 // the learner's own and a damaged one is put aside in one place.
 std::unique_ptr<RunOutbox> OpenOutbox(const std::string& path, HistoryOptions options) {
-    if (!std::filesystem::exists(path)) throw HistoryError("История ещё не начата.");
+    if (!std::filesystem::exists(path)) {
+        throw HistoryError(Tr("Program", "История ещё не начата."));
+    }
     return std::make_unique<SqliteRunHistory>(path, options);
 }
 
 // The program, given the way to reach a class server (none: runs wait in the outbox).
 int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
+    const std::string language = EnvironmentLanguage();
+    LoadProgramTranslation(language);
+    noDisplay = Tr("Program",
+                   "Нет дисплея: окну программы нужен сеанс X11 или Wayland "
+                   "(переменная DISPLAY или WAYLAND_DISPLAY).\n");
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     if (!commandLine.error.empty()) {
         std::fprintf(stderr, "%s\n\n%s", commandLine.error.c_str(), Usage(argv[0]).c_str());
@@ -166,7 +175,7 @@ int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
     };
     if (!commandLine.platformGiven && unset("DISPLAY") && unset("WAYLAND_DISPLAY") &&
         unset("QT_QPA_PLATFORM")) {
-        std::fputs(kNoDisplay, stderr);
+        SayNoDisplay();
         return 1;
     }
 
@@ -180,7 +189,7 @@ int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
     fonts.Join();
     QApplication::setApplicationName("tappalundo");
     QApplication::setDesktopFileName("tappalundo");
-    LoadRussianTranslations();
+    InstallTranslations(language);
     // The dialogs follow the desktop's text size; the program's own face replaces it after.
     KeepDesktopText(DesktopTextFactor(QApplication::font()));
     QFont font("DejaVu Sans");
@@ -220,17 +229,19 @@ int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
     QuitOnTerminationSignals();
     window->show();
     if (!settings.copiedFrom.empty() &&
-        !Tell(window.get(), QString::fromUtf8("Папку программы нельзя изменять, поэтому "
-                                              "настройки из файла «%1» перенесены в «%2». "
-                                              "Теперь они хранятся там.")
+        !Tell(window.get(), Qtr("Program",
+                                "Папку программы нельзя изменять, поэтому "
+                                "настройки из файла «%1» перенесены в «%2». "
+                                "Теперь они хранятся там.")
                                 .arg(QFile::decodeName(settings.copiedFrom.c_str()),
                                      QFile::decodeName(settings.path.c_str())))) {
         return 0;
     }
     if (!settings.anothersFile.empty() &&
-        !Tell(window.get(), QString::fromUtf8("Файл настроек «%1» принадлежит другому "
-                                              "пользователю, поэтому ваши настройки хранятся "
-                                              "отдельно, в «%2».")
+        !Tell(window.get(), Qtr("Program",
+                                "Файл настроек «%1» принадлежит другому "
+                                "пользователю, поэтому ваши настройки хранятся "
+                                "отдельно, в «%2».")
                                 .arg(QFile::decodeName(settings.anothersFile.c_str()),
                                      QFile::decodeName(settings.path.c_str())))) {
         return 0;

@@ -44,6 +44,7 @@
 #include "qt/menu_icons.h"
 #include "qt/scroll_bar_style.h"
 #include "qt/statistics_module.h"
+#include "qt/translations.h"
 #include "qt/window_placement.h"
 #include "qt/window_zoom.h"
 #include "qt/x11_platform.h"
@@ -54,8 +55,6 @@ namespace {
 
 // Between the text area and the setting panels, over the lower edge of the aqua frame.
 const QRect kHintStrip(8, 153, 713, 15);
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -167,7 +166,10 @@ void MainWindow::BuildForm() {
     outbox_->setGeometry(kHintStrip);
     outbox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     outbox_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    outbox_->setForegroundRole(QPalette::PlaceholderText);
+    // Quiet but readable on the aqua frame in any palette: a dark grey, not the palette's own.
+    QPalette quiet = outbox_->palette();
+    quiet.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    outbox_->setPalette(quiet);
     outbox_->hide();
     hints_ = new HintOverlay(client_, kHintStrip);
     announcer_ = new Announcer(client_);
@@ -253,7 +255,8 @@ void MainWindow::ConnectCommands() {
     });
     // The window is active once it is up, whether or not the desktop says so.
     indicator_->SetOnFirstPaint([this] { Guarded(this, [this] { form_->FormActivate(); }); });
-    DescribeSettingBar(scrollBar1_, client_->findChild<QLabel*>("Lspeed"), U("симв/мин"));
+    DescribeSettingBar(scrollBar1_, client_->findChild<QLabel*>("Lspeed"),
+                       Qtr("MainWindow", "симв/мин"));
     DescribeSettingBar(scrollBar2_, client_->findChild<QLabel*>("Lerrors"), "%");
 }
 
@@ -294,30 +297,33 @@ void MainWindow::BuildControls() {
     memo1View_->setPalette(aqua);
 
     // Target speed.
-    auto* panel1 = PlacePanel(client_, "Panel1", QRect(8, 168, 337, 33),
-                              U("Здесь устанавливай скорость которую ты хочешь добиться"));
-    PlaceLabel(panel1, "Label127", U("мин 50"), 8, 3);
-    PlaceLabel(panel1, "Label125", U("скорость печати"), 64, 14);
+    auto* panel1 =
+        PlacePanel(client_, "Panel1", QRect(8, 168, 337, 33),
+                   Qtr("MainWindow", "Здесь устанавливай скорость которую ты хочешь добиться"));
+    PlaceLabel(panel1, "Label127", Qtr("MainWindow", "мин 50"), 8, 3);
+    PlaceLabel(panel1, "Label125", Qtr("MainWindow", "скорость печати"), 64, 14);
     PlaceLabel(panel1, "Lspeed", "50", 184, 14);
-    PlaceLabel(panel1, "Label126", U("симв/мин"), 238, 14);
+    PlaceLabel(panel1, "Label126", Qtr("MainWindow", "симв/мин"), 238, 14);
     scrollBar1_ = PlaceScrollBar(panel1, "ScrollBar1", QRect(56, 8, 265, 5), 150,
-                                 U("скорость печати"), U("Ctrl+Вверх, Ctrl+Вниз"));
+                                 Qtr("MainWindow", "скорость печати"),
+                                 Qtr("MainWindow", "Ctrl+Вверх, Ctrl+Вниз"));
     // Allowed error percentage.
     auto* panel2 = PlacePanel(client_, "Panel2", QRect(384, 168, 337, 33),
-                              U("Здесь процент ошибок который надо избежать"));
-    PlaceLabel(panel2, "Label129", U("количество ошибок "), 48, 14);
+                              Qtr("MainWindow", "Здесь процент ошибок который надо избежать"));
+    PlaceLabel(panel2, "Label129", Qtr("MainWindow", "количество ошибок "), 48, 14);
     PlaceLabel(panel2, "Lerrors", "30", 176, 14);
     PlaceLabel(panel2, "Label130", "", 198, 14);
     PlaceLabel(panel2, "Label131", "%", 216, 14);
-    PlaceLabel(panel2, "Label128", U("макс 30%"), 280, 3);
+    PlaceLabel(panel2, "Label128", Qtr("MainWindow", "макс 30%"), 280, 3);
     scrollBar2_ = PlaceScrollBar(panel2, "ScrollBar2", QRect(8, 8, 265, 5), 30,
-                                 U("количество ошибок"), U("Ctrl+Вправо, Ctrl+Влево"));
+                                 Qtr("MainWindow", "количество ошибок"),
+                                 Qtr("MainWindow", "Ctrl+Вправо, Ctrl+Влево"));
 
     // "Статистика", in the gap between the two panels.
     auto* statistics = new QToolButton(client_);
     statistics->setObjectName("StatisticsButton");
     statistics->setGeometry(349, 168, 31, 33);
-    statistics->setToolTip(U("Статистика (F2)"));
+    statistics->setToolTip(Qtr("MainWindow", "Статистика (F2)"));
     statistics->setIcon(DrawMenuIcon(MenuIcon::kStatistics));
     statistics->setIconSize(QSize(20, 20));
     statistics->setAutoRaise(true);
@@ -339,24 +345,24 @@ void MainWindow::BuildMenu() {
         return action;
     };
     // "&" would make a letter an access key; these captions have none.
-    openfile_ = add("openfile", U("Печать из файла"), MenuIcon::kOpenFile);
-    n3_ = add("N3", U("Зайти под именем ..."), MenuIcon::kSignIn);
-    stop_ = add("Stop", U("СТОП"), MenuIcon::kStop);
-    about1_ = add("about1", U("О программе"), MenuIcon::kAbout);
-    n2_ = add("N2", U("Выход"), MenuIcon::kExit);
+    openfile_ = add("openfile", Qtr("MainWindow", "Печать из файла"), MenuIcon::kOpenFile);
+    n3_ = add("N3", Qtr("MainWindow", "Зайти под именем ..."), MenuIcon::kSignIn);
+    stop_ = add("Stop", Qtr("MainWindow", "СТОП"), MenuIcon::kStop);
+    about1_ = add("about1", Qtr("MainWindow", "О программе"), MenuIcon::kAbout);
+    n2_ = add("N2", Qtr("MainWindow", "Выход"), MenuIcon::kExit);
     // In the menu once the class server says the role teaches a class; until then disabled,
     // and so passed over by the keyboard's mark.
-    class_ = new QAction(DrawMenuIcon(MenuIcon::kStatistics), U("Класс"), this);
+    class_ = new QAction(DrawMenuIcon(MenuIcon::kStatistics), Qtr("MainWindow", "Класс"), this);
     class_->setObjectName("ClassItem");
-    class_->setToolTip(U("Класс: ученики ваших классов (F7)"));
+    class_->setToolTip(Qtr("MainWindow", "Класс: ученики ваших классов (F7)"));
     class_->setEnabled(false);
     connect(class_, &QAction::triggered, this, &MainWindow::OpenClassWindow);
     // Each item's tooltip names its key.
-    openfile_->setToolTip(U("Загрузить текст из файла (Ctrl+O)"));
-    n3_->setToolTip(U("Зайти под именем ... (Ctrl+U)"));
-    stop_->setToolTip(U("СТОП (Ctrl+S)"));
-    about1_->setToolTip(U("О программе (F1)"));
-    n2_->setToolTip(U("Выход (Ctrl+Q)"));
+    openfile_->setToolTip(Qtr("MainWindow", "Загрузить текст из файла (Ctrl+O)"));
+    n3_->setToolTip(Qtr("MainWindow", "Зайти под именем ... (Ctrl+U)"));
+    stop_->setToolTip(Qtr("MainWindow", "СТОП (Ctrl+S)"));
+    about1_->setToolTip(Qtr("MainWindow", "О программе (F1)"));
+    n2_->setToolTip(Qtr("MainWindow", "Выход (Ctrl+Q)"));
     NameItsKey(openfile_, QKeySequence(Qt::CTRL | Qt::Key_O));
     NameItsKey(n3_, QKeySequence(Qt::CTRL | Qt::Key_U));
     NameItsKey(stop_, QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -421,7 +427,8 @@ int MainWindow::FittingZoom(int wanted) {
                                     {area.width(), area.height()});
     if (taken < wanted && !toldZoomHeld_) {
         toldZoomHeld_ = true;
-        const QString held = U("Крупнее окно не поместится на экране: увеличение %1 %").arg(taken);
+        const QString held =
+            Qtr("MainWindow", "Крупнее окно не поместится на экране: увеличение %1 %").arg(taken);
         hints_->ShowMessage(held);
         Say(held);
     }
@@ -509,9 +516,9 @@ void MainWindow::TypeChars(const std::vector<std::optional<unsigned char>>& type
         // why the key was wrong (a hint's cause) and how many dots are filled.
         QStringList said;
         if (running && form_->run().running && form_->run().cursor == cursor) {
-            const QString text = memo1View_->unicodeText();
-            if (cursor < text.size()) {
-                said << QString::fromStdString(SpokenWrongKey(text[cursor].unicode()));
+            const QString expected = memo1View_->unicodeText(cursor, 1);
+            if (!expected.isEmpty()) {
+                said << QString::fromStdString(SpokenWrongKey(expected[0].unicode()));
             }
         }
         said << asides_;
@@ -538,8 +545,22 @@ SpeakNext MainWindow::SpeakNextMode() const {
 }
 
 QString MainWindow::SpokenNextAt(int cursor) const {
-    return QString::fromStdString(
-        SpokenNext(memo1View_->unicodeText().toStdU32String(), cursor, SpeakNextMode()));
+    const SpeakNext mode = SpeakNextMode();
+    if (mode == SpeakNext::kNone || cursor < 0) return {};
+    // The character before the cursor (is a word starting?) and enough after it to hold the
+    // word: read from the text around the cursor, never the whole text at each key.
+    const auto size = static_cast<qsizetype>(memo1View_->text().size());
+    if (cursor >= size) return {};
+    const int from = std::max(0, cursor - 1);
+    for (qsizetype count = 64;; count *= 2) {
+        const std::u32string part = memo1View_->unicodeText(from, count).toStdU32String();
+        const bool whole = from + count >= size;
+        const bool wordEnds = std::any_of(part.begin() + (cursor - from), part.end(),
+                                          [](char32_t c) { return EndsWord(c); });
+        if (whole || wordEnds || mode == SpeakNext::kChar) {
+            return QString::fromStdString(SpokenNext(part, cursor - from, mode));
+        }
+    }
 }
 
 void MainWindow::NewTextShown() {

@@ -13,13 +13,12 @@
 #include "qt/desktop_text.h"
 #include "qt/focus_ring.h"
 #include "qt/program_end.h"
+#include "qt/translations.h"
 #include "text/cp1251.h"
 
 namespace {
 
 constexpr int kFrame = 3;  // the raised dialog frame around the 305 x 131 client area
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
@@ -27,7 +26,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("PasswordDlg");
     // Frameless, it shows no title: a screen reader names it by the menu item that opens it.
-    setAccessibleName(U("Зайти под именем"));
+    setAccessibleName(Qtr("SignInDialog", "Зайти под именем"));
     setFixedSize(305 + 2 * kFrame, 131 + 2 * kFrame);
     auto* frame = new QFrame(this);
     frame->setGeometry(0, 0, width(), height());
@@ -36,19 +35,19 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
     auto* client = new QWidget(frame);
     client->setGeometry(kFrame, kFrame, 305, 131);
 
-    auto* nameLabel = new QLabel(U("ВАШЕ ИМЯ"), client);
+    auto* nameLabel = new QLabel(Qtr("SignInDialog", "ВАШЕ ИМЯ"), client);
     nameLabel->move(16, 24);
     editName_ = new QLineEdit(client);
     editName_->setObjectName("editName");
     editName_->setGeometry(88, 16, 177, 21);
-    auto* passwordLabel = new QLabel(U("ПАРОЛЬ"), client);
+    auto* passwordLabel = new QLabel(Qtr("SignInDialog", "ПАРОЛЬ"), client);
     passwordLabel->move(16, 65);
     editPasw_ = new QLineEdit(client);
     editPasw_->setObjectName("editPasw");
     editPasw_->setGeometry(88, 59, 177, 21);
     editPasw_->setEchoMode(QLineEdit::Password);
     editPasw_->setStyleSheet("lineedit-password-character: 42");  // "*"
-    chdefault_ = new QCheckBox(U("Загружать при запуске программы"), client);
+    chdefault_ = new QCheckBox(Qtr("SignInDialog", "Загружать при запуске программы"), client);
     chdefault_->setObjectName("chdefault");
     chdefault_->setGeometry(16, 88, 289, 17);
     okBtn_ = new QPushButton("OK", client);
@@ -87,8 +86,9 @@ bool TPasswordDlg::RefuseUnstorable() {
                                       ? QString(*bad)
                                       : QString("U+%1").arg(bad->unicode(), 4, 16, QChar('0'));
             QMessageBox box(QMessageBox::Warning, QString(kAppTitle),
-                            U("Знак «%1» нельзя использовать в имени и пароле. Уберите его, "
-                              "пожалуйста.")
+                            Qtr("SignInDialog",
+                                "Знак «%1» нельзя использовать в имени и пароле. Уберите его, "
+                                "пожалуйста.")
                                 .arg(shown),
                             QMessageBox::Ok, this);
             RunModal(box);

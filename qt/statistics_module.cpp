@@ -1,4 +1,5 @@
 #include "qt/statistics_module.h"
+#include "qt/translations.h"
 
 #include <dlfcn.h>
 
@@ -40,7 +41,7 @@ CreateStatisticsWindow LoadModule(QString* error) {
             return entry;
         }
     }
-    *error = QString::fromUtf8("Окно статистики не найдено: нет модуля %1.\n%2")
+    *error = Qtr("StatisticsModule", "Окно статистики не найдено: нет модуля %1.\n%2")
                  .arg(kStatisticsModule, tried);
     return nullptr;
 }

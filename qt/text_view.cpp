@@ -57,10 +57,17 @@ void TextView::setZoom(double factor) {
 }
 
 QString TextView::unicodeText() const {
+    return unicodeText(0, static_cast<qsizetype>(bytes_.size()));
+}
+
+QString TextView::unicodeText(qsizetype from, qsizetype count) const {
+    const auto size = static_cast<qsizetype>(bytes_.size());
+    from = std::clamp<qsizetype>(from, 0, size);
+    count = std::clamp<qsizetype>(count, 0, size - from);
     QString text;
-    text.reserve(static_cast<qsizetype>(bytes_.size()));
-    for (const char b : bytes_) {
-        text += UnicodeOf(b);
+    text.reserve(count);
+    for (qsizetype i = from; i < from + count; ++i) {
+        text += UnicodeOf(bytes_[static_cast<std::size_t>(i)]);
     }
     return text;
 }

@@ -31,6 +31,9 @@ class TextView : public QWidget {
 
     // The text as a screen reader reads it: a carriage return is a line feed.
     QString unicodeText() const;
+    // Part of it: `count` characters from `from`, fewer at the end. A keystroke asks for a few
+    // characters and must not pay for converting a 5 MB text.
+    QString unicodeText(qsizetype from, qsizetype count) const;
     // Where the caret stands for a screen reader: the character last given the current style
     // that still has it; -1 for none.
     int caret() const { return caret_; }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake make g++ ccache pkg-config qt6-base-dev libgl-dev nettle-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
+  cmake make g++ ccache pkg-config qt6-base-dev qt6-l10n-tools libgl-dev nettle-dev libfontconfig-dev libpulse-dev libxkbfile-dev libx11-dev
   qt6-wayland-dev libwayland-dev libxkbcommon-dev
   libuchardet-dev librcd-dev libicu-dev libsqlite3-dev
   # the class server's client library, and the server the class tests start a cluster of

@@ -9,21 +9,20 @@
 
 #include "text/text_decoder.h"
 #include "text/text_encoding.h"
+#include "text/ui_text.h"
 #include "text/utf8_message.h"
 
 namespace {
 
 // Messages are UTF-8 from end to end: the wording, the file name and the system's text.
-[[noreturn]] void Fail(std::string_view before, const std::string& path, std::string_view after) {
-    std::string message(before);
-    message += "\u00AB" + FileNameUtf8(path) + "\u00BB";
-    message += after;
-    throw UserMessage(message);
+// `message` is translated, with the file name for its %1 (and the system's text for %2).
+[[noreturn]] void Fail(const std::string& message, const std::string& path) {
+    throw UserMessage(Arg(message, FileNameUtf8(path)));
 }
 
-[[noreturn]] void FailWithSystemError(std::string_view before, const std::string& path,
+[[noreturn]] void FailWithSystemError(const std::string& message, const std::string& path,
                                       int errorNumber) {
-    Fail(before, path, ": " + SystemErrorUtf8(errorNumber));
+    throw UserMessage(Arg(Arg(message, FileNameUtf8(path)), SystemErrorUtf8(errorNumber)));
 }
 
 }  // namespace
@@ -43,20 +42,20 @@ std::optional<std::string> DecodeTextFile(std::string_view bytes) {
 std::string LoadTextFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        FailWithSystemError("Не удалось открыть файл ", path, errno);
+        FailWithSystemError(Tr("TextFile", "Не удалось открыть файл «%1»: %2"), path, errno);
     }
     if (S_ISDIR(st.st_mode)) {
-        Fail("", path, " \u2014 это папка, а не файл");
+        Fail(Tr("TextFile", "«%1» — это папка, а не файл"), path);
     }
     if (!S_ISREG(st.st_mode)) {
-        Fail("", path, " \u2014 не обычный файл, его не напечатать");
+        Fail(Tr("TextFile", "«%1» — не обычный файл, его не напечатать"), path);
     }
     if (static_cast<std::size_t>(st.st_size) > kMaxTextFileBytes) {
-        Fail("Файл ", path, " больше 16 МБ, такой текст не напечатать");
+        Fail(Tr("TextFile", "Файл «%1» больше 16 МБ, такой текст не напечатать"), path);
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        FailWithSystemError("Не удалось открыть файл ", path, errno);
+        FailWithSystemError(Tr("TextFile", "Не удалось открыть файл «%1»: %2"), path, errno);
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -67,18 +66,18 @@ std::string LoadTextFile(const std::string& path) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
-        FailWithSystemError("Не удалось прочитать файл ", path, errno);
+        FailWithSystemError(Tr("TextFile", "Не удалось прочитать файл «%1»: %2"), path, errno);
     }
     if (bytes.size() > kMaxTextFileBytes) {
-        Fail("Файл ", path, " больше 16 МБ, такой текст не напечатать");
+        Fail(Tr("TextFile", "Файл «%1» больше 16 МБ, такой текст не напечатать"), path);
     }
     std::optional<std::string> text = DecodeTextFile(bytes);
     if (!text) {
-        Fail("Файл ", path, " \u2014 не текст, а двоичные данные; его не напечатать");
+        Fail(Tr("TextFile", "Файл «%1» — не текст, а двоичные данные; его не напечатать"), path);
     }
     // An empty text would leave nothing to type and nothing to finish.
     if (text->empty()) {
-        Fail("Файл ", path, " пуст, печатать нечего");
+        Fail(Tr("TextFile", "Файл «%1» пуст, печатать нечего"), path);
     }
     return *std::move(text);
 }

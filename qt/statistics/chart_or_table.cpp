@@ -4,11 +4,12 @@
 #include <QSignalBlocker>
 
 #include "qt/statistics/figures_table.h"
+#include "qt/translations.h"
 
 ChartOrTable::ChartOrTable(QWidget* chart, QWidget* tableSide, FiguresTable* table,
                            const QString& instead, QWidget* parent)
     : QStackedWidget(parent),
-      choice_(new QCheckBox(QString::fromUtf8("Таблица"), parent)),
+      choice_(new QCheckBox(Qtr("ChartOrTable", "Таблица"), parent)),
       table_(table) {
     choice_->setToolTip(instead);
     choice_->setAccessibleDescription(instead);

@@ -13,25 +13,26 @@
 #include "qt/figure_text.h"
 #include "qt/statistics/figures_table.h"
 #include "qt/text_convert.h"
+#include "qt/translations.h"
 
 namespace {
 
 QString OutcomeText(RunOutcome outcome) {
     switch (outcome) {
         case RunOutcome::kPassed:
-            return QString::fromUtf8("сдан");
+            return Qtr("CoursePage", "сдан");
         case RunOutcome::kFailed:
-            return QString::fromUtf8("не сдан");
+            return Qtr("CoursePage", "не сдан");
         case RunOutcome::kStopped:
-            return QString::fromUtf8("остановлен");
+            return Qtr("CoursePage", "остановлен");
         case RunOutcome::kErrorLimit:
-            return QString::fromUtf8("много ошибок");
+            return Qtr("CoursePage", "много ошибок");
         case RunOutcome::kPacer:
-            return QString::fromUtf8("отстал от темпа");
+            return Qtr("CoursePage", "отстал от темпа");
         case RunOutcome::kFinished:
-            return QString::fromUtf8("набран");
+            return Qtr("CoursePage", "набран");
         case RunOutcome::kImported:
-            return QString::fromUtf8("перенесён");
+            return Qtr("CoursePage", "перенесён");
     }
     return {};
 }
@@ -49,14 +50,14 @@ CoursePage::CoursePage(const RunQueries& history, std::string profileKey, const 
       adaptive_(std::move(adaptive)) {
     table_ = new QTableWidget(0, kColumnCount, this);
     table_->setHorizontalHeaderLabels({
-        QString::fromUtf8("Урок"),
-        QString::fromUtf8("Попыток"),
-        QString::fromUtf8("Лучшая\nскорость"),
-        QString::fromUtf8("Лучшая:\nошибки"),
-        QString::fromUtf8("Последняя\nскорость"),
-        QString::fromUtf8("Последняя:\nошибки"),
-        QString::fromUtf8("Последняя:\nитог"),
-        QString::fromUtf8("Впервые\nсдан"),
+        Qtr("CoursePage", "Урок"),
+        Qtr("CoursePage", "Попыток"),
+        Qtr("CoursePage", "Лучшая\nскорость"),
+        Qtr("CoursePage", "Лучшая:\nошибки"),
+        Qtr("CoursePage", "Последняя\nскорость"),
+        Qtr("CoursePage", "Последняя:\nошибки"),
+        Qtr("CoursePage", "Последняя:\nитог"),
+        Qtr("CoursePage", "Впервые\nсдан"),
     });
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -64,21 +65,21 @@ CoursePage::CoursePage(const RunQueries& history, std::string profileKey, const 
     // rest.
     table_->horizontalHeader()->setSectionResizeMode(kFirstPassed, QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MakeKeyboardTable(table_, QString::fromUtf8("Уроки курса"));
+    MakeKeyboardTable(table_, Qtr("CoursePage", "Уроки курса"));
     adaptiveLine_ = new QLabel(this);
     adaptiveLine_->setWordWrap(true);
     adaptiveTable_ = new QTableWidget(0, 2, this);
     adaptiveTable_->setHorizontalHeaderLabels(
-        {QString::fromUtf8("Буква"), QString::fromUtf8("Открыта")});
+        {Qtr("CoursePage", "Буква"), Qtr("CoursePage", "Открыта")});
     adaptiveTable_->verticalHeader()->hide();
     adaptiveTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     adaptiveTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     adaptiveTable_->setMaximumHeight(160);
-    MakeKeyboardTable(adaptiveTable_, QString::fromUtf8("Буквы адаптивных уроков"));
+    MakeKeyboardTable(adaptiveTable_, Qtr("CoursePage", "Буквы адаптивных уроков"));
     adaptiveLine_->setVisible(static_cast<bool>(adaptive_));
     adaptiveTable_->setVisible(false);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromUtf8("Курс «%1»; скорость в симв/мин.")
+    layout->addWidget(new QLabel(Qtr("CoursePage", "Курс «%1»; скорость в симв/мин.")
                                      .arg(QString::fromStdString(course.Name())),
                                  this));
     layout->addWidget(adaptiveLine_);
@@ -93,24 +94,24 @@ void CoursePage::RefreshAdaptive() {
     const int count = std::min(letters.unlocked, static_cast<int>(order.size()));
     adaptiveTable_->setVisible(count > 0);
     if (count <= 0) {
-        adaptiveLine_->setText(QString::fromUtf8("Адаптивные уроки (F5) ещё не начаты."));
+        adaptiveLine_->setText(Qtr("CoursePage", "Адаптивные уроки (F5) ещё не начаты."));
         adaptiveTable_->setRowCount(0);
         return;
     }
     const std::string open = order.substr(0, static_cast<std::size_t>(count));
-    QString line = QString::fromUtf8("Адаптивные уроки (F5): открыты буквы %1 (%2 из %3)")
+    QString line = Qtr("CoursePage", "Адаптивные уроки (F5): открыты буквы %1 (%2 из %3)")
                        .arg(FromCp1251(open))
                        .arg(count)
                        .arg(order.size());
     if (static_cast<std::size_t>(count) < order.size()) {
-        line += QString::fromUtf8(", дальше: ") +
+        line += Qtr("CoursePage", ", дальше: ") +
                 FromCp1251(order.substr(static_cast<std::size_t>(count), 1));
     }
     adaptiveLine_->setText(line + ".");
     adaptiveTable_->setRowCount(count);
     const QString none = QString::fromUtf8("—");
     for (int i = 0; i < count; ++i) {
-        QString when = i < kAdaptiveFirstLetters ? QString::fromUtf8("с начала") : none;
+        QString when = i < kAdaptiveFirstLetters ? Qtr("CoursePage", "с начала") : none;
         for (const ProfileStore::AdaptiveOpening& o : letters.openings) {
             if (o.count == i + 1) when = LocalDate(o.at);
         }

@@ -33,6 +33,7 @@
 #include "qt/statistics/figures_table.h"
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/key_figures_bar.h"
+#include "qt/translations.h"
 #include "qt/zoom_scale.h"
 #include "text/cp1251.h"
 
@@ -50,14 +51,21 @@ constexpr int kChartHeightAbove = 300;
 
 // Left little finger at the top, as the hands lie from left to right.
 const char* const kFingerNames[kFingerCount] = {
-    "левый мизинец",       "левый безымянный", "левый средний",     "левый указательный", "большие",
-    "правый указательный", "правый средний",   "правый безымянный", "правый мизинец",
+    QT_TRANSLATE_NOOP("FingersPage", "левый мизинец"),
+    QT_TRANSLATE_NOOP("FingersPage", "левый безымянный"),
+    QT_TRANSLATE_NOOP("FingersPage", "левый средний"),
+    QT_TRANSLATE_NOOP("FingersPage", "левый указательный"),
+    QT_TRANSLATE_NOOP("FingersPage", "большие"),
+    QT_TRANSLATE_NOOP("FingersPage", "правый указательный"),
+    QT_TRANSLATE_NOOP("FingersPage", "правый средний"),
+    QT_TRANSLATE_NOOP("FingersPage", "правый безымянный"),
+    QT_TRANSLATE_NOOP("FingersPage", "правый мизинец"),
 };
 
 QTableWidget* MakeTable(const QString& title, const QString& what, const QString& figure,
                         QWidget* parent) {
     auto* table = new QTableWidget(0, 3, parent);
-    table->setHorizontalHeaderLabels({what, figure, QString::fromUtf8("раз")});
+    table->setHorizontalHeaderLabels({what, figure, Qtr("FingersPage", "раз")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,30 +118,34 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     bar_ = new KeyFiguresBar(figures, this);
 
     view_ = MakeChart();
-    auto* fingers = new FiguresTable(
-        QString::fromUtf8("Доля промахов по пальцам"),
-        {QString::fromUtf8("палец"), QString::fromUtf8("доля промахов"), QString::fromUtf8("раз")},
-        this);
+    auto* fingers =
+        new FiguresTable(Qtr("FingersPage", "Доля промахов по пальцам"),
+                         {Qtr("FingersPage", "палец"), Qtr("FingersPage", "доля промахов"),
+                          Qtr("FingersPage", "раз")},
+                         this);
     chartOrTable_ = new ChartOrTable(view_, fingers, fingers,
-                                     QString::fromUtf8("Таблица вместо диаграммы"), this);
+                                     Qtr("FingersPage", "Таблица вместо диаграммы"), this);
     bar_->AddChoice(chartOrTable_->choice());
 
-    const QString key = QString::fromUtf8("клавиша");
-    const QString pair = QString::fromUtf8("сочетание");
-    const QString time = QString::fromUtf8("время");
-    const QString share = QString::fromUtf8("промахи");
-    const char* const titles[] = {"Самые медленные клавиши", "Клавиши с частыми промахами",
-                                  "Самые медленные сочетания", "Сочетания с частыми промахами"};
+    const QString key = Qtr("FingersPage", "клавиша");
+    const QString pair = Qtr("FingersPage", "сочетание");
+    const QString time = Qtr("FingersPage", "время");
+    const QString share = Qtr("FingersPage", "промахи");
+    const char* const titles[] = {
+        QT_TRANSLATE_NOOP("FingersPage", "Самые медленные клавиши"),
+        QT_TRANSLATE_NOOP("FingersPage", "Клавиши с частыми промахами"),
+        QT_TRANSLATE_NOOP("FingersPage", "Самые медленные сочетания"),
+        QT_TRANSLATE_NOOP("FingersPage", "Сочетания с частыми промахами")};
     slowestKeys_ =
-        MakeTable(QString::fromUtf8(titles[0]), key, QString::fromUtf8("к медиане"), this);
-    missedKeys_ = MakeTable(QString::fromUtf8(titles[1]), key, share, this);
-    slowestPairs_ = MakeTable(QString::fromUtf8(titles[2]), pair, time, this);
-    missedPairs_ = MakeTable(QString::fromUtf8(titles[3]), pair, share, this);
+        MakeTable(Qtr("FingersPage", titles[0]), key, Qtr("FingersPage", "к медиане"), this);
+    missedKeys_ = MakeTable(Qtr("FingersPage", titles[1]), key, share, this);
+    slowestPairs_ = MakeTable(Qtr("FingersPage", titles[2]), pair, time, this);
+    missedPairs_ = MakeTable(Qtr("FingersPage", titles[3]), pair, share, this);
     tables_ = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         QTableWidget* table = Tables()[i];
         FitTenRows(table, 1.0);
-        tables_->addWidget(Titled(QString::fromUtf8(titles[i]), table, this), i / 2, i % 2);
+        tables_->addWidget(Titled(Qtr("FingersPage", titles[i]), table, this), i / 2, i % 2);
     }
     row_ = new QBoxLayout(QBoxLayout::LeftToRight);
     row_->addWidget(chartOrTable_, 1);
@@ -161,18 +173,18 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
 // Bars from the left little finger at the top to the right little finger at the bottom.
 QChartView* FingersPage::MakeChart() {
     auto* chart = new QChart;
-    chart->setTitle(QString::fromUtf8("Доля промахов по пальцам"));
+    chart->setTitle(Qtr("FingersPage", "Доля промахов по пальцам"));
     chart->legend()->hide();
     chart->setLocalizeNumbers(true);
     chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     auto* series = new QHorizontalBarSeries(chart);
-    fingerRates_ = new QBarSet(QString::fromUtf8("доля промахов"), series);
+    fingerRates_ = new QBarSet(Qtr("FingersPage", "доля промахов"), series);
     for (std::size_t f = kFingerCount; f-- > 0;) fingerRates_->append(0);
     series->append(fingerRates_);
     chart->addSeries(series);
     auto* fingers = new QBarCategoryAxis(chart);
     for (std::size_t f = kFingerCount; f-- > 0;)
-        fingers->append(QString::fromUtf8(kFingerNames[f]));
+        fingers->append(Qtr("FingersPage", kFingerNames[f]));
     rateAxis_ = new QValueAxis(chart);
     rateAxis_->setLabelFormat("%.0f");
     rateAxis_->setTitleText(QString::fromUtf8("%"));
@@ -259,7 +271,7 @@ void FingersPage::Refresh() {
         const KeyTally& t = tallies[static_cast<std::size_t>(row)];
         switch (column) {
             case 0:
-                return QString::fromUtf8(kFingerNames[row]);
+                return Qtr("FingersPage", kFingerNames[row]);
             case 1:
                 return PercentText(t.MissRate() * 100.0);
             default:
@@ -276,7 +288,7 @@ void FingersPage::Refresh() {
         rows.push_back(
             {CharName(k.key.ch), SlowerText(k.slowerBy), QString::number(k.key.tally.Typings())});
     }
-    Fill(slowestKeys_, rows, QString::fromUtf8("заметно медленных нет"));
+    Fill(slowestKeys_, rows, Qtr("FingersPage", "заметно медленных нет"));
     rows.clear();
     for (const KeyStats& k : MostMissedKeys(MergedByLetter(keys), kTop, kMinSamples)) {
         rows.push_back(
@@ -307,14 +319,15 @@ void FingersPage::ShowSwitches(std::optional<double> medianMs) {
         switches_->clear();
         return;
     }
-    QString text = QString::fromUtf8("Смена раскладки между русскими и английскими словами: %1 %2")
-                       .arg(t.hits)
-                       .arg(PluralOf(static_cast<std::int64_t>(t.hits), "раз", "раза", "раз"));
+    QString text =
+        Qtr("FingersPage", "Смена раскладки между русскими и английскими словами: %1 %2")
+            .arg(t.hits)
+            .arg(PluralOf(static_cast<std::int64_t>(t.hits), Qtr("Plural", "раз|раза|раз")));
     const std::optional<double> mean = t.MeanHitMs();
     if (mean) {
-        text += QString::fromUtf8(", в среднем %1").arg(MillisecondsText(mean));
+        text += Qtr("FingersPage", ", в среднем %1").arg(MillisecondsText(mean));
         if (medianMs && *medianMs > 0) {
-            text += QString::fromUtf8(" — в %1 раза дольше медианной клавиши (%2)")
+            text += Qtr("FingersPage", " — в %1 раза дольше медианной клавиши (%2)")
                         .arg(Decimal(*mean / *medianMs, 1), MillisecondsText(medianMs));
         }
     }
@@ -333,31 +346,32 @@ void FingersPage::ShowWeakPairs(const std::vector<PairStats>& pairs) {
     for (const PairAgainstMedian& j : judged.pairs) {
         if (j.weakness < kClearlyWeak - 1e-9) break;
         const bool bySlowness = j.timeRatio >= j.missRatio;
-        weak << QString::fromUtf8("%1 — %2 в %3 раза больше медианы")
-                    .arg(PairName(j.pair), QString::fromUtf8(bySlowness ? "время" : "промахов"),
-                         Decimal(j.weakness, 1));
+        weak << (bySlowness ? Qtr("FingersPage", "%1 — время в %2 раза больше медианы")
+                            : Qtr("FingersPage", "%1 — промахов в %2 раза больше медианы"))
+                    .arg(PairName(j.pair), Decimal(j.weakness, 1));
     }
     if (judged.pairs.empty()) {
         weakPairs_->clear();
         return;
     }
     const QString median =
-        QString::fromUtf8("медиана сочетаний: %1, промахов %2")
+        Qtr("FingersPage", "медиана сочетаний: %1, промахов %2")
             .arg(MillisecondsText(judged.medianMs), MissRateText(judged.medianMissRate));
     weakPairs_->setText(weak.isEmpty()
-                            ? QString::fromUtf8("Слабых сочетаний не видно (%1).").arg(median)
-                            : QString::fromUtf8("Слабые сочетания (%1): %2.")
+                            ? Qtr("FingersPage", "Слабых сочетаний не видно (%1).").arg(median)
+                            : Qtr("FingersPage", "Слабые сочетания (%1): %2.")
                                   .arg(median, weak.join(QString::fromUtf8("; "))));
 }
 
 void FingersPage::ShowNote(std::optional<double> medianMs) {
-    QString text = QString::fromUtf8(
-                       "В списках — не больше десяти, и только то, что набиралось не меньше "
-                       "%1 %2; заглавная и строчная буква — одна клавиша. Медленные клавиши — "
-                       "те, что хотя бы на %3 % медленнее медианы всех таких клавиш")
-                       .arg(kMinSamples)
-                       .arg(PluralOf(static_cast<std::int64_t>(kMinSamples), "раза", "раз", "раз"))
-                       .arg(Decimal(kSlowMargin * 100, 0));
+    QString text =
+        Qtr("FingersPage",
+            "В списках — не больше десяти, и только то, что набиралось не меньше "
+            "%1 %2; заглавная и строчная буква — одна клавиша. Медленные клавиши — "
+            "те, что хотя бы на %3 % медленнее медианы всех таких клавиш")
+            .arg(kMinSamples)
+            .arg(PluralOf(static_cast<std::int64_t>(kMinSamples), Qtr("Plural", "раза|раз|раз")))
+            .arg(Decimal(kSlowMargin * 100, 0));
     if (medianMs) text += QString::fromUtf8(" (%1)").arg(MillisecondsText(medianMs));
     note_->setText(text + '.');
 }

@@ -11,14 +11,15 @@
 
 #include "lessons/course.h"
 #include "qt/statistics/key_figures.h"
+#include "qt/translations.h"
 
 KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     : QWidget(parent), figures_(figures) {
     period_ = new QComboBox(this);
     // Never narrower than its longest period: a squeezed box cuts the words off.
     period_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    period_->addItems({QString::fromUtf8("за всё время"), QString::fromUtf8("за 30 дней"),
-                       QString::fromUtf8("за 7 дней")});
+    period_->addItems({Qtr("KeyFiguresBar", "за всё время"), Qtr("KeyFiguresBar", "за 30 дней"),
+                       Qtr("KeyFiguresBar", "за 7 дней")});
     std::vector<Layout> offered;
     for (int i = 0; i < CourseCount(); ++i) {
         const Layout typedOn = CourseAt(i).TypedOn();
@@ -31,14 +32,14 @@ KeyFiguresBar::KeyFiguresBar(KeyFigures& figures, QWidget* parent)
     }
     std::sort(offered.begin(), offered.end(), [](Layout a, Layout b) { return a.index < b.index; });
     for (const Layout layout : offered) {
-        layouts_.emplace_back(new QRadioButton(QString::fromStdString(DataOf(layout).title), this),
+        layouts_.emplace_back(new QRadioButton(Qtr("Layouts", DataOf(layout).title.c_str()), this),
                               layout);
     }
     // The period, then the layouts and the page's choices: in one row when it fits, else in two.
     rows_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     rows_->setContentsMargins(0, 0, 0, 0);
     periodRow_ = new QHBoxLayout;
-    auto* label = new QLabel(QString::fromUtf8("Период:"), this);
+    auto* label = new QLabel(Qtr("KeyFiguresBar", "Период:"), this);
     label->setBuddy(period_);
     periodRow_->addWidget(label);
     periodRow_->addWidget(period_);

@@ -14,6 +14,7 @@
 #include "qt/contrast.h"
 #include "qt/figure_text.h"
 #include "qt/statistics/chart_style.h"
+#include "qt/translations.h"
 #include "qt/zoom_scale.h"
 #include "text/cp1251.h"
 
@@ -123,12 +124,11 @@ QString SlowestPairsInto(unsigned char key, const std::vector<PairStats>& pairs)
     });
     QStringList parts;
     for (std::size_t i = 0; i < into.size() && i < 3; ++i) {
-        parts << QString::fromUtf8("после «%1» — %2")
+        parts << Qtr("KeyHeatMap", "после «%1» — %2")
                      .arg(CharName(into[i].previous), MillisecondsText(into[i].tally.MeanHitMs()));
     }
     if (parts.isEmpty()) return {};
-    QString text = QString::fromUtf8("Медленнее всего: ") + parts.join(", ");
-    return text;
+    return Qtr("KeyHeatMap", "Медленнее всего: %1").arg(parts.join(", "));
 }
 
 }  // namespace
@@ -138,26 +138,27 @@ QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
     if (plain == 0) return {};
     const QString name = CharName(plain).toUpper();
     const KeyTally& t = TallyOf(panel);
-    QString text = QString::fromUtf8("Клавиша «%1»").arg(name);
+    QString text = Qtr("KeyHeatMap", "Клавиша «%1»").arg(name);
     if (t.Typings() == 0) {
-        return text + QString::fromUtf8("\nЗа этот период не набиралась");
+        return text + Qtr("KeyHeatMap", "\nЗа этот период не набиралась");
     }
-    text += QString::fromUtf8("\nНабиралась: %1 %2")
-                .arg(t.Typings())
-                .arg(PluralOf(static_cast<std::int64_t>(t.Typings()), "раз", "раза", "раз"));
-    text += QString::fromUtf8("\nПромахов: %1").arg(t.misses);
-    text += QString::fromUtf8("\nДоля промахов: %1").arg(MissRateText(t.MissRate()));
-    text += QString::fromUtf8("\nСреднее время: %1").arg(MillisecondsText(t.MeanHitMs()));
+    text +=
+        Qtr("KeyHeatMap", "\nНабиралась: %1 %2")
+            .arg(t.Typings())
+            .arg(PluralOf(static_cast<std::int64_t>(t.Typings()), Qtr("Plural", "раз|раза|раз")));
+    text += Qtr("KeyHeatMap", "\nПромахов: %1").arg(t.misses);
+    text += Qtr("KeyHeatMap", "\nДоля промахов: %1").arg(MissRateText(t.MissRate()));
+    text += Qtr("KeyHeatMap", "\nСреднее время: %1").arg(MillisecondsText(t.MeanHitMs()));
     const std::optional<double> mean = t.MeanHitMs();
     if (mean && medianMs_ && *medianMs_ > 0) {
         const long percent = std::lround((*mean / *medianMs_ - 1) * 100);
         const QString median = MillisecondsText(medianMs_);
         if (percent > 0) {
-            text += QString::fromUtf8("\nНа %1 % медленнее медианы (%2)").arg(percent).arg(median);
+            text += Qtr("KeyHeatMap", "\nНа %1 % медленнее медианы (%2)").arg(percent).arg(median);
         } else if (percent < 0) {
-            text += QString::fromUtf8("\nНа %1 % быстрее медианы (%2)").arg(-percent).arg(median);
+            text += Qtr("KeyHeatMap", "\nНа %1 % быстрее медианы (%2)").arg(-percent).arg(median);
         } else {
-            text += QString::fromUtf8("\nКак медиана (%1)").arg(median);
+            text += Qtr("KeyHeatMap", "\nКак медиана (%1)").arg(median);
         }
     }
     const QString slowest = SlowestPairsInto(plain, pairs_);
@@ -305,7 +306,7 @@ QRectF KeyHeatMap::NeutralLabel() const {
     const QRectF swatch = NeutralSwatch();
     QFontMetricsF metrics(LegendFont(10, false));
     return {swatch.left(), swatch.top() + 14,
-            metrics.horizontalAdvance(QString::fromUtf8("не набиралась")), metrics.height()};
+            metrics.horizontalAdvance(Qtr("KeyHeatMap", "не набиралась")), metrics.height()};
 }
 
 QRect KeyHeatMap::NeutralSwatchRect() const {
@@ -349,18 +350,18 @@ void KeyHeatMap::PaintScale(QPainter& p) const {
         label(bar.left(), Qt::AlignHCenter, QString::fromUtf8("0 %"));
         label(bar.center().x(), Qt::AlignHCenter, Decimal(kRedMissRate * 50, 0) + percent);
         label(bar.right(), Qt::AlignHCenter,
-              Decimal(kRedMissRate * 100, 0) + QString::fromUtf8(" % и больше"));
-        label(neutral.left(), Qt::AlignLeft, QString::fromUtf8("не набиралась"));
+              Decimal(kRedMissRate * 100, 0) + Qtr("KeyHeatMap", " % и больше"));
+        label(neutral.left(), Qt::AlignLeft, Qtr("KeyHeatMap", "не набиралась"));
     } else {
-        label(bar.left(), Qt::AlignHCenter, QString::fromUtf8("медиана и быстрее"));
+        label(bar.left(), Qt::AlignHCenter, Qtr("KeyHeatMap", "медиана и быстрее"));
         label(bar.center().x(), Qt::AlignHCenter, "+" + Decimal(kRedSlowerBy * 50, 0) + percent);
         label(bar.right(), Qt::AlignHCenter,
-              "+" + Decimal(kRedSlowerBy * 100, 0) + QString::fromUtf8(" % и медленнее"));
-        label(neutral.left(), Qt::AlignLeft, QString::fromUtf8("не набиралась"));
+              "+" + Decimal(kRedSlowerBy * 100, 0) + Qtr("KeyHeatMap", " % и медленнее"));
+        label(neutral.left(), Qt::AlignLeft, Qtr("KeyHeatMap", "не набиралась"));
     }
     const QString title =
-        misses ? QString::fromUtf8("Доля промахов:")
-        : medianMs_ ? QString::fromUtf8("Время к медиане (%1):").arg(MillisecondsText(medianMs_))
-                    : QString::fromUtf8("Время к медиане:");
+        misses ? Qtr("KeyHeatMap", "Доля промахов:")
+        : medianMs_ ? Qtr("KeyHeatMap", "Время к медиане (%1):").arg(MillisecondsText(medianMs_))
+                    : Qtr("KeyHeatMap", "Время к медиане:");
     p.drawText(QRectF(0, top - 1, bar.left() - 8, 14), Qt::AlignRight | Qt::AlignVCenter, title);
 }

@@ -18,31 +18,32 @@
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/key_figures_bar.h"
 #include "qt/statistics/key_heat_map.h"
+#include "qt/translations.h"
 
 KeyboardPage::KeyboardPage(KeyFigures& figures, QWidget* parent)
     : LazyPage(parent), figures_(figures) {
     bar_ = new KeyFiguresBar(figures, this);
     heatMap_ = new KeyHeatMap(this);
-    misses_ = new QRadioButton(QString::fromUtf8("Промахи"), this);
-    speed_ = new QRadioButton(QString::fromUtf8("Скорость"), this);
+    misses_ = new QRadioButton(Qtr("KeyboardPage", "Промахи"), this);
+    speed_ = new QRadioButton(Qtr("KeyboardPage", "Скорость"), this);
     misses_->setChecked(true);
     // Apart from the layout's buttons in the bar above.
     auto* group = new QButtonGroup(this);
     group->addButton(misses_);
     group->addButton(speed_);
     auto* measure = new QHBoxLayout;
-    measure->addWidget(new QLabel(QString::fromUtf8("Цвет клавиш:"), this));
+    measure->addWidget(new QLabel(Qtr("KeyboardPage", "Цвет клавиш:"), this));
     measure->addWidget(misses_);
     measure->addWidget(speed_);
     measure->addStretch();
     auto* table =
-        new FiguresTable(QString::fromUtf8("Клавиши: промахи и время"),
-                         {QString::fromUtf8("клавиша"), QString::fromUtf8("набиралась"),
-                          QString::fromUtf8("промахов"), QString::fromUtf8("доля промахов"),
-                          QString::fromUtf8("среднее время"), QString::fromUtf8("к медиане")},
+        new FiguresTable(Qtr("KeyboardPage", "Клавиши: промахи и время"),
+                         {Qtr("KeyboardPage", "клавиша"), Qtr("KeyboardPage", "набиралась"),
+                          Qtr("KeyboardPage", "промахов"), Qtr("KeyboardPage", "доля промахов"),
+                          Qtr("KeyboardPage", "среднее время"), Qtr("KeyboardPage", "к медиане")},
                          this);
     chartOrTable_ = new ChartOrTable(heatMap_, table, table,
-                                     QString::fromUtf8("Таблица вместо клавиатуры"), this);
+                                     Qtr("KeyboardPage", "Таблица вместо клавиатуры"), this);
     measure->insertWidget(measure->count() - 1, chartOrTable_->choice());
     hint_ = new QLabel(this);
     hint_->setWordWrap(true);
@@ -120,19 +121,19 @@ void KeyboardPage::ShowConfusions() {
         lines << QString::fromStdString(ConfusionText(key, all));
     }
     confusions_->setText(lines.isEmpty() ? QString()
-                                         : QString::fromUtf8("Чаще всего путаются: %1.")
+                                         : Qtr("KeyboardPage", "Чаще всего путаются: %1.")
                                                .arg(lines.join(QString::fromUtf8("; "))));
 }
 
 void KeyboardPage::Zoomed() { heatMap_->SetZoom(zoom()); }
 
 void KeyboardPage::ShowHint() {
-    QString text = QString::fromUtf8("Наведите указатель на клавишу, чтобы увидеть её цифры.");
+    QString text = Qtr("KeyboardPage", "Наведите указатель на клавишу, чтобы увидеть её цифры.");
     if (heatMap_->measure() == KeyHeatMap::Measure::kSpeed) {
-        text += heatMap_->medianMs() ? QString::fromUtf8(
+        text += heatMap_->medianMs() ? Qtr("KeyboardPage",
                                            " Медиана — середина средних времён клавиш, "
                                            "набранных не меньше 20 раз.")
-                                     : QString::fromUtf8(
+                                     : Qtr("KeyboardPage",
                                            " Для сравнения с медианой клавиши должны набираться не "
                                            "меньше 20 раз.");
     }

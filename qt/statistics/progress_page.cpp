@@ -30,6 +30,7 @@
 #include "qt/statistics/chart_style.h"
 #include "qt/statistics/figures_table.h"
 #include "qt/statistics/week_summary_view.h"
+#include "qt/translations.h"
 #include "qt/zoom_scale.h"
 
 namespace {
@@ -69,15 +70,15 @@ ProgressPage::ProgressPage(const RunQueries& history, std::string profileKey, co
       minSpeed_(minSpeed),
       maxErrorPercent_(maxErrorPercent) {
     filter_ = new QComboBox(this);
-    filter_->addItems({QString::fromUtf8("Все занятия"), QString::fromUtf8("Уроки курса"),
-                       QString::fromUtf8("Один урок"), QString::fromUtf8("Файлы"),
-                       QString::fromUtf8("Тренировки слабых клавиш")});
+    filter_->addItems({Qtr("ProgressPage", "Все занятия"), Qtr("ProgressPage", "Уроки курса"),
+                       Qtr("ProgressPage", "Один урок"), Qtr("ProgressPage", "Файлы"),
+                       Qtr("ProgressPage", "Тренировки слабых клавиш")});
     lesson_ = new QSpinBox(this);
     lesson_->setRange(1, std::max(1, course.LessonCount()));
-    lesson_->setPrefix(QString::fromUtf8("урок "));
+    lesson_->setPrefix(Qtr("ProgressPage", "урок "));
     lesson_->setEnabled(false);
     auto* choice = new QHBoxLayout;
-    auto* show = new QLabel(QString::fromUtf8("Показать:"), this);
+    auto* show = new QLabel(Qtr("ProgressPage", "Показать:"), this);
     show->setBuddy(filter_);
     choice->addWidget(show);
     choice->addWidget(filter_);
@@ -88,12 +89,12 @@ ProgressPage::ProgressPage(const RunQueries& history, std::string profileKey, co
     // Read first: Tab reaches the summary before the choices below it.
     QWidget::setTabOrder(week_, filter_);
     QWidget::setTabOrder(filter_, lesson_);
-    speed_ = MakeChart(QString::fromUtf8("Скорость"),
-                       QString::fromUtf8("Требуемая: %1").arg(SpeedText(minSpeed)),
-                       QString::fromUtf8("симв/мин"));
-    errors_ = MakeChart(QString::fromUtf8("Ошибки"),
-                        QString::fromUtf8("Допустимо: %1 %").arg(maxErrorPercent),
-                        QString::fromUtf8("% ошибок"));
+    speed_ = MakeChart(Qtr("ProgressPage", "Скорость"),
+                       Qtr("ProgressPage", "Требуемая: %1").arg(SpeedText(minSpeed)),
+                       Qtr("ProgressPage", "симв/мин"));
+    errors_ = MakeChart(Qtr("ProgressPage", "Ошибки"),
+                        Qtr("ProgressPage", "Допустимо: %1 %").arg(maxErrorPercent),
+                        Qtr("ProgressPage", "% ошибок"));
     Style(speed_, SpeedColor());
     Style(errors_, ErrorColor());
 
@@ -112,16 +113,16 @@ ProgressPage::ProgressPage(const RunQueries& history, std::string profileKey, co
         chartsLayout->addWidget(c->view, 1);
     }
     auto* tableSide = new QWidget(this);
-    const QString limits = QString::fromUtf8(
+    const QString limits = Qtr("ProgressPage",
                                "Требуемая скорость — %1, допустимая доля ошибок — %2 %. Сверху — "
                                "последние занятия.")
                                .arg(SpeedText(minSpeed))
                                .arg(maxErrorPercent);
     auto* caption = new QLabel(limits, tableSide);
     caption->setWordWrap(true);
-    auto* table = new FiguresTable(QString::fromUtf8("Занятия: скорость и ошибки"),
-                                   {QString::fromUtf8("дата и время"),
-                                    QString::fromUtf8("скорость"), QString::fromUtf8("ошибки")},
+    auto* table = new FiguresTable(Qtr("ProgressPage", "Занятия: скорость и ошибки"),
+                                   {Qtr("ProgressPage", "дата и время"),
+                                    Qtr("ProgressPage", "скорость"), Qtr("ProgressPage", "ошибки")},
                                    tableSide);
     table->setAccessibleDescription(limits);
     auto* tableLayout = new QVBoxLayout(tableSide);
@@ -129,7 +130,7 @@ ProgressPage::ProgressPage(const RunQueries& history, std::string profileKey, co
     tableLayout->addWidget(caption);
     tableLayout->addWidget(table, 1);
     chartOrTable_ = new ChartOrTable(charts, tableSide, table,
-                                     QString::fromUtf8("Таблица вместо графиков"), this);
+                                     Qtr("ProgressPage", "Таблица вместо графиков"), this);
     choice->insertWidget(choice->count() - 1, chartOrTable_->choice());
 
     auto* layout = new QVBoxLayout(this);
@@ -155,7 +156,7 @@ ProgressPage::RunChart ProgressPage::MakeChart(const QString& name, const QStrin
     c.points = new QLineSeries(c.chart);
     c.points->setName(name);
     c.mean = new QLineSeries(c.chart);
-    c.mean->setName(QString::fromUtf8("среднее за день"));
+    c.mean->setName(Qtr("ProgressPage", "среднее за день"));
     c.limit = new QLineSeries(c.chart);
     c.limit->setName(limitName);
     c.chart->addSeries(c.points);
@@ -349,15 +350,16 @@ void ProgressPage::Refresh() {
     fill(errors_, std::move(shares), maxErrorPercent_, worst);
 
     QStringList notes;
-    if (runs.empty()) notes << QString::fromUtf8("Занятий такого рода ещё не было.");
+    if (runs.empty()) notes << Qtr("ProgressPage", "Занятий такого рода ещё не было.");
     if (tooShort > 0) {
-        notes << QString::fromUtf8("Занятий короче %1 %2: %3; на графиках их нет, в CSV они есть.")
+        notes << Qtr("ProgressPage",
+                     "Занятий короче %1 %2: %3; на графиках их нет, в CSV они есть.")
                      .arg(kShortestCountedRun)
-                     .arg(PluralOf(kShortestCountedRun, "символа", "символов", "символов"))
+                     .arg(PluralOf(kShortestCountedRun, Qtr("Plural", "символа|символов|символов")))
                      .arg(tooShort);
     }
     if (undated > 0) {
-        notes << QString::fromUtf8(
+        notes << Qtr("ProgressPage",
                      "Результатов, перенесённых без даты из прежних версий: %1; "
                      "на графиках их нет.")
                      .arg(undated);

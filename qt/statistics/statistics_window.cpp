@@ -37,6 +37,7 @@
 #include "qt/statistics/key_figures.h"
 #include "qt/statistics/keyboard_page.h"
 #include "qt/statistics/progress_page.h"
+#include "qt/translations.h"
 #include "qt/zoom_scale.h"
 #include "qt/zoom_style.h"
 #include "text/utf8_message.h"
@@ -84,12 +85,12 @@ StatisticsWindow::StatisticsWindow(const RunQueries& history, std::string profil
                                    const Course& course, int minSpeed, int maxErrorPercent,
                                    QWidget* parent, AdaptiveLettersSource adaptive)
     : QWidget(parent, Qt::Window), history_(history), profileKey_(std::move(profileKey)) {
-    setWindowTitle(QString::fromUtf8("Статистика"));
+    setWindowTitle(Qtr("StatisticsWindow", "Статистика"));
     figures_ =
         new KeyFigures(history, profileKey_, FirstLayout(history, profileKey_, course), this);
 
     auto* who =
-        new QLabel(QString::fromUtf8("Пользователь: <b>%1</b>")
+        new QLabel(Qtr("StatisticsWindow", "Пользователь: <b>%1</b>")
                        .arg(QString::fromStdString(DisplayName(profileKey_)).toHtmlEscaped()),
                    this);
     tabs_ = new QTabWidget(this);
@@ -99,9 +100,12 @@ StatisticsWindow::StatisticsWindow(const RunQueries& history, std::string profil
     fingers_ = new FingersPage(*figures_, tabs_);
     course_ = new CoursePage(history, profileKey_, course, tabs_, std::move(adaptive));
     pages_ = {progress_, keyboard_, fingers_, course_};
-    const char* const titles[] = {"Скорость и ошибки", "Клавиатура", "Пальцы и сочетания", "Курс"};
+    const char* const titles[] = {QT_TRANSLATE_NOOP("StatisticsWindow", "Скорость и ошибки"),
+                                  QT_TRANSLATE_NOOP("StatisticsWindow", "Клавиатура"),
+                                  QT_TRANSLATE_NOOP("StatisticsWindow", "Пальцы и сочетания"),
+                                  QT_TRANSLATE_NOOP("StatisticsWindow", "Курс")};
     for (qsizetype i = 0; i < pages_.size(); ++i) {
-        tabs_->addTab(Scrolled(pages_[i], tabs_), QString::fromUtf8(titles[i]));
+        tabs_->addTab(Scrolled(pages_[i], tabs_), Qtr("StatisticsWindow", titles[i]));
     }
     // A table chosen for one chart is chosen for all.
     const QList<ChartOrTable*> charts = findChildren<ChartOrTable*>();
@@ -112,18 +116,19 @@ StatisticsWindow::StatisticsWindow(const RunQueries& history, std::string profil
     }
     for (LazyPage* page : pages_) {
         page->SetOnFailure([this](const QString& message) {
-            status_->setText(QString::fromUtf8("Не удалось прочитать историю: %1").arg(message));
+            status_->setText(
+                Qtr("StatisticsWindow", "Не удалось прочитать историю: %1").arg(message));
         });
     }
 
-    train_ = new QPushButton(QString::fromUtf8("Тренировать слабые клавиши"), this);
+    train_ = new QPushButton(Qtr("StatisticsWindow", "Тренировать слабые клавиши"), this);
     train_->hide();
     connect(train_, &QPushButton::clicked, this, [this] {
         if (onTrain_) onTrain_();
     });
-    auto* save = new QPushButton(QString::fromUtf8("Сохранить в CSV…"), this);
+    auto* save = new QPushButton(Qtr("StatisticsWindow", "Сохранить в CSV…"), this);
     connect(save, &QPushButton::clicked, this, &StatisticsWindow::AskAndSaveCsv);
-    auto* close = new QPushButton(QString::fromUtf8("Закрыть"), this);
+    auto* close = new QPushButton(Qtr("StatisticsWindow", "Закрыть"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -299,13 +304,13 @@ QString StatisticsWindow::SaveCsv(const QString& path) const {
     try {
         csv = HistoryCsv(history_, profileKey_);
     } catch (const std::exception& e) {
-        return QString::fromUtf8("Не удалось прочитать историю: %1")
+        return Qtr("StatisticsWindow", "Не удалось прочитать историю: %1")
             .arg(QString::fromUtf8(e.what()));
     }
     // A spreadsheet takes UTF-8 for UTF-8 by its byte-order mark.
     csv.insert(0, "\xEF\xBB\xBF");
     if (!WriteExport(QFile::encodeName(path).toStdString(), csv)) {
-        return QString::fromUtf8("Не удалось сохранить файл «%1»: %2")
+        return Qtr("StatisticsWindow", "Не удалось сохранить файл «%1»: %2")
             .arg(QDir::toNativeSeparators(path), QString::fromStdString(SystemErrorUtf8(errno)));
     }
     return {};
@@ -329,9 +334,9 @@ QString SavePathAsTyped(const QFileDialog& dialog) {
 void StatisticsWindow::AskAndSaveCsv() {
     QString name = QString::fromStdString(DisplayName(profileKey_));
     name.replace('/', '_');
-    QFileDialog dialog(this, QString::fromUtf8("Сохранить историю в CSV"),
+    QFileDialog dialog(this, Qtr("StatisticsWindow", "Сохранить историю в CSV"),
                        QDir::home().filePath(QString::fromUtf8("tappalundo-%1.csv").arg(name)),
-                       QString::fromUtf8("Таблицы CSV (*.csv);;Все файлы (*)"));
+                       Qtr("StatisticsWindow", "Таблицы CSV (*.csv);;Все файлы (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFont(font());  // a window of its own, it would not take the zoomed font
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -341,10 +346,10 @@ void StatisticsWindow::AskAndSaveCsv() {
     if (path.isEmpty()) return;
     const QString failure = SaveCsv(path);
     if (failure.isEmpty()) {
-        status_->setText(
-            QString::fromUtf8("История сохранена в «%1».").arg(QDir::toNativeSeparators(path)));
+        status_->setText(Qtr("StatisticsWindow", "История сохранена в «%1».")
+                             .arg(QDir::toNativeSeparators(path)));
     } else {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8("Статистика"), failure,
+        QMessageBox box(QMessageBox::Warning, Qtr("StatisticsWindow", "Статистика"), failure,
                         QMessageBox::Ok, this);
         box.setFont(font());
         box.exec();

@@ -8,6 +8,7 @@
 #include "practice/standing.h"
 #include "qt/figure_text.h"
 #include "qt/focus_ring.h"
+#include "qt/translations.h"
 
 namespace {
 
@@ -17,19 +18,19 @@ QString ImprovedText(const std::vector<ImprovedKey>& keys) {
     QStringList names;
     for (std::size_t i = 0; i < keys.size() && i < kShownKeys; ++i) {
         const ImprovedKey& k = keys[i];
-        const char* how = k.faster && k.fewerMisses ? "быстрее и точнее"
-                          : k.faster                ? "быстрее"
-                                                    : "точнее";
-        names << QString::fromUtf8("%1 (%2)").arg(CharName(k.ch), QString::fromUtf8(how));
+        const QString how = k.faster && k.fewerMisses ? Qtr("WeekSummaryView", "быстрее и точнее")
+                            : k.faster                ? Qtr("WeekSummaryView", "быстрее")
+                                                      : Qtr("WeekSummaryView", "точнее");
+        names << QString::fromUtf8("%1 (%2)").arg(CharName(k.ch), how);
     }
     if (keys.size() > kShownKeys) {
-        names << QString::fromUtf8("и ещё %1").arg(keys.size() - kShownKeys);
+        names << Qtr("WeekSummaryView", "и ещё %1").arg(keys.size() - kShownKeys);
     }
     const auto count = static_cast<std::int64_t>(keys.size());
-    return QString::fromUtf8("Лучше %1 %2 %3: %4")
-        .arg(PluralOf(count, "стала", "стали", "стали"))
+    return Qtr("WeekSummaryView", "Лучше %1 %2 %3: %4")
+        .arg(PluralOf(count, Qtr("Plural", "стала|стали|стали")))
         .arg(count)
-        .arg(PluralOf(count, "клавиша", "клавиши", "клавиш"))
+        .arg(PluralOf(count, Qtr("Plural", "клавиша|клавиши|клавиш")))
         .arg(names.join(", "));
 }
 
@@ -37,24 +38,29 @@ QString ImprovedText(const std::vector<ImprovedKey>& keys) {
 
 WeekSummaryView::WeekSummaryView(QWidget* parent) : QWidget(parent) {
     title_ = new QLabel(
-        QString::fromUtf8("<b>Неделя</b>: последние 7 дней до этой минуты против 7 дней до них "
-                          "(занятия короче %1 %2 не в счёт)")
+        Qtr("WeekSummaryView",
+            "<b>Неделя</b>: последние 7 дней до этой минуты против 7 дней до них "
+            "(занятия короче %1 %2 не в счёт)")
             .arg(kShortestCountedRun)
-            .arg(PluralOf(kShortestCountedRun, "символа", "символов", "символов")),
+            .arg(PluralOf(kShortestCountedRun, Qtr("Plural", "символа|символов|символов"))),
         this);
     title_->setWordWrap(true);
     grid_ = new QGridLayout;
     grid_->setHorizontalSpacing(16);
     grid_->setVerticalSpacing(2);
-    const char* const heads[] = {"", "скорость", "ошибки", "время занятий", "занятий"};
-    const char* const rows[] = {"", "эта неделя", "прошлая"};
+    const char* const heads[] = {"", QT_TRANSLATE_NOOP("WeekSummaryView", "скорость"),
+                                 QT_TRANSLATE_NOOP("WeekSummaryView", "ошибки"),
+                                 QT_TRANSLATE_NOOP("WeekSummaryView", "время занятий"),
+                                 QT_TRANSLATE_NOOP("WeekSummaryView", "занятий")};
+    const char* const rows[] = {"", QT_TRANSLATE_NOOP("WeekSummaryView", "эта неделя"),
+                                QT_TRANSLATE_NOOP("WeekSummaryView", "прошлая")};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 5; ++c) {
             auto* cell = new QLabel(this);
             if (r == 0) {
-                cell->setText(QString::fromUtf8("<b>%1</b>").arg(QString::fromUtf8(heads[c])));
+                cell->setText(QString::fromUtf8("<b>%1</b>").arg(Qtr("WeekSummaryView", heads[c])));
             } else if (c == 0) {
-                cell->setText(QString::fromUtf8(rows[r]));
+                cell->setText(Qtr("WeekSummaryView", rows[r]));
             }
             grid_->addWidget(cell, r, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
         }
@@ -64,7 +70,7 @@ WeekSummaryView::WeekSummaryView(QWidget* parent) : QWidget(parent) {
     improved_->setWordWrap(true);
     // Reached by Tab and read as a whole; it changes nothing.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QString::fromUtf8("Неделя"));
+    setAccessibleName(Qtr("WeekSummaryView", "Неделя"));
     FocusRing::On(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
@@ -94,11 +100,12 @@ void WeekSummaryView::Show(const WeekSummary& summary) {
     fill(kLastWeek, summary.lastWeek);
     if (summary.thisWeek.runs == 0 || summary.lastWeek.runs == 0) {
         improved_->setText(
-            QString::fromUtf8("Клавиши сравниваются, когда занятия были в обе недели."));
+            Qtr("WeekSummaryView", "Клавиши сравниваются, когда занятия были в обе недели."));
     } else if (summary.improved.empty()) {
-        improved_->setText(QString::fromUtf8(
-            "Ни одна клавиша, набранная в обе недели не меньше 20 раз, не стала заметно "
-            "быстрее или точнее."));
+        improved_->setText(
+            Qtr("WeekSummaryView",
+                "Ни одна клавиша, набранная в обе недели не меньше 20 раз, не стала заметно "
+                "быстрее или точнее."));
     } else {
         improved_->setText(ImprovedText(summary.improved));
     }
@@ -106,9 +113,10 @@ void WeekSummaryView::Show(const WeekSummary& summary) {
         StandingText(summary.thisWeek.SpeedCpm(), summary.thisWeek.ErrorPercent())));
     setAccessibleDescription(SpokenText());
     improved_->setToolTip(
-        QString::fromUtf8("Быстрее — среднее время хотя бы на %1 % меньше; точнее — доля "
-                          "промахов хотя бы на треть и на один процентный пункт меньше. Клавиша "
-                          "должна набираться не меньше 20 раз в каждую из недель.")
+        Qtr("WeekSummaryView",
+            "Быстрее — среднее время хотя бы на %1 % меньше; точнее — доля "
+            "промахов хотя бы на треть и на один процентный пункт меньше. Клавиша "
+            "должна набираться не меньше 20 раз в каждую из недель.")
             .arg(Decimal(kFasterBy * 100, 0)));
 }
 

@@ -1,5 +1,8 @@
 // The teacher's side over a real PostgreSQL server: who teaches, and a learner's runs read by
 // their teacher and nobody else.
+#include <string>
+#include <string_view>
+
 #include "class/class_teacher.h"
 #include "class/class_upload.h"
 #include "class/learner_history.h"
@@ -126,9 +129,17 @@ TEST_F(ClassTeacherTest, ALearnersRunsMakeAHistoryOfTheirOwn) {
 TEST_F(ClassTeacherTest, ALearnersKeyShowsTheirWholeName) {
     for (const std::string name : {"anna", "ivan.petrov", "5a.ivanov.a", "Анна"}) {
         const std::string key = LearnerProfileKey(name);
-        std::string shown = DisplayName(key);
-        for (std::size_t at; (at = shown.find("\xE2\x80\xA4")) != std::string::npos;) {
-            shown.replace(at, 3, ".");
+        // The look-alike dot back to a full stop, built up rather than replaced in place (g++ 12
+        // warns of an overlap that replace() cannot have).
+        const std::string displayed = DisplayName(key);
+        const std::string_view dot = "\xE2\x80\xA4";
+        std::string shown;
+        for (std::size_t from = 0;;) {
+            const std::size_t at = displayed.find(dot, from);
+            shown.append(displayed, from, at == std::string::npos ? std::string::npos : at - from);
+            if (at == std::string::npos) break;
+            shown.push_back('.');
+            from = at + dot.size();
         }
         EXPECT_EQ(shown, name);
     }

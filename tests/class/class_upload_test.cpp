@@ -243,6 +243,33 @@ TEST_F(ClassUploadTest, AConnectionClosedMidStatementLosesNothingAndSendsAgain) 
     EXPECT_EQ(Stored(), 3);
 }
 
+// The program ending interrupts an insert that waits on the server: it fails at once, nothing is
+// stored, and the next send goes through.
+TEST_F(ClassUploadTest, AnInterruptEndsASendThatWaitsOnTheServer) {
+    ClassUpload upload(As("anna"));
+    ASSERT_EQ(upload.Send({LessonRun(1, 1'800'000'001)}).kind, UploadResult::Kind::kSent);
+    ClassConnection holder(As("postgres"));
+    holder.Exec("BEGIN");
+    holder.Exec("LOCK TABLE tappalundo.runs IN ACCESS EXCLUSIVE MODE");
+    UploadResult cut;
+    std::thread sender([&] { cut = upload.Send({LessonRun(2, 1'800'000'002)}); });
+    int waiting = 0;
+    for (int tries = 0; tries < 3000 && waiting == 0; ++tries) {
+        waiting = Count(
+            "SELECT count(*) FROM pg_stat_activity WHERE usename = 'anna' "
+            "AND wait_event_type = 'Lock'");
+        if (waiting == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    upload.Interrupt();
+    sender.join();
+    holder.Exec("ROLLBACK");
+    ASSERT_EQ(waiting, 1);
+    EXPECT_EQ(cut.kind, UploadResult::Kind::kTryLater) << cut.message;
+    EXPECT_EQ(Stored(), 1);
+    EXPECT_EQ(upload.Send({LessonRun(2, 1'800'000'002)}).kind, UploadResult::Kind::kSent);
+    EXPECT_EQ(Stored(), 2);
+}
+
 TEST_F(ClassUploadTest, ANetworkGoneIsNoticedWithinSecondsUnlessTheStringSaysOtherwise) {
     const ClassConnection plain(As("anna"));
     EXPECT_EQ(plain.Setting("connect_timeout"), "10");

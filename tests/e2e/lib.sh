@@ -55,9 +55,14 @@ start_app() {
 # ends; their windows may outlive them for a moment, and the next test must not take one of
 # them for its own: it waits (5 s at most) until the program's windows of the test are gone.
 run() {
-  if ( "$@" ); then
+  local status=0
+  ( "$@" ) || status=$?
+  if [ "$status" = 0 ]; then
     echo "ok: $1"
     passed=$((passed + 1))
+  elif [ "$status" = 77 ]; then
+    # A case that cannot run here (it said why) skips the whole script, never passes it.
+    exit 77
   else
     echo "FAILED: $1"
     failed=$((failed + 1))

@@ -3,8 +3,10 @@
 // is told once, and the server's runs join the history once.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "fakes/fake_run_upload.h"
@@ -91,6 +93,23 @@ TEST(OutboxSender, AServerThatStaysDownIsTriedLaterAndLaterUpToFiveMinutes) {
     f.Type(1, kT0 + 10);
     f.server.answers = {kDown};
     EXPECT_EQ(f.sender->Step(now + 1), now + 1 + 2'000) << "a success starts the waits afresh";
+}
+
+// A run recorded while the sender waits to try again is counted at once (the thread is woken
+// by it), not at the next try, minutes later; nothing is sent before it is due.
+TEST(OutboxSender, ARunRecordedWhileTheServerIsDownIsCountedAtOnce) {
+    Sending f;
+    f.Type(1);
+    f.server.answers.assign(3, kDown);
+    EXPECT_EQ(f.sender->Step(0), OutboxSender::kFirstDelayMs);
+    EXPECT_EQ(f.statuses.back(), (OutboxStatus{1, {}}));
+    f.Type(2, kT0 + 10);
+    EXPECT_EQ(f.sender->Step(500), OutboxSender::kFirstDelayMs) << "still not due";
+    EXPECT_EQ(f.server.sends, 1);
+    EXPECT_EQ(f.statuses.back(), (OutboxStatus{3, {}}));
+    const std::size_t told = f.statuses.size();
+    f.sender->Step(600);
+    EXPECT_EQ(f.statuses.size(), told) << "an unchanged count is not told again";
 }
 
 TEST(OutboxSender, ARefusalKeepsTheRunsAndIsToldOnce) {
@@ -195,9 +214,12 @@ TEST(OutboxSender, NoServerNamedStartsNothingAndCallsNoFactory) {
 }
 
 // The thread around the steps: a run recorded reaches the server without the recording thread
-// waiting for it.
+// waiting for it. The run is recorded before the thread starts: a step made before it would
+// report the empty outbox, and the same count after the send is not reported again, so the
+// test would wait for ever on a machine that starts the thread quickly.
 TEST(OutboxThread, ARecordedRunIsSentFromItsOwnThread) {
     Sending f;
+    f.Type(1);
     std::promise<std::size_t> sent;
     bool done = false;
     auto thread = StartClassOutbox(
@@ -210,10 +232,53 @@ TEST(OutboxThread, ARecordedRunIsSentFromItsOwnThread) {
             }
         });
     ASSERT_NE(thread, nullptr);
-    f.Type(1);
     thread->RecordRun({}, {});
     EXPECT_EQ(sent.get_future().get(), 1u);
     thread.reset();
+}
+
+// A server that holds every statement until it is interrupted, as one whose table is locked.
+class HeldUpload : public RunUpload {
+  public:
+    explicit HeldUpload(std::promise<void>& entered) : entered_(entered) {}
+    UploadResult Send(const std::vector<OutgoingRun>& /*runs*/) override {
+        entered_.set_value();
+        std::unique_lock<std::mutex> hold(lock_);
+        released_.wait(hold, [this] { return interrupted_; });
+        return kDown;
+    }
+    std::vector<OutgoingRun> LearnersRuns(UploadResult& result) override {
+        result = {};
+        return {};
+    }
+    void Interrupt() override {
+        const std::lock_guard<std::mutex> hold(lock_);
+        interrupted_ = true;
+        released_.notify_all();
+    }
+
+  private:
+    std::promise<void>& entered_;
+    std::mutex lock_;
+    std::condition_variable released_;
+    bool interrupted_ = false;
+};
+
+// The program ends while a send waits on the server: the thread stops all the same, and the run
+// waits in the outbox for the next start.
+TEST(OutboxThread, EndsWhileASendWaitsOnTheServer) {
+    Sending f;
+    std::promise<void> entered;
+    auto thread = StartClassOutbox(
+        "service=class",
+        [&entered](const std::string&) { return std::make_unique<HeldUpload>(entered); },
+        [&f] { return std::make_unique<SqliteRunHistory>(f.path, HistoryOptions{.outbox = true}); },
+        nullptr);
+    f.Type(1);
+    thread->RecordRun({}, {});
+    entered.get_future().get();
+    thread.reset();  // before the fix: waits for ever
+    EXPECT_EQ(f.local.WaitingCount(), 1u);
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ the_package_holds_the_program_and_its_desktop_files() {
     usr/share/icons/hicolor/256x256/apps/tappalundo.png \
     usr/share/metainfo/io.github.tappalundo.metainfo.xml \
     usr/share/man/man1/tappalundo.1.gz \
+    usr/share/man/ru/man1/tappalundo.1.gz \
+    usr/share/man/uk/man1/tappalundo.1.gz \
     usr/share/doc/tappalundo/copyright \
     usr/share/doc/tappalundo/changelog.gz \
     usr/lib/tappalundo/modules/libtappalundo-statistics.so; do
@@ -82,6 +84,12 @@ the_package_holds_the_program_and_its_desktop_files() {
 
 the_desktop_entry_and_the_metainfo_validate() {
   desktop-file-validate "$installed/usr/share/applications/tappalundo.desktop"
+  # Its name and comment in the interface's languages too.
+  local key
+  for key in 'GenericName\[ru\]' 'GenericName\[uk\]' 'Comment\[ru\]' 'Comment\[uk\]'; do
+    grep -E "^$key=" "$installed/usr/share/applications/tappalundo.desktop" >/dev/null ||
+      fail "the desktop entry has no ${key//\\/}"
+  done
   appstreamcli validate --no-net --pedantic \
     "$installed/usr/share/metainfo/io.github.tappalundo.metainfo.xml"
   # The tree as a whole: the metainfo's launchable and icon are found where it says.
@@ -89,13 +97,29 @@ the_desktop_entry_and_the_metainfo_validate() {
 }
 
 the_manual_page_renders_cleanly() {
-  local page="$installed/usr/share/man/man1/tappalundo.1.gz" warnings
-  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "man: $warnings"
-  local option
-  for option in --help --export-history --print-drill --class-setup --class-report tappalundo.ini \
-    tappalundo.sqlite; do
-    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -- "$option" >/dev/null || fail "no $option"
+  local page warnings option
+  for page in "$installed"/usr/share/man/{,ru/,uk/}man1/tappalundo.1.gz; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+    for option in --help --export-history --print-drill --class-setup --class-report \
+      tappalundo.ini tappalundo.sqlite; do
+      MANWIDTH=80 man -l "$page" 2>/dev/null | grep -- "$option" >/dev/null || fail "no $option in $page"
+    done
+  done
+}
+
+# man finds the page in the interface's language under its locale, the first (English) page
+# under any other.
+the_manual_page_follows_the_locale() {
+  local pair locale dir found
+  for pair in en_US.UTF-8: ru_RU.UTF-8:ru/ uk_UA.UTF-8:uk/ C: de_DE.UTF-8:; do
+    locale=${pair%%:*}
+    dir=${pair#*:}
+    # MANPATH, not -M: man looks in a path's language folders only when it comes from there.
+    found=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" \
+      MANPATH="$installed/usr/share/man" man -w tappalundo)
+    [ "$found" = "$installed/usr/share/man/${dir}man1/tappalundo.1.gz" ] ||
+      fail "$locale: man finds $found"
   done
 }
 
@@ -176,6 +200,7 @@ run the_control_fields_are_debians
 run the_package_holds_the_program_and_its_desktop_files
 run the_desktop_entry_and_the_metainfo_validate
 run the_manual_page_renders_cleanly
+run the_manual_page_follows_the_locale
 run in_home_config
 run in_xdg_config_home
 run an_installed_copy_opens_its_statistics_window

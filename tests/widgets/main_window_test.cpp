@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,10 +12,11 @@
 
 #include "app/tform1.h"
 #include "fakes/temp_dir.h"
-#include "lessons/course.h"
 #include "history/outbox_sender.h"
+#include "lessons/course.h"
 #include "qt/about_box.h"
 #include "qt/adaptive_strip.h"
+#include "qt/contrast.h"
 #include "qt/main_window.h"
 #include "qt/text_view.h"
 #include "text/cp1251.h"
@@ -275,6 +277,16 @@ TEST(WindowOutbox, RunsWaitingForTheClassAreCountedUnobtrusively) {
         << "in the hint strip, over no control";
     EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
     EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Quiet, yet readable: its darkest pixel against the strip's colour where it is drawn.
+    const QImage seen = window.client()->grab(label->geometry()).toImage();
+    const QColor ground = seen.pixelColor(seen.width() - 1, 0);
+    double best = 1;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            best = std::max(best, ContrastRatio(seen.pixelColor(x, y), ground));
+        }
+    }
+    EXPECT_GE(best, kReadableContrast) << "against " << ground.name().toStdString();
     window.ShowOutbox({2, "Сервер класса не принял занятия."});
     EXPECT_EQ(label->text(), QString::fromUtf8("Ждут отправки в класс: 2"));
     bool hinted = false;

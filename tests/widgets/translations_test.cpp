@@ -10,7 +10,7 @@
 namespace {
 
 TEST(Translations, StandardButtonsAndDialogsSpeakRussian) {
-    ASSERT_TRUE(LoadRussianTranslations()) << "qt6-translations-l10n is installed";
+    ASSERT_TRUE(InstallTranslations("")) << "qt6-translations-l10n is installed";
     QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8("Отмена"));
     QFileDialog dialog;
@@ -20,6 +20,20 @@ TEST(Translations, StandardButtonsAndDialogsSpeakRussian) {
         russianOpen |= button->text().contains(QString::fromUtf8("Открыть"));
     }
     EXPECT_TRUE(russianOpen);
+}
+
+// Qt's own translation follows the interface's language, and Russian comes back after it.
+TEST(Translations, StandardButtonsFollowTheInterfacesLanguage) {
+    const struct {
+        const char* language;
+        const char* cancel;
+    } cases[] = {{"uk", "Скасувати"}, {"en", "Cancel"}, {"", "Отмена"}};
+    for (const auto& c : cases) {
+        InstallTranslations(c.language);
+        QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel))
+            << c.language;
+    }
 }
 
 }  // namespace
