@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "app/profile_place.h"
-#include "history/adaptive_lesson.h"
-#include "history/drill.h"
 #include "history/history_csv.h"
 #include "history/old_results.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
+#include "practice/adaptive_lesson.h"
+#include "practice/confusions.h"
+#include "practice/drill.h"
+#include "practice/mixed_text.h"
+#include "practice/number_practice.h"
 #include "profiles/atomic_file.h"
 #include "profiles/profile_store.h"
 #include "text/cp1251.h"
@@ -97,6 +100,11 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
                 continue;
             }
             const std::string number = i + 1 < argc ? argv[++i] : "";
+            if (number == "digits" || number == "signs" || number == "mixed") {
+                line.printLesson = course;
+                line.printPractice = number;
+                continue;
+            }
             const bool digits = !number.empty() && number.size() < 6 &&
                                 number.find_first_not_of("0123456789") == std::string::npos;
             line.printLesson = course;
@@ -167,6 +175,10 @@ std::string Usage(const std::string& programName) {
                "  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что "
                "даёт\n"
                "                             F5) и выйти\n"
+               "  --print-lesson РАСКЛАДКА digits|signs|mixed\n"
+               "                             напечатать упражнение на цифры, на знаки или на\n"
+               "                             русский текст с английскими словами (ru, us …) и "
+               "выйти\n"
                "  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных\n"
                "                             PostgreSQL (строка подключения libpq или\n"
                "                             service=ИМЯ) и выйти\n"
@@ -190,16 +202,15 @@ std::string ExportHistory(const std::string& settingsPath, RunHistory* history,
     }
     const ProfileStore store(settingsPath);
     const std::string profile = store.DefaultProfile();
-    std::vector<RunRecord> runs;
+    std::string csv = HistoryCsv({});
     if (!profile.empty()) {
         try {
             ImportOldResults(*history, store, profile, course);
-            runs = history->Runs(profile, {});
+            csv = HistoryCsv(*history, profile);
         } catch (const HistoryError& e) {
             return e.what();
         }
     }
-    const std::string csv = HistoryCsv(std::move(runs));
     if (!(toStandardOutput ? WriteToStandardOutput(csv) : WriteExport(csvPath, csv))) {
         const std::string error = SystemErrorUtf8(errno);
         return toStandardOutput
@@ -247,8 +258,14 @@ PrintedDrill DrillForStartProfile(const std::string& settingsPath, const RunQuer
             const ProfilePlace place = PlaceOfProfile(store, profile, defaultCourse);
             const DrillPlan plan = PlanDrill(runs, profile, *place.course, place.lesson);
             if (plan.text.empty()) return {false, DrillNotice(plan), {}};
-            return {true, Cp1251ToUtf8(plan.text),
-                    Arg(Tr("CommandLine", "Работа над ошибками: %1"), DrillKeysText(plan.keys))};
+            std::string notice =
+                Arg(Tr("CommandLine", "Работа над ошибками: %1"), DrillKeysText(plan));
+            for (const Confusion& c : plan.confusions) {
+                notice += '\n';
+                notice +=
+                    ConfusionText(c.expected, runs.Confusions(profile, plan.layout, std::nullopt));
+            }
+            return {true, Cp1251ToUtf8(plan.text), notice};
         });
 }
 
@@ -272,6 +289,10 @@ PrintedDrill AdaptiveForStartProfile(const std::string& settingsPath, const RunQ
                 notice += Tr("CommandLine", ", новая буква: ") +
                           Cp1251ToUtf8(std::string(1, static_cast<char>(state.newlyUnlocked)));
             }
+            if (state.beyond == AdaptiveState::Beyond::kDigits)
+                notice += Tr("CommandLine", ", цифры");
+            if (state.beyond == AdaptiveState::Beyond::kSigns)
+                notice += Tr("CommandLine", ", знаки");
             return {true, Cp1251ToUtf8(state.text), notice};
         });
 }
@@ -287,4 +308,13 @@ PrintedLesson CourseLessonText(const std::string& id, int n) {
                            std::to_string(course->LessonCount()))};
     }
     return {true, Cp1251ToUtf8(course->Text(n))};
+}
+
+PrintedLesson PracticeText(const std::string& layoutId, const std::string& kind) {
+    const std::optional<Layout> layout = LayoutById(layoutId);
+    if (!layout) return {false, Arg(Tr("CommandLine", "Нет раскладки «%1»."), layoutId)};
+    const std::string text = kind == "digits"  ? MakeDigitLesson(*layout, 0)
+                             : kind == "signs" ? MakeSignLesson(*layout, 0)
+                                               : MakeMixedText(0);
+    return {!text.empty(), Cp1251ToUtf8(text)};
 }

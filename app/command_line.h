@@ -16,7 +16,10 @@ struct CommandLine {
     // --print-lesson COURSE N: a course's id ("ru", "en") and a lesson number.
     std::optional<std::string> printLesson;
     int printLessonNumber = 0;
-    bool printAdaptive = false;              // --print-lesson adaptive
+    bool printAdaptive = false;  // --print-lesson adaptive
+    // --print-lesson LAYOUT digits|signs|mixed: the practice of a layout ("ru", "us") beyond its
+    // letters, in `printLesson`.
+    std::optional<std::string> printPractice;
     std::optional<std::string> classSetup;   // --class-setup CONNINFO: the database to set up
     std::optional<std::string> classReport;  // --class-report FILE.csv: where to write it
     bool platformGiven = false;              // Qt's -platform names where the window goes
@@ -43,6 +46,8 @@ struct PrintedLesson {
     std::string text;
 };
 PrintedLesson CourseLessonText(const std::string& course, int n);
+// The number row's, the signs' or the mixed Russian and English practice of a layout, UTF-8.
+PrintedLesson PracticeText(const std::string& layout, const std::string& kind);
 
 // The drill F3 would give the profile that loads at start, in the course it is on
 // (`defaultCourse` when it names none), as UTF-8 text; `ok` false with a

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "history/adaptive_lesson.h"
 #include "keyboard/keyboard_view.h"
+#include "practice/adaptive_lesson.h"
 
 // What the main window's logic needs of the screen, the clock and the desktop (the keyboard's
 // caps and layout are in keyboard/keyboard_view.h). The Qt layer implements these; tests use the

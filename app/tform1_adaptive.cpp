@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "history/adaptive_lesson.h"
 #include "lessons/judgement.h"
+#include "practice/adaptive_lesson.h"
 #include "profiles/profile_key.h"
 #include "text/ui_text.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/tform1.h"
-#include "history/drill.h"
+#include "practice/drill.h"
 #include "text/ui_text.h"
 
 void TForm1::TrainWeakKeys() {
@@ -26,5 +26,5 @@ void TForm1::TrainWeakKeys() {
         return;
     }
     AbandonRun();
-    LoadDrillText(plan.text, DrillKeysText(plan.keys));
+    LoadDrillText(plan.text, DrillKeysText(plan));
 }

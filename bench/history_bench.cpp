@@ -10,13 +10,13 @@
 #include <string>
 
 #include "fakes/temp_dir.h"
-#include "history/finger_rates.h"
 #include "history/history_csv.h"
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
-#include "history/weak_spots.h"
-#include "history/week_summary.h"
 #include "keyboard/layout.h"
+#include "practice/finger_rates.h"
+#include "practice/weak_spots.h"
+#include "practice/week_summary.h"
 
 namespace {
 

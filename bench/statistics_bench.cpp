@@ -22,9 +22,9 @@
 
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
-#include "history/week_summary.h"
 #include "keyboard/layout.h"
 #include "lessons/course.h"
+#include "practice/week_summary.h"
 #include "qt/statistics/keyboard_page.h"
 #include "qt/statistics/lazy_page.h"
 #include "qt/statistics/statistics_window.h"

@@ -156,7 +156,7 @@ std::optional<RunFigures> LayoutFiguresOf(const Value& v) {
     }
     const std::optional<Layout> layout = LayoutOf(v.items[0].text);
     if (!layout) return std::nullopt;
-    RunFigures figures{*layout, {}, {}};
+    RunFigures figures{*layout, {}, {}, {}};
     for (const Value& item : v.items[1].items) {
         std::optional<CharFigures> ch = CharOf(item);
         if (!ch) return std::nullopt;

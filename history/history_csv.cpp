@@ -59,7 +59,20 @@ std::string FileNameUtf8(const std::string& name) {
     return IsValidUtf8(name) ? name : Cp1251ToUtf8(name);
 }
 
-std::string Row(const RunRecord& run) {
+std::string KeyText(unsigned char c) {
+    return c == ' ' ? "␣" : Cp1251ToUtf8(std::string(1, static_cast<char>(c)));
+}
+
+std::string ConfusionsText(const std::vector<Confusion>& confusions) {
+    std::string text;
+    for (const Confusion& c : confusions) {
+        if (!text.empty()) text += ' ';
+        text += KeyText(c.expected) + ">" + KeyText(c.typed) + ":" + std::to_string(c.count);
+    }
+    return text;
+}
+
+std::string Row(const RunRecord& run, const std::vector<Confusion>& confusions) {
     const bool imported = run.outcome == RunOutcome::kImported;
     CsvLine line;
     line.Add(run.finishedAt ? Iso8601(*run.finishedAt) : std::string());
@@ -83,20 +96,29 @@ std::string Row(const RunRecord& run) {
     line.Add(OneDecimal(run.errorPercent));
     line.Add(WordOf(run.outcome));
     line.Add(WordOf(run.layout));
+    line.Add(ConfusionsText(confusions));
     return line.text();
 }
 
 }  // namespace
 
-std::string HistoryCsv(std::vector<RunRecord> runs) {
-    std::stable_sort(runs.begin(), runs.end(), [](const RunRecord& a, const RunRecord& b) {
-        return a.finishedAt < b.finishedAt;  // no time sorts first
+std::string HistoryCsv(std::vector<RunRecord> runs,
+                       std::vector<std::vector<Confusion>> confusions) {
+    confusions.resize(runs.size());
+    std::vector<std::size_t> order(runs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return runs[a].finishedAt < runs[b].finishedAt;  // no time sorts first
     });
     std::string csv(kHistoryCsvHeader);
     csv += "\r\n";
-    for (const RunRecord& run : runs) {
-        csv += Row(run);
+    for (const std::size_t i : order) {
+        csv += Row(runs[i], confusions[i]);
         csv += "\r\n";
     }
     return csv;
+}
+
+std::string HistoryCsv(const RunQueries& history, std::string_view profileKey) {
+    return HistoryCsv(history.Runs(profileKey, {}), history.ConfusionsByRun(profileKey));
 }

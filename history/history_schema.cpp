@@ -225,8 +225,22 @@ CREATE INDEX runs_by_course
     ON runs(profile_id, source, course, lesson, finished_at, speed_cpm, error_percent, outcome);
 )sql";
 
-constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3,
-                                  kToVersion4, kToVersion5, kToVersion6};
+// Version 7: each run's changes of language, per layout switched to, with their time (from the
+// last letter of the one language to the first of the other).
+constexpr const char* kToVersion7 = R"sql(
+CREATE TABLE run_switches(
+    run_id INTEGER NOT NULL,
+    layout TEXT NOT NULL,
+    hits INTEGER NOT NULL,
+    misses INTEGER NOT NULL,
+    time_ms INTEGER NOT NULL,
+    timed_hits INTEGER NOT NULL,
+    PRIMARY KEY(run_id, layout)
+) WITHOUT ROWID;
+)sql";
+
+constexpr const char* kSteps[] = {kToVersion1, kToVersion2, kToVersion3, kToVersion4,
+                                  kToVersion5, kToVersion6, kToVersion7};
 static_assert(std::size(kSteps) == kHistorySchemaVersion);
 
 }  // namespace

@@ -5,7 +5,7 @@
 class SqliteDb;
 
 // The run history's schema version, kept in PRAGMA user_version.
-inline constexpr int kHistorySchemaVersion = 6;
+inline constexpr int kHistorySchemaVersion = 7;
 
 // Brings a database from the version it has up to `target`, one step at a time, inside the
 // caller's write transaction. Version 0 is an empty file.

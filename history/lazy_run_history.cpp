@@ -69,6 +69,21 @@ std::vector<PairStats> LazyRunHistory::PairStatistics(std::string_view profileKe
     return With([&](RunHistory& h) { return h.PairStatistics(profileKey, layout, since); });
 }
 
+std::vector<Confusion> LazyRunHistory::Confusions(std::string_view profileKey, Layout layout,
+                                                  std::optional<std::int64_t> since) const {
+    return With([&](RunHistory& h) { return h.Confusions(profileKey, layout, since); });
+}
+
+std::vector<std::vector<Confusion>> LazyRunHistory::ConfusionsByRun(
+    std::string_view profileKey) const {
+    return With([&](RunHistory& h) { return h.ConfusionsByRun(profileKey); });
+}
+
+KeyTally LazyRunHistory::Switches(std::string_view profileKey,
+                                  std::optional<std::int64_t> since) const {
+    return With([&](RunHistory& h) { return h.Switches(profileKey, since); });
+}
+
 std::vector<KeyStats> LazyRunHistory::KeyStatisticsBetween(std::string_view profileKey,
                                                            Layout layout, std::int64_t from,
                                                            std::int64_t until) const {

@@ -31,11 +31,16 @@ class LazyRunHistory : public RunHistory {
                                               std::uint64_t typings) const override;
     std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
                                           std::optional<std::int64_t> since) const override;
+    std::vector<Confusion> Confusions(std::string_view profileKey, Layout layout,
+                                      std::optional<std::int64_t> since) const override;
+    std::vector<std::vector<Confusion>> ConfusionsByRun(std::string_view profileKey) const override;
     std::vector<KeyStats> KeyStatisticsBetween(std::string_view profileKey, Layout layout,
                                                std::int64_t from,
                                                std::int64_t until) const override;
     RunTotals Totals(std::string_view profileKey, std::int64_t from, std::int64_t until,
                      int minTyped) const override;
+    KeyTally Switches(std::string_view profileKey,
+                      std::optional<std::int64_t> since) const override;
     std::vector<CourseRow> CourseTable(std::string_view profileKey,
                                        std::string_view course) const override;
     std::optional<Layout> LastLayout(std::string_view profileKey) const override;

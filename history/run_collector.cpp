@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/cp1251.h"
+
 namespace {
 
 std::uint16_t PairKey(unsigned char high, unsigned char low) {
@@ -38,6 +40,26 @@ void RunCollector::Hit(unsigned char expected, std::uint32_t msSincePreviousCorr
         }
     }
     previous_ = expected;
+    CountSwitch(tables, expected, msSincePreviousCorrect, timed);
+}
+
+void RunCollector::CountSwitch(Tables& tables, unsigned char expected, std::uint32_t ms,
+                               bool timed) {
+    const bool letter = Cp1251Upper(expected) != Cp1251Lower(expected);
+    sinceLetterMs_ += ms;
+    sinceLetterTimed_ = sinceLetterTimed_ && timed;
+    if (!letter) return;
+    const int script = expected < 0x80 ? 1 : 2;
+    if (lastScript_ != 0 && script != lastScript_) {
+        ++tables.switches.hits;
+        if (sinceLetterTimed_) {
+            tables.switches.timeMs += sinceLetterMs_;
+            ++tables.switches.timedHits;
+        }
+    }
+    lastScript_ = script;
+    sinceLetterMs_ = 0;
+    sinceLetterTimed_ = true;
 }
 
 void RunCollector::Miss(unsigned char expected, unsigned char typed, Layout layout) {
@@ -77,6 +99,7 @@ RunFigures RunCollector::Figures(Layout layout) const {
               [](const PairStats& a, const PairStats& b) {
                   return PairKey(a.previous, a.ch) < PairKey(b.previous, b.ch);
               });
+    figures.switches = tables.switches;
     return figures;
 }
 
@@ -106,7 +129,11 @@ void RunCollector::Reset() {
         tables.typos.Clear();
         tables.pairs.Clear();
         tables.keystrokes = 0;
+        tables.switches = {};
     }
     previous_ = -1;
+    lastScript_ = 0;
+    sinceLetterMs_ = 0;
+    sinceLetterTimed_ = true;
     last_.reset();
 }

@@ -45,10 +45,17 @@ class RunCollector {
         FlatMap16<std::uint32_t> typos{128};  // expected << 8 | typed
         FlatMap16<KeyTally> pairs{1024};      // previous << 8 | expected
         std::uint64_t keystrokes = 0;
+        KeyTally switches;
     };
     Tables& TablesFor(Layout layout);
+    void CountSwitch(Tables& tables, unsigned char expected, std::uint32_t ms, bool timed);
 
     std::vector<Tables> tables_;  // one a layout, by its index
     int previous_ = -1;           // the last character typed correctly; -1 before any
     std::optional<Layout> last_;
+    // The script of the last letter typed correctly (0 none yet, 1 Latin, 2 Cyrillic), and
+    // the time since it; untimed once a keystroke in between was not timed.
+    int lastScript_ = 0;
+    std::uint64_t sinceLetterMs_ = 0;
+    bool sinceLetterTimed_ = true;
 };

@@ -34,6 +34,10 @@ struct RunFigures {
     Layout layout{};
     std::vector<CharFigures> chars;
     std::vector<PairStats> pairs;
+    // The changes of language (Latin letters after Cyrillic ones, or back) whose first letter
+    // was typed in this layout: `hits` counts them, and the time of each timed one runs from
+    // the last letter of the one language to the first of the other.
+    KeyTally switches;
 
     bool operator==(const RunFigures&) const = default;
 };

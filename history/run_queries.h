@@ -32,6 +32,14 @@ struct KeyStats {
     bool operator==(const KeyStats&) const = default;
 };
 
+// A key typed in place of an expected one, and how often, summed over runs.
+struct Confusion {
+    unsigned char expected = 0;
+    unsigned char typed = 0;
+    std::uint64_t count = 0;
+    bool operator==(const Confusion&) const = default;
+};
+
 // A run's result as the course table shows it.
 struct LessonResult {
     double speedCpm = 0;
@@ -98,6 +106,15 @@ class RunQueries {
     virtual std::vector<PairStats> PairStatistics(std::string_view profileKey, Layout layout,
                                                   std::optional<std::int64_t> since) const = 0;
 
+    // What was typed in place of each expected character, over the profile's runs in `layout`
+    // finished at or after `since` (all runs when none); ordered by the expected character, the
+    // most frequent first for each, then by the typed one.
+    virtual std::vector<Confusion> Confusions(std::string_view profileKey, Layout layout,
+                                              std::optional<std::int64_t> since) const = 0;
+    // The same for each run of Runs(profileKey, {}), in its order, the layouts of a run summed.
+    virtual std::vector<std::vector<Confusion>> ConfusionsByRun(
+        std::string_view profileKey) const = 0;
+
     // Per expected character, over the profile's runs finished from `from` up to (not
     // including) `until`, keystrokes typed in `layout`; ordered by character. Meant for spans of
     // weeks: it reads each day between apart.
@@ -108,6 +125,11 @@ class RunQueries {
     // had at least `minTyped` characters typed (correct ones and errors).
     virtual RunTotals Totals(std::string_view profileKey, std::int64_t from, std::int64_t until,
                              int minTyped) const = 0;
+
+    // The changes of language inside the profile's texts (`RunFigures::switches`), summed over
+    // its runs finished at or after `since` (all runs when none), every layout together.
+    virtual KeyTally Switches(std::string_view profileKey,
+                              std::optional<std::int64_t> since) const = 0;
 
     // The lessons of `course` the profile has typed, by number.
     virtual std::vector<CourseRow> CourseTable(std::string_view profileKey,

@@ -162,6 +162,7 @@ void BindTally(SqliteStatement& statement, int first, const KeyTally& tally) {
 
 constexpr const char* kInsertKey = "INSERT INTO run_keys VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 constexpr const char* kInsertTypo = "INSERT INTO run_typos VALUES(?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kInsertSwitches = "INSERT INTO run_switches VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
 constexpr const char* kInsertPair = "INSERT INTO run_pairs VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
 constexpr const char* kAddKeyDay =
     "INSERT INTO key_days VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)" TAPPALUNDO_ADD_TALLY;
@@ -233,6 +234,12 @@ void SqliteRunHistory::InsertFigures(std::int64_t profileId, std::int64_t runId,
         total.Bind(3, std::int64_t{p.previous}).Bind(4, std::int64_t{p.ch});
         BindTally(total, 5, p.tally);
         total.Run();
+    }
+    if (figures.switches.Typings() > 0) {
+        SqliteStatement switches = db_.Prepare(kInsertSwitches);
+        switches.Bind(1, runId).BindText(2, layout);
+        BindTally(switches, 3, figures.switches);
+        switches.Run();
     }
 }
 

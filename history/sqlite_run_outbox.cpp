@@ -25,7 +25,7 @@ std::vector<RunFigures> SqliteRunHistory::FiguresOf(std::int64_t runId) const {
         for (RunFigures& f : all) {
             if (f.layout == layout) return f;
         }
-        all.push_back({layout, {}, {}});
+        all.push_back({layout, {}, {}, {}});
         return all.back();
     };
     SqliteStatement keys = db_.Prepare(

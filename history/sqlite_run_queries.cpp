@@ -204,6 +204,90 @@ std::vector<PairStats> SqliteRunHistory::PairStatistics(std::string_view profile
     return stats;
 }
 
+namespace {
+
+// Each expected character's confusions, the most frequent first.
+void SortConfusions(std::vector<Confusion>& list) {
+    std::sort(list.begin(), list.end(), [](const Confusion& a, const Confusion& b) {
+        if (a.expected != b.expected) return a.expected < b.expected;
+        return a.count != b.count ? a.count > b.count : a.typed < b.typed;
+    });
+}
+
+// Adds `count` to the pair's entry of `list`, or a new entry.
+void AddConfusion(std::vector<Confusion>& list, unsigned char expected, unsigned char typed,
+                  std::uint64_t count) {
+    for (Confusion& c : list) {
+        if (c.expected == expected && c.typed == typed) {
+            c.count += count;
+            return;
+        }
+    }
+    list.push_back({expected, typed, count});
+}
+
+}  // namespace
+
+std::vector<Confusion> SqliteRunHistory::Confusions(std::string_view profileKey, Layout layout,
+                                                    std::optional<std::int64_t> since) const {
+    std::vector<Confusion> list;
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return list;
+    SqliteStatement query = db_.Prepare(
+        "SELECT t.ch, t.typed, sum(t.count) FROM runs r JOIN run_typos t ON t.run_id = r.id"
+        " WHERE r.profile_id = ?1 AND t.layout = ?2 AND (?3 IS NULL OR r.finished_at >= ?3)"
+        " GROUP BY t.ch, t.typed");
+    query.Bind(1, *profileId).BindText(2, WordOf(layout));
+    if (since) query.Bind(3, *since);
+    while (query.Step()) {
+        list.push_back({static_cast<unsigned char>(query.Int(0)),
+                        static_cast<unsigned char>(query.Int(1)),
+                        static_cast<std::uint64_t>(query.Int(2))});
+    }
+    SortConfusions(list);
+    return list;
+}
+
+std::vector<std::vector<Confusion>> SqliteRunHistory::ConfusionsByRun(
+    std::string_view profileKey) const {
+    std::vector<std::vector<Confusion>> runs;
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return runs;
+    // In the order Runs() lists them; a run without typos has one row of NULLs.
+    SqliteStatement query = db_.Prepare(
+        "SELECT r.id, t.ch, t.typed, t.count FROM runs r LEFT JOIN run_typos t ON t.run_id = r.id"
+        " WHERE r.profile_id = ?1 ORDER BY r.finished_at, r.id");
+    query.Bind(1, *profileId);
+    std::optional<std::int64_t> current;
+    while (query.Step()) {
+        if (!current || *current != query.Int(0)) {
+            if (!runs.empty()) SortConfusions(runs.back());
+            runs.emplace_back();
+            current = query.Int(0);
+        }
+        if (query.IsNull(1)) continue;
+        AddConfusion(runs.back(), static_cast<unsigned char>(query.Int(1)),
+                     static_cast<unsigned char>(query.Int(2)),
+                     static_cast<std::uint64_t>(query.Int(3)));
+    }
+    if (!runs.empty()) SortConfusions(runs.back());
+    return runs;
+}
+
+KeyTally SqliteRunHistory::Switches(std::string_view profileKey,
+                                    std::optional<std::int64_t> since) const {
+    const std::optional<std::int64_t> profileId = ProfileId(profileKey);
+    if (!profileId) return {};
+    SqliteStatement query = db_.Prepare(
+        "SELECT sum(s.hits), sum(s.misses), sum(s.time_ms), sum(s.timed_hits)"
+        " FROM runs r JOIN run_switches s ON s.run_id = r.id"
+        " WHERE r.profile_id = ?1 AND (?2 IS NULL OR r.finished_at >= ?2)");
+    query.Bind(1, *profileId);
+    if (since) query.Bind(2, *since);
+    if (!query.Step() || query.IsNull(0)) return {};
+    return TallyOf(query, 0);
+}
+
 std::vector<CourseRow> SqliteRunHistory::CourseTable(std::string_view profileKey,
                                                      std::string_view course) const {
     std::vector<CourseRow> rows;

@@ -82,6 +82,7 @@ class Reader {
         return s;
     }
     KeyTally Tally() { return {Int(), Int(), Int(), Int()}; }
+    bool AtEnd() const { return at_ >= bytes_.size(); }
     // A count of things of at least `each` bytes, that the rest could hold.
     std::size_t Count(std::size_t each) {
         const std::uint64_t n = Int();
@@ -159,6 +160,8 @@ std::string RunPayload(const FinishedRun& run) {
             w.Tally(p.tally);
         }
     }
+    // After all the rest, so that a run written before the switches were kept reads as it was.
+    for (const RunFigures& f : run.figures) w.Tally(f.switches);
     return w.Framed();
 }
 
@@ -200,6 +203,9 @@ std::optional<FinishedRun> RunOf(std::string_view payload) {
             p.ch = static_cast<unsigned char>(in.Int());
             p.tally = in.Tally();
         }
+    }
+    if (!in.AtEnd()) {
+        for (RunFigures& f : run.figures) f.switches = in.Tally();
     }
     if (!in.ok) return std::nullopt;
     return run;

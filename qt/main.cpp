@@ -154,7 +154,9 @@ int RunProgram(int argc, char* argv[], const RunUploadFactory& makeUpload) {
 
     if (commandLine.printLesson) {
         const PrintedLesson lesson =
-            CourseLessonText(*commandLine.printLesson, commandLine.printLessonNumber);
+            commandLine.printPractice
+                ? PracticeText(*commandLine.printLesson, *commandLine.printPractice)
+                : CourseLessonText(*commandLine.printLesson, commandLine.printLessonNumber);
         std::fprintf(lesson.ok ? stdout : stderr, "%s\n", lesson.text.c_str());
         return lesson.ok ? 0 : 1;
     }

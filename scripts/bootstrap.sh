@@ -15,7 +15,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev clang-format clang libclang-rt-14-dev hunspell hunspell-ru
   hunspell-en-us hunspell-uk
   xvfb xauth xdotool x11-xkb-utils xautomation imagemagick twm openbox libxtst-dev libxdamage-dev
-  weston qt6-wayland sway grim jq
+  weston qt6-wayland sway grim jq sqlite3
   # the beeps, heard: a sound server of the test's own, its recorder, and the tone counter
   pulseaudio pulseaudio-utils python3
   # the screen reader's view of the program: an accessibility bus and a client to read it

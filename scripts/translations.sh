@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-check}
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-sources=(app class history keyboard lessons profiles qt run text)
+sources=(app class history keyboard lessons practice profiles qt run text)
 
 run_lupdate() {  # ts-file language
   "$lupdate" -silent -no-obsolete -locations none -source-language ru -target-language "$2" \

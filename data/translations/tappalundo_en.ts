@@ -434,48 +434,6 @@ keys</translation>
         <translation>Unknown option: %1</translation>
     </message>
     <message>
-        <source>Использование: %1 [ПАРАМЕТР]
-Клавиатурный тренажёр TAPPALUNDO. Без параметров открывает окно программы.
-
-  --export-history ФАЙЛ.csv  записать историю занятий профиля, который загружается
-                             при запуске, в файл CSV (UTF-8; «-» — стандартный
-                             вывод) и выйти, не открывая окна
-  --print-drill              напечатать упражнение на слабые клавиши этого профиля
-                             (то, что даёт F3) и выйти
-  --print-lesson КУРС N      напечатать урок N курса (%2)
-                             и выйти
-  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт
-                             F5) и выйти
-  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных
-                             PostgreSQL (строка подключения libpq или
-                             service=ИМЯ) и выйти
-  --class-report ФАЙЛ.csv    записать отчёт об учениках классов с сервера из
-                             ClassServer в файл CSV («-» — стандартный вывод) и
-                             выйти
-  -h, --help                 показать эту справку и выйти
-</source>
-        <translation>Usage: %1 [OPTION]
-TAPPALUNDO, a touch-typing trainer. Without options it opens the program&apos;s window.
-
-  --export-history FILE.csv  write the practice history of the profile loaded at
-                             start to a CSV file (UTF-8; &quot;-&quot; is standard output)
-                             and exit without opening the window
-  --print-drill              print the weak-keys drill of that profile (what F3
-                             gives) and exit
-  --print-lesson COURSE N    print lesson N of a course (%2)
-                             and exit
-  --print-lesson adaptive    print the adaptive lesson of that profile (what F5
-                             gives) and exit
-  --class-setup STRING       create or update the class store in a PostgreSQL
-                             database (a libpq connection string or
-                             service=NAME) and exit
-  --class-report FILE.csv    write a report on the classes&apos; learners from the
-                             ClassServer server to a CSV file (&quot;-&quot; is standard
-                             output) and exit
-  -h, --help                 show this help and exit
-</translation>
-    </message>
-    <message>
         <source>История занятий недоступна: CSV не записан.</source>
         <translation>The practice history is not available: no CSV was written.</translation>
     </message>
@@ -514,6 +472,81 @@ TAPPALUNDO, a touch-typing trainer. Without options it opens the program&apos;s 
     <message>
         <source>В курсе «%1» нет урока %2: уроки 1–%3.</source>
         <translation>The course “%1” has no lesson %2: lessons 1–%3.</translation>
+    </message>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТР]
+Клавиатурный тренажёр TAPPALUNDO. Без параметров открывает окно программы.
+
+  --export-history ФАЙЛ.csv  записать историю занятий профиля, который загружается
+                             при запуске, в файл CSV (UTF-8; «-» — стандартный
+                             вывод) и выйти, не открывая окна
+  --print-drill              напечатать упражнение на слабые клавиши этого профиля
+                             (то, что даёт F3) и выйти
+  --print-lesson КУРС N      напечатать урок N курса (%2)
+                             и выйти
+  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт
+                             F5) и выйти
+  --print-lesson РАСКЛАДКА digits|signs|mixed
+                             напечатать упражнение на цифры, на знаки или на
+                             русский текст с английскими словами (ru, us …) и выйти
+  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных
+                             PostgreSQL (строка подключения libpq или
+                             service=ИМЯ) и выйти
+  --class-report ФАЙЛ.csv    записать отчёт об учениках классов с сервера из
+                             ClassServer в файл CSV («-» — стандартный вывод) и
+                             выйти
+  -h, --help                 показать эту справку и выйти
+</source>
+        <translation>Usage: %1 [OPTION]
+TAPPALUNDO, a touch-typing trainer. Without options it opens the program&apos;s window.
+
+  --export-history FILE.csv  write the practice history of the profile loaded at
+                             start to a CSV file (UTF-8; &quot;-&quot; is standard output)
+                             and exit without opening the window
+  --print-drill              print the weak-keys drill of that profile (what F3
+                             gives) and exit
+  --print-lesson COURSE N    print lesson N of a course (%2)
+                             and exit
+  --print-lesson adaptive    print the adaptive lesson of that profile (what F5
+                             gives) and exit
+  --print-lesson LAYOUT digits|signs|mixed
+                             print a drill of digits, of signs or of Russian
+                             text with English words (ru, us …) and exit
+  --class-setup STRING       create or update the class store in a PostgreSQL
+                             database (a libpq connection string or
+                             service=NAME) and exit
+  --class-report FILE.csv    write a report on the classes&apos; learners from the
+                             ClassServer server to a CSV file (&quot;-&quot; is standard
+                             output) and exit
+  -h, --help                 show this help and exit
+</translation>
+    </message>
+    <message>
+        <source>, цифры</source>
+        <translation>, digits</translation>
+    </message>
+    <message>
+        <source>, знаки</source>
+        <translation>, signs</translation>
+    </message>
+    <message>
+        <source>Нет раскладки «%1».</source>
+        <translation>No layout “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Confusions</name>
+    <message>
+        <source>пробел</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>вместо %1: %2</source>
+        <translation>instead of %1: %2</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -819,6 +852,38 @@ passed</translation>
         <source>В списках — не больше десяти, и только то, что набиралось не меньше %1 %2; заглавная и строчная буква — одна клавиша. Медленные клавиши — те, что хотя бы на %3 % медленнее медианы всех таких клавиш</source>
         <translation>The lists hold ten at most, and only what was typed at least %1 %2; a capital and a small letter are one key. Slow keys are those at least %3 % slower than the median of all such keys</translation>
     </message>
+    <message>
+        <source>Смена раскладки между русскими и английскими словами: %1 %2</source>
+        <translation>Layout switched between Russian and English words: %1 %2</translation>
+    </message>
+    <message>
+        <source>, в среднем %1</source>
+        <translation>, on average %1</translation>
+    </message>
+    <message>
+        <source> — в %1 раза дольше медианной клавиши (%2)</source>
+        <translation> — %1 times as long as the median key (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — время в %2 раза больше медианы</source>
+        <translation>%1 — time %2 times the median</translation>
+    </message>
+    <message>
+        <source>%1 — промахов в %2 раза больше медианы</source>
+        <translation>%1 — misses %2 times the median</translation>
+    </message>
+    <message>
+        <source>медиана сочетаний: %1, промахов %2</source>
+        <translation>median pair: %1, misses %2</translation>
+    </message>
+    <message>
+        <source>Слабых сочетаний не видно (%1).</source>
+        <translation>No weak pairs (%1).</translation>
+    </message>
+    <message>
+        <source>Слабые сочетания (%1): %2.</source>
+        <translation>Weak pairs (%1): %2.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1029,6 +1094,14 @@ As the median (%1)</translation>
         <source>Время к медиане:</source>
         <translation>Time vs median:</translation>
     </message>
+    <message>
+        <source>после «%1» — %2</source>
+        <translation>after “%1” — %2</translation>
+    </message>
+    <message>
+        <source>Медленнее всего: %1</source>
+        <translation>Slowest: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyPanels</name>
@@ -1098,6 +1171,10 @@ As the median (%1)</translation>
     <message>
         <source> Для сравнения с медианой клавиши должны набираться не меньше 20 раз.</source>
         <translation> To be compared with the median, keys must be typed at least 20 times.</translation>
+    </message>
+    <message>
+        <source>Чаще всего путаются: %1.</source>
+        <translation>Most often confused: %1.</translation>
     </message>
 </context>
 <context>
@@ -1672,6 +1749,45 @@ Your error rate was: %2%</translation>
     <message>
         <source>урок </source>
         <translation>lesson </translation>
+    </message>
+</context>
+<context>
+    <name>Standing</name>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>медленнее большинства</source>
+        <translation>slower than most</translation>
+    </message>
+    <message>
+        <source>как у большинства, ниже среднего</source>
+        <translation>like most, below the mean</translation>
+    </message>
+    <message>
+        <source>как у большинства, выше среднего</source>
+        <translation>like most, above the mean</translation>
+    </message>
+    <message>
+        <source>быстрее большинства</source>
+        <translation>faster than most</translation>
+    </message>
+    <message>
+        <source>Вы: %1 знаков в минуту (около %2 слов) — %3</source>
+        <translation>You: %1 characters a minute (about %2 words) — %3</translation>
+    </message>
+    <message>
+        <source>; ошибок %1 % — меньше, чем %2 %</source>
+        <translation>; errors %1 % — under %2 %</translation>
+    </message>
+    <message>
+        <source>; ошибок %1 % — не меньше, чем %2 %</source>
+        <translation>; errors %1 % — not under %2 %</translation>
+    </message>
+    <message>
+        <source>Взрослые в среднем набирают около %1 слов в минуту (около %2 знаков), большинство — от %3 до %4 слов; у трёх из пяти ошибок меньше %5 %. Это английский текст, который переписывали 168 000 добровольцев, сами пришедших на сайт с тестом (136 миллионов нажатий; Dhakal и др., CHI 2018); слово — пять знаков, ошибки — знаки, оставленные неверными.</source>
+        <translation>Adults type on average about %1 words a minute (about %2 characters), most between %3 and %4 words; three in five make fewer than %5 % errors. This is English text copied by 168,000 volunteers who came to a typing-test website of their own accord (136 million keystrokes; Dhakal et al., CHI 2018); a word is five characters, errors are characters left wrong.</translation>
     </message>
 </context>
 <context>

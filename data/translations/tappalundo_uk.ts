@@ -434,48 +434,6 @@
         <translation>Невідомий параметр: %1</translation>
     </message>
     <message>
-        <source>Использование: %1 [ПАРАМЕТР]
-Клавиатурный тренажёр TAPPALUNDO. Без параметров открывает окно программы.
-
-  --export-history ФАЙЛ.csv  записать историю занятий профиля, который загружается
-                             при запуске, в файл CSV (UTF-8; «-» — стандартный
-                             вывод) и выйти, не открывая окна
-  --print-drill              напечатать упражнение на слабые клавиши этого профиля
-                             (то, что даёт F3) и выйти
-  --print-lesson КУРС N      напечатать урок N курса (%2)
-                             и выйти
-  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт
-                             F5) и выйти
-  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных
-                             PostgreSQL (строка подключения libpq или
-                             service=ИМЯ) и выйти
-  --class-report ФАЙЛ.csv    записать отчёт об учениках классов с сервера из
-                             ClassServer в файл CSV («-» — стандартный вывод) и
-                             выйти
-  -h, --help                 показать эту справку и выйти
-</source>
-        <translation>Використання: %1 [ПАРАМЕТР]
-Клавіатурний тренажер TAPPALUNDO. Без параметрів відкриває вікно програми.
-
-  --export-history ФАЙЛ.csv  записати історію занять профілю, який завантажується
-                             під час запуску, у файл CSV (UTF-8; «-» — стандартний
-                             вивід) і вийти, не відкриваючи вікна
-  --print-drill              надрукувати вправу на слабкі клавіші цього профілю
-                             (те, що дає F3) і вийти
-  --print-lesson КУРС N      надрукувати урок N курсу (%2)
-                             і вийти
-  --print-lesson adaptive    надрукувати адаптивний урок цього профілю (те, що дає
-                             F5) і вийти
-  --class-setup РЯДОК        створити або оновити сховище класу в базі даних
-                             PostgreSQL (рядок підключення libpq або
-                             service=ІМ&apos;Я) і вийти
-  --class-report ФАЙЛ.csv    записати звіт про учнів класів із сервера з
-                             ClassServer у файл CSV («-» — стандартний вивід) і
-                             вийти
-  -h, --help                 показати цю довідку і вийти
-</translation>
-    </message>
-    <message>
         <source>История занятий недоступна: CSV не записан.</source>
         <translation>Історія занять недоступна: CSV не записано.</translation>
     </message>
@@ -514,6 +472,81 @@
     <message>
         <source>В курсе «%1» нет урока %2: уроки 1–%3.</source>
         <translation>У курсі «%1» немає уроку %2: уроки 1–%3.</translation>
+    </message>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТР]
+Клавиатурный тренажёр TAPPALUNDO. Без параметров открывает окно программы.
+
+  --export-history ФАЙЛ.csv  записать историю занятий профиля, который загружается
+                             при запуске, в файл CSV (UTF-8; «-» — стандартный
+                             вывод) и выйти, не открывая окна
+  --print-drill              напечатать упражнение на слабые клавиши этого профиля
+                             (то, что даёт F3) и выйти
+  --print-lesson КУРС N      напечатать урок N курса (%2)
+                             и выйти
+  --print-lesson adaptive    напечатать адаптивный урок этого профиля (то, что даёт
+                             F5) и выйти
+  --print-lesson РАСКЛАДКА digits|signs|mixed
+                             напечатать упражнение на цифры, на знаки или на
+                             русский текст с английскими словами (ru, us …) и выйти
+  --class-setup СТРОКА       создать или обновить хранилище класса в базе данных
+                             PostgreSQL (строка подключения libpq или
+                             service=ИМЯ) и выйти
+  --class-report ФАЙЛ.csv    записать отчёт об учениках классов с сервера из
+                             ClassServer в файл CSV («-» — стандартный вывод) и
+                             выйти
+  -h, --help                 показать эту справку и выйти
+</source>
+        <translation>Використання: %1 [ПАРАМЕТР]
+Клавіатурний тренажер TAPPALUNDO. Без параметрів відкриває вікно програми.
+
+  --export-history ФАЙЛ.csv  записати історію занять профілю, який завантажується
+                             під час запуску, у файл CSV (UTF-8; «-» — стандартний
+                             вивід) і вийти, не відкриваючи вікна
+  --print-drill              надрукувати вправу на слабкі клавіші цього профілю
+                             (те, що дає F3) і вийти
+  --print-lesson КУРС N      надрукувати урок N курсу (%2)
+                             і вийти
+  --print-lesson adaptive    надрукувати адаптивний урок цього профілю (те, що дає
+                             F5) і вийти
+  --print-lesson РОЗКЛАДКА digits|signs|mixed
+                             надрукувати вправу на цифри, на знаки або на
+                             російський текст з англійськими словами (ru, us …) і вийти
+  --class-setup РЯДОК        створити або оновити сховище класу в базі даних
+                             PostgreSQL (рядок підключення libpq або
+                             service=ІМ&apos;Я) і вийти
+  --class-report ФАЙЛ.csv    записати звіт про учнів класів із сервера з
+                             ClassServer у файл CSV («-» — стандартний вивід) і
+                             вийти
+  -h, --help                 показати цю довідку і вийти
+</translation>
+    </message>
+    <message>
+        <source>, цифры</source>
+        <translation>, цифри</translation>
+    </message>
+    <message>
+        <source>, знаки</source>
+        <translation>, знаки</translation>
+    </message>
+    <message>
+        <source>Нет раскладки «%1».</source>
+        <translation>Немає розкладки «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Confusions</name>
+    <message>
+        <source>пробел</source>
+        <translation>пробіл</translation>
+    </message>
+    <message>
+        <source>вместо %1: %2</source>
+        <translation>замість %1: %2</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -819,6 +852,38 @@
         <source>В списках — не больше десяти, и только то, что набиралось не меньше %1 %2; заглавная и строчная буква — одна клавиша. Медленные клавиши — те, что хотя бы на %3 % медленнее медианы всех таких клавиш</source>
         <translation>У списках — не більше десяти, і лише те, що набиралося не менше %1 %2; велика й мала літера — одна клавіша. Повільні клавіші — ті, що хоча б на %3 % повільніші за медіану всіх таких клавіш</translation>
     </message>
+    <message>
+        <source>Смена раскладки между русскими и английскими словами: %1 %2</source>
+        <translation>Зміна розкладки між російськими та англійськими словами: %1 %2</translation>
+    </message>
+    <message>
+        <source>, в среднем %1</source>
+        <translation>, у середньому %1</translation>
+    </message>
+    <message>
+        <source> — в %1 раза дольше медианной клавиши (%2)</source>
+        <translation> — у %1 раза довше за медіанну клавішу (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — время в %2 раза больше медианы</source>
+        <translation>%1 — час у %2 раза більший за медіану</translation>
+    </message>
+    <message>
+        <source>%1 — промахов в %2 раза больше медианы</source>
+        <translation>%1 — промахів у %2 раза більше за медіану</translation>
+    </message>
+    <message>
+        <source>медиана сочетаний: %1, промахов %2</source>
+        <translation>медіана сполучень: %1, промахів %2</translation>
+    </message>
+    <message>
+        <source>Слабых сочетаний не видно (%1).</source>
+        <translation>Слабких сполучень не видно (%1).</translation>
+    </message>
+    <message>
+        <source>Слабые сочетания (%1): %2.</source>
+        <translation>Слабкі сполучення (%1): %2.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1029,6 +1094,14 @@
         <source>Время к медиане:</source>
         <translation>Час до медіани:</translation>
     </message>
+    <message>
+        <source>после «%1» — %2</source>
+        <translation>після «%1» — %2</translation>
+    </message>
+    <message>
+        <source>Медленнее всего: %1</source>
+        <translation>Найповільніше: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyPanels</name>
@@ -1098,6 +1171,10 @@
     <message>
         <source> Для сравнения с медианой клавиши должны набираться не меньше 20 раз.</source>
         <translation> Для порівняння з медіаною клавіші мають набиратися не менше 20 разів.</translation>
+    </message>
+    <message>
+        <source>Чаще всего путаются: %1.</source>
+        <translation>Найчастіше плутаються: %1.</translation>
     </message>
 </context>
 <context>
@@ -1672,6 +1749,45 @@
     <message>
         <source>урок </source>
         <translation>урок </translation>
+    </message>
+</context>
+<context>
+    <name>Standing</name>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>медленнее большинства</source>
+        <translation>повільніше за більшість</translation>
+    </message>
+    <message>
+        <source>как у большинства, ниже среднего</source>
+        <translation>як у більшості, нижче за середнє</translation>
+    </message>
+    <message>
+        <source>как у большинства, выше среднего</source>
+        <translation>як у більшості, вище за середнє</translation>
+    </message>
+    <message>
+        <source>быстрее большинства</source>
+        <translation>швидше за більшість</translation>
+    </message>
+    <message>
+        <source>Вы: %1 знаков в минуту (около %2 слов) — %3</source>
+        <translation>Ви: %1 знаків за хвилину (близько %2 слів) — %3</translation>
+    </message>
+    <message>
+        <source>; ошибок %1 % — меньше, чем %2 %</source>
+        <translation>; помилок %1 % — менше, ніж %2 %</translation>
+    </message>
+    <message>
+        <source>; ошибок %1 % — не меньше, чем %2 %</source>
+        <translation>; помилок %1 % — не менше, ніж %2 %</translation>
+    </message>
+    <message>
+        <source>Взрослые в среднем набирают около %1 слов в минуту (около %2 знаков), большинство — от %3 до %4 слов; у трёх из пяти ошибок меньше %5 %. Это английский текст, который переписывали 168 000 добровольцев, сами пришедших на сайт с тестом (136 миллионов нажатий; Dhakal и др., CHI 2018); слово — пять знаков, ошибки — знаки, оставленные неверными.</source>
+        <translation>Дорослі в середньому набирають близько %1 слів за хвилину (близько %2 знаків), більшість — від %3 до %4 слів; у трьох із п&apos;яти помилок менше %5 %. Це англійський текст, який переписували 168 000 добровольців, що самі прийшли на сайт із тестом (136 мільйонів натискань; Dhakal та ін., CHI 2018); слово — п&apos;ять знаків, помилки — знаки, залишені неправильними.</translation>
     </message>
 </context>
 <context>

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "history/adaptive_lesson.h"
-#include "history/drill.h"
+#include "practice/adaptive_lesson.h"
+#include "practice/drill.h"
 #include "qt/contrast.h"
 #include "qt/figure_text.h"
 #include "qt/statistics/figures_table.h"

@@ -19,11 +19,14 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "history/chart_ticks.h"
-#include "history/finger_rates.h"
-#include "history/weak_spots.h"
+#include "practice/finger_rates.h"
+#include "practice/weak_keys.h"
+#include "practice/weak_pairs.h"
+#include "practice/weak_spots.h"
 #include "qt/figure_text.h"
 #include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/chart_style.h"
@@ -32,6 +35,7 @@
 #include "qt/statistics/key_figures_bar.h"
 #include "qt/translations.h"
 #include "qt/zoom_scale.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -154,6 +158,12 @@ FingersPage::FingersPage(KeyFigures& figures, QWidget* parent)
     note_->setWordWrap(true);
     layout->addWidget(note_);
     ShowNote(std::nullopt);
+    weakPairs_ = new QLabel(this);
+    weakPairs_->setWordWrap(true);
+    layout->addWidget(weakPairs_);
+    switches_ = new QLabel(this);
+    switches_->setWordWrap(true);
+    layout->addWidget(switches_);
     // The page's least width is that of the chart above the tables; it lays them side by side
     // when there is room.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -297,6 +307,60 @@ void FingersPage::Refresh() {
             {PairName(p), MissRateText(p.tally.MissRate()), QString::number(p.tally.Typings())});
     }
     Fill(missedPairs_, rows);
+    ShowWeakPairs(pairs);
+    ShowSwitches(MedianKeyMs(MergedByLetter(keys), kMinSamples));
+}
+
+// The time from the last letter of one language to the first of the other, beside the
+// learner's median key in the layout shown.
+void FingersPage::ShowSwitches(std::optional<double> medianMs) {
+    const KeyTally& t = figures_.Switches();
+    if (t.hits == 0) {
+        switches_->clear();
+        return;
+    }
+    QString text =
+        Qtr("FingersPage", "Смена раскладки между русскими и английскими словами: %1 %2")
+            .arg(t.hits)
+            .arg(PluralOf(static_cast<std::int64_t>(t.hits), Qtr("Plural", "раз|раза|раз")));
+    const std::optional<double> mean = t.MeanHitMs();
+    if (mean) {
+        text += Qtr("FingersPage", ", в среднем %1").arg(MillisecondsText(mean));
+        if (medianMs && *medianMs > 0) {
+            text += Qtr("FingersPage", " — в %1 раза дольше медианной клавиши (%2)")
+                        .arg(Decimal(*mean / *medianMs, 1), MillisecondsText(medianMs));
+        }
+    }
+    switches_->setText(text + '.');
+}
+
+// Each weak pair with the figure that makes it weak, as a ratio to the median pair's.
+void FingersPage::ShowWeakPairs(const std::vector<PairStats>& pairs) {
+    std::set<unsigned char> letters;
+    for (int c = 0; c < 256; ++c) {
+        const auto b = static_cast<unsigned char>(c);
+        if (Cp1251Upper(b) != b) letters.insert(b);
+    }
+    const PairsAgainstMedian judged = JudgePairs(pairs, letters, kMinSamples);
+    QStringList weak;
+    for (const PairAgainstMedian& j : judged.pairs) {
+        if (j.weakness < kClearlyWeak - 1e-9) break;
+        const bool bySlowness = j.timeRatio >= j.missRatio;
+        weak << (bySlowness ? Qtr("FingersPage", "%1 — время в %2 раза больше медианы")
+                            : Qtr("FingersPage", "%1 — промахов в %2 раза больше медианы"))
+                    .arg(PairName(j.pair), Decimal(j.weakness, 1));
+    }
+    if (judged.pairs.empty()) {
+        weakPairs_->clear();
+        return;
+    }
+    const QString median =
+        Qtr("FingersPage", "медиана сочетаний: %1, промахов %2")
+            .arg(MillisecondsText(judged.medianMs), MissRateText(judged.medianMissRate));
+    weakPairs_->setText(weak.isEmpty()
+                            ? Qtr("FingersPage", "Слабых сочетаний не видно (%1).").arg(median)
+                            : Qtr("FingersPage", "Слабые сочетания (%1): %2.")
+                                  .arg(median, weak.join(QString::fromUtf8("; "))));
 }
 
 void FingersPage::ShowNote(std::optional<double> medianMs) {

@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <optional>
+#include <vector>
 
+#include "history/run_figures.h"
 #include "qt/statistics/lazy_page.h"
 
 class ChartOrTable;
@@ -20,7 +22,8 @@ class QValueAxis;
 
 // Each finger's share of misses as bars, each with its figure written past its end, and the
 // ten slowest and most missed keys and letter pairs among those typed often enough to judge;
-// the slow keys by how much slower than the learner's median they are.
+// the slow keys by how much slower than the learner's median they are; beneath, the weak pairs
+// (as a drill takes them) with their figures against the median pair.
 class FingersPage : public LazyPage {
   public:
     FingersPage(KeyFigures& figures, QWidget* parent);
@@ -35,6 +38,9 @@ class FingersPage : public LazyPage {
     QTableWidget* slowestPairs() const { return slowestPairs_; }
     QTableWidget* missedPairs() const { return missedPairs_; }
     QLabel* note() const { return note_; }
+    QLabel* weakPairs() const { return weakPairs_; }
+    // The switch of layout at a change of language, against the median key.
+    QLabel* switches() const { return switches_; }
     // The finger chart, or the table of its bars.
     ChartOrTable* chartOrTable() const { return chartOrTable_; }
     // True when the chart stands beside the tables, false when above them.
@@ -51,6 +57,8 @@ class FingersPage : public LazyPage {
     void Style();
     void PlaceBarLabels();
     void ShowNote(std::optional<double> medianMs);
+    void ShowWeakPairs(const std::vector<PairStats>& pairs);
+    void ShowSwitches(std::optional<double> medianMs);
     // Chart beside or above the tables by the page's width; `always` sizes the page anew even
     // when the choice stays.
     void Arrange(int width, bool always);
@@ -67,6 +75,8 @@ class FingersPage : public LazyPage {
     QBoxLayout* row_ = nullptr;
     QGridLayout* tables_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* weakPairs_ = nullptr;
+    QLabel* switches_ = nullptr;
     QTableWidget* slowestKeys_ = nullptr;
     QTableWidget* missedKeys_ = nullptr;
     QTableWidget* slowestPairs_ = nullptr;

@@ -26,6 +26,8 @@ void KeyFigures::SetPeriod(Period period) {
 void KeyFigures::Forget() {
     keys_.reset();
     pairs_.reset();
+    confusions_.reset();
+    switches_.reset();
 }
 
 std::optional<std::int64_t> KeyFigures::Since() const {
@@ -49,4 +51,14 @@ const std::vector<KeyStats>& KeyFigures::Keys() {
 const std::vector<PairStats>& KeyFigures::Pairs() {
     if (!pairs_) pairs_ = history_.PairStatistics(profileKey_, layout_, Since());
     return *pairs_;
+}
+
+const KeyTally& KeyFigures::Switches() {
+    if (!switches_) switches_ = history_.Switches(profileKey_, Since());
+    return *switches_;
+}
+
+const std::vector<Confusion>& KeyFigures::Confusions() {
+    if (!confusions_) confusions_ = history_.Confusions(profileKey_, layout_, Since());
+    return *confusions_;
 }

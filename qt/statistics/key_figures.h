@@ -27,6 +27,9 @@ class KeyFigures : public QObject {
     // Throw what the history throws.
     const std::vector<KeyStats>& Keys();
     const std::vector<PairStats>& Pairs();
+    const std::vector<Confusion>& Confusions();
+    // The changes of language inside texts, every layout together.
+    const KeyTally& Switches();
 
   signals:
     void Changed();
@@ -40,4 +43,6 @@ class KeyFigures : public QObject {
     Period period_ = Period::kAllTime;
     std::optional<std::vector<KeyStats>> keys_;
     std::optional<std::vector<PairStats>> pairs_;
+    std::optional<std::vector<Confusion>> confusions_;
+    std::optional<KeyTally> switches_;
 };

@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "history/weak_spots.h"
 #include "keyboard/char_map.h"
+#include "practice/confusions.h"
+#include "practice/weak_spots.h"
 #include "qt/contrast.h"
 #include "qt/figure_text.h"
 #include "qt/statistics/chart_style.h"
 #include "qt/translations.h"
 #include "qt/zoom_scale.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -93,6 +95,44 @@ QColor KeyHeatMap::ColorOf(KeyPanel panel) const {
     return SpeedHeatColor(*mean / *medianMs_ - 1);
 }
 
+void KeyHeatMap::SetConfusions(std::vector<Confusion> confusions) {
+    confusions_ = std::move(confusions);
+}
+
+void KeyHeatMap::SetPairs(std::vector<PairStats> pairs) { pairs_ = std::move(pairs); }
+
+namespace {
+
+// The three slowest pairs ending on `key` (capitals as their letters) timed 20 times at
+// least: "После «с» — 550 мс, после «о» — 400 мс"; empty when none is.
+QString SlowestPairsInto(unsigned char key, const std::vector<PairStats>& pairs) {
+    std::vector<PairStats> into;
+    for (const PairStats& p : pairs) {
+        if (Cp1251Lower(p.ch) != key || p.previous == ' ' || p.previous == '\r') continue;
+        const unsigned char previous = Cp1251Lower(p.previous);
+        auto same = [&](const PairStats& q) { return q.previous == previous; };
+        auto it = std::find_if(into.begin(), into.end(), same);
+        if (it == into.end()) {
+            into.push_back({previous, key, p.tally});
+        } else {
+            it->tally += p.tally;
+        }
+    }
+    std::erase_if(into, [](const PairStats& p) { return p.tally.timedHits < 20; });
+    std::stable_sort(into.begin(), into.end(), [](const PairStats& a, const PairStats& b) {
+        return *a.tally.MeanHitMs() > *b.tally.MeanHitMs();
+    });
+    QStringList parts;
+    for (std::size_t i = 0; i < into.size() && i < 3; ++i) {
+        parts << Qtr("KeyHeatMap", "после «%1» — %2")
+                     .arg(CharName(into[i].previous), MillisecondsText(into[i].tally.MeanHitMs()));
+    }
+    if (parts.isEmpty()) return {};
+    return Qtr("KeyHeatMap", "Медленнее всего: %1").arg(parts.join(", "));
+}
+
+}  // namespace
+
 QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
     const unsigned char plain = CharOf(layout_, panel, false);
     if (plain == 0) return {};
@@ -120,6 +160,14 @@ QString KeyHeatMap::ToolTipOf(KeyPanel panel) const {
         } else {
             text += Qtr("KeyHeatMap", "\nКак медиана (%1)").arg(median);
         }
+    }
+    const QString slowest = SlowestPairsInto(plain, pairs_);
+    if (!slowest.isEmpty()) text += '\n' + slowest;
+    const std::string instead = ConfusionText(plain, confusions_);
+    if (!instead.empty()) {
+        QString line = QString::fromStdString(instead);
+        line[0] = line[0].toUpper();
+        text += '\n' + line;
     }
     return text;
 }

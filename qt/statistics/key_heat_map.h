@@ -20,6 +20,10 @@ class KeyHeatMap : public QWidget {
     explicit KeyHeatMap(QWidget* parent);
 
     void SetFigures(Layout layout, const std::vector<KeyStats>& keys);
+    // The keys typed in place of others, which a cap's figures name.
+    void SetConfusions(std::vector<Confusion> confusions);
+    // The letter pairs, whose slowest ending on a cap its figures name.
+    void SetPairs(std::vector<PairStats> pairs);
     void SetMeasure(Measure measure);
     // The main window's zoom (1 at 100 %): the keyboard asks for that much more room; it is
     // drawn to whatever size it gets.
@@ -66,5 +70,7 @@ class KeyHeatMap : public QWidget {
     Measure measure_ = Measure::kMisses;
     std::array<KeyTally, kKeyPanelCount> tallies_{};
     std::optional<double> medianMs_;
+    std::vector<Confusion> confusions_;
+    std::vector<PairStats> pairs_;
     double zoom_ = 1.0;
 };

@@ -11,6 +11,7 @@
 
 #include "keyboard/char_map.h"
 #include "keyboard/key_panels.h"
+#include "practice/confusions.h"
 #include "qt/figure_text.h"
 #include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/figures_table.h"
@@ -51,6 +52,9 @@ KeyboardPage::KeyboardPage(KeyFigures& figures, QWidget* parent)
     layout->addLayout(measure);
     layout->addWidget(chartOrTable_, 1);
     layout->addWidget(hint_);
+    confusions_ = new QLabel(this);
+    confusions_->setWordWrap(true);
+    layout->addWidget(confusions_);
     ShowHint();
     connect(&figures_, &KeyFigures::Changed, this, [this] { Reload(); });
     connect(speed_, &QRadioButton::toggled, this, [this](bool on) {
@@ -61,7 +65,10 @@ KeyboardPage::KeyboardPage(KeyFigures& figures, QWidget* parent)
 
 void KeyboardPage::Refresh() {
     heatMap_->SetFigures(figures_.layout(), figures_.Keys());
+    heatMap_->SetConfusions(figures_.Confusions());
+    heatMap_->SetPairs(figures_.Pairs());
     ShowTable();
+    ShowConfusions();
     ShowHint();
 }
 
@@ -104,6 +111,18 @@ void KeyboardPage::ShowTable() {
                 }
             }
         });
+}
+
+// The five keys most often typed as others, each with what was typed in its place.
+void KeyboardPage::ShowConfusions() {
+    const std::vector<Confusion>& all = figures_.Confusions();
+    QStringList lines;
+    for (const unsigned char key : MostConfusedKeys(all, 5)) {
+        lines << QString::fromStdString(ConfusionText(key, all));
+    }
+    confusions_->setText(lines.isEmpty() ? QString()
+                                         : Qtr("KeyboardPage", "Чаще всего путаются: %1.")
+                                               .arg(lines.join(QString::fromUtf8("; "))));
 }
 
 void KeyboardPage::Zoomed() { heatMap_->SetZoom(zoom()); }

@@ -20,6 +20,8 @@ class KeyboardPage : public LazyPage {
     QRadioButton* missesButton() const { return misses_; }
     QRadioButton* speedButton() const { return speed_; }
     QLabel* hint() const { return hint_; }
+    // The keys most often typed in place of another, and what was typed.
+    QLabel* confusions() const { return confusions_; }
     // The heat map, or the table of its keys.
     ChartOrTable* chartOrTable() const { return chartOrTable_; }
 
@@ -30,6 +32,7 @@ class KeyboardPage : public LazyPage {
   private:
     void ShowHint();
     void ShowTable();
+    void ShowConfusions();
 
     KeyFigures& figures_;
     KeyFiguresBar* bar_ = nullptr;
@@ -37,5 +40,6 @@ class KeyboardPage : public LazyPage {
     QRadioButton* misses_ = nullptr;
     QRadioButton* speed_ = nullptr;
     QLabel* hint_ = nullptr;
+    QLabel* confusions_ = nullptr;
     ChartOrTable* chartOrTable_ = nullptr;
 };

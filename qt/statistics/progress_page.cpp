@@ -24,7 +24,7 @@
 #include <utility>
 
 #include "history/chart_ticks.h"
-#include "history/week_summary.h"
+#include "practice/week_summary.h"
 #include "qt/figure_text.h"
 #include "qt/statistics/chart_or_table.h"
 #include "qt/statistics/chart_style.h"

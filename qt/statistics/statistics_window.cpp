@@ -302,7 +302,7 @@ void StatisticsWindow::SetOnTrainWeakKeys(std::function<void()> onTrain) {
 QString StatisticsWindow::SaveCsv(const QString& path) const {
     std::string csv;
     try {
-        csv = HistoryCsv(history_.Runs(profileKey_, RunFilter{}));
+        csv = HistoryCsv(history_, profileKey_);
     } catch (const std::exception& e) {
         return Qtr("StatisticsWindow", "Не удалось прочитать историю: %1")
             .arg(QString::fromUtf8(e.what()));

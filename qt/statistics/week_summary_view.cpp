@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "practice/standing.h"
 #include "qt/figure_text.h"
 #include "qt/focus_ring.h"
 #include "qt/translations.h"
@@ -77,6 +78,9 @@ WeekSummaryView::WeekSummaryView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(title_);
     layout->addLayout(grid_);
     layout->addWidget(improved_);
+    standing_ = new QLabel(this);
+    standing_->setWordWrap(true);
+    layout->addWidget(standing_);
 }
 
 void WeekSummaryView::Show(const WeekSummary& summary) {
@@ -105,6 +109,8 @@ void WeekSummaryView::Show(const WeekSummary& summary) {
     } else {
         improved_->setText(ImprovedText(summary.improved));
     }
+    standing_->setText(QString::fromStdString(
+        StandingText(summary.thisWeek.SpeedCpm(), summary.thisWeek.ErrorPercent())));
     setAccessibleDescription(SpokenText());
     improved_->setToolTip(
         Qtr("WeekSummaryView",

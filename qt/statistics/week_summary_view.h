@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
-#include "history/week_summary.h"
+#include "practice/week_summary.h"
 
 class QGridLayout;
 class QLabel;
 
 // This week against the last, in a small table: speed, errors, time practised and runs, then
-// the keys that went better.
+// the keys that went better, and where the learner stands beside adult typists.
 class WeekSummaryView : public QWidget {
   public:
     enum Row { kThisWeek = 1, kLastWeek = 2 };
@@ -23,9 +23,12 @@ class WeekSummaryView : public QWidget {
     QString SpokenText() const;
     QLabel* title() const { return title_; }
     QLabel* improved() const { return improved_; }
+    // This week's speed and error share beside published figures for adult typists.
+    QLabel* standing() const { return standing_; }
 
   private:
     QLabel* title_ = nullptr;
     QGridLayout* grid_ = nullptr;
     QLabel* improved_ = nullptr;
+    QLabel* standing_ = nullptr;
 };

@@ -47,7 +47,7 @@ lesson_runs_are_exported_with_their_figures() {
   awk -F, -v n="$length" -v times="$times" '
     function bad(why) { if (!failed) failed = why }
     BEGIN { RS = "\r\n"; split(times, t, " ") }
-    NR == 1 { if ($0 != "finished_at,profile,source,lesson,characters,errors,seconds,speed_cpm,error_percent,outcome,layout") bad("header"); next }
+    NR == 1 { if ($0 != "finished_at,profile,source,lesson,characters,errors,seconds,speed_cpm,error_percent,outcome,layout,typed_instead") bad("header"); next }
     { rows++
       if ($2 != "Vera" || $3 != "lesson" || $4 != 1 || $5 != n || $10 != "passed" || $11 != "ru") bad("fields")
       if ($6 != (rows == 1 ? 2 : 0)) bad("errors")

@@ -244,7 +244,56 @@ a_layout_without_a_picture_marks_nothing() {
   wait_cap 312 352 "$YELLOW" || fail "b is not marked again back in the US group"
 }
 
+# A mixed text, Russian with English words, is typed to its end with real key codes, the group
+# locked to Russian or to US at each change of language, as a learner switches; the history
+# keeps each switch of the run.
+a_mixed_text_is_typed_switching_the_layout_at_each_change() {
+  printf '[ROOT]\nfirst=1\nintAllUser=1\nDefault=Vera.\n[Vera.]\nLesson=1\n' > "$ini"
+  us_ru_keyboard
+  local text="откройте файл README.md версия Qt 6.4 нажмите Enter"
+  printf '%s' "$text" > "$work/mixed.txt"
+  start_app
+  local win
+  win=$(wait_window "Vera------->урок:1") || fail "no window"
+  open_file "$win" "$work/mixed.txt"
+  local i c key language=none now keys=() parts=() changes=0
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    case "$c" in
+      [a-z]) now=us; key="key $c" ;;
+      [A-Z]) now=us; key="keydown Shift_L key ${c,,} keyup Shift_L" ;;
+      [0-9]) now=$language; key="key $c" ;;
+      " ") now=$language; key="key space" ;;
+      .) now=$language; [ "$language" = ru ] && key="key slash" || key="key period" ;;
+      *) now=ru; [ -n "${RU_KEY[$c]:-}" ] || fail "no key for '$c'"; key="key ${RU_KEY[$c]}" ;;
+    esac
+    if [ "$now" != "$language" ]; then
+      # The keys so far go in the group they were meant for; then the learner switches.
+      [ ${#keys[@]} = 0 ] || xte "${keys[@]}"
+      keys=()
+      [ "$language" = none ] || changes=$((changes + 1))
+      language=$now
+      [ "$language" = ru ] && "$lock_group" 1 || "$lock_group" 0
+    fi
+    read -ra parts <<< "$key"
+    while [ ${#parts[@]} -gt 0 ]; do
+      keys+=("${parts[0]} ${parts[1]}")
+      parts=("${parts[@]:2}")
+    done
+    keys+=("usleep 3000")
+  done
+  xte "${keys[@]}"
+  wait_speed_caption "$win" "the mixed text was not typed to its end"
+  [ "$changes" = 5 ] || fail "the script saw $changes changes of language"
+  local history="$work/.tappalundo-history/tappalundo.sqlite"
+  eventually equals "finished|0" sqlite3 "$history" "SELECT outcome, errors FROM runs" ||
+    fail "not typed to its end without a wrong key: $(sqlite3 "$history" "SELECT * FROM runs")"
+  equals "$changes" sqlite3 "$history" "SELECT sum(hits) FROM run_switches" ||
+    fail "the history does not keep the $changes switches"
+}
+
 run the_wrong_layout_gets_a_hint
+run a_mixed_text_is_typed_switching_the_layout_at_each_change
 run marks_follow_a_new_layout_list
 run one_key_is_marked_across_a_layout_switch
 run the_mark_follows_a_switch_before_any_key

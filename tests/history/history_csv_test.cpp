@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "fakes/layouts.h"
+#include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
 #include "history_builders.h"
 
@@ -29,22 +30,29 @@ TEST(HistoryCsv, OneRowPerRunOldestFirstImportedLeadingQuotedWhereNeeded) {
     history.ImportOldResults(kAnna, kCourse, RuLayout(), {{3, 95.04, 0}});
     RunRecord limit = LessonRun(kAnna, 5, kT0 + 1, 10, 33.333, RunOutcome::kErrorLimit);
     limit.durationMs = 0;
-    history.Record(limit, {});
+    // What was typed instead: "л" twice and "а" once for "о", "в" once for the space.
+    RunCollector typos;
+    for (const char* typed : {"\xEB", "\xEB", "\xE0"}) {
+        typos.Miss(0xEE, static_cast<unsigned char>(typed[0]));
+    }
+    typos.Miss(' ', 0xE2);
+    history.Record(limit, typos.Figures());
     history.Record(LessonRun("Boris.", 1, kT0, 1, 1, RunOutcome::kPacer), {});
 
     // A locale with a decimal comma, as a Russian desktop sets it, changes nothing.
     const bool russian = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
-    const std::string csv = HistoryCsv(history.Runs(kAnna, {}));
+    const std::string csv = HistoryCsv(history, kAnna);
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(csv,
               "finished_at,profile,source,lesson,characters,errors,seconds,speed_cpm,"
-              "error_percent,outcome,layout\r\n"
-              ",Анна,lesson,3,,,,95.0,0.0,imported,ru\r\n"
+              "error_percent,outcome,layout,typed_instead\r\n"
+              ",Анна,lesson,3,,,,95.0,0.0,imported,ru,\r\n"
               "2026-12-15T09:20:30Z,Анна,file,\"заметки, \"\"ч.1\"\"\r\nx.txt\",400,3,0.0,150.0,"
-              "2.5,finished,ru\r\n"
-              "2026-12-15T10:20:30Z,Анна,lesson,12,412,3,61.2,187.2,1.2,passed,ru\r\n"
-              "2026-12-15T10:20:31Z,Анна,lesson,5,405,3,0.0,10.0,33.3,error_limit,ru\r\n"
-              "2027-01-01T10:20:30Z,Анна,drill,,400,3,2.0,0.7,0.0,stopped,us\r\n")
+              "2.5,finished,ru,\r\n"
+              "2026-12-15T10:20:30Z,Анна,lesson,12,412,3,61.2,187.2,1.2,passed,ru,\r\n"
+              "2026-12-15T10:20:31Z,Анна,lesson,5,405,3,0.0,10.0,33.3,error_limit,ru,"
+              "␣>в:1 о>л:2 о>а:1\r\n"
+              "2027-01-01T10:20:30Z,Анна,drill,,400,3,2.0,0.7,0.0,stopped,us,\r\n")
         << (russian ? "with" : "without") << " a Russian locale";
 }
 

@@ -433,7 +433,7 @@ TEST(HistoryFile, AVersionFourFileGetsItsSumsOfAllTime) {
     }
     SqliteDb(path).Exec(
         "DROP TABLE key_totals; DROP TABLE pair_totals; DROP INDEX runs_by_course; "
-        "PRAGMA user_version = 4;");
+        "DROP TABLE run_switches; PRAGMA user_version = 4;");
     SqliteRunHistory history(path);
     for (const Layout layout : {RuLayout(), UsLayout()}) {
         const auto keys = history.KeyStatistics(kAnna, layout, std::nullopt);
@@ -442,6 +442,26 @@ TEST(HistoryFile, AVersionFourFileGetsItsSumsOfAllTime) {
         EXPECT_EQ(history.PairStatistics(kAnna, layout, std::nullopt),
                   history.PairStatistics(kAnna, layout, kT0 - 86'400));
     }
+}
+
+// A version 6 file, from before the switches of layout were kept, keeps its runs and keeps
+// the switches of the runs recorded after it is opened.
+TEST(HistoryFile, AVersionSixFileKeepsTheSwitchesOfLayoutFromThenOn) {
+    TempDir dir;
+    const std::string path = dir / "history.sqlite";
+    {
+        SqliteRunHistory history(path);
+        history.Record(LessonRun(kAnna, 1, kT0, 100, 1, RunOutcome::kPassed), Typing("ab", 100));
+    }
+    SqliteDb(path).Exec("DROP TABLE run_switches; PRAGMA user_version = 6;");
+    SqliteRunHistory history(path);
+    EXPECT_EQ(history.Runs(kAnna, {}).size(), 1u);
+    EXPECT_EQ(history.Switches(kAnna, std::nullopt), KeyTally{});
+    RunFigures figures = Typing("a\xE1", 100);  // "a", then Cyrillic "б"
+    EXPECT_EQ(figures.switches, (KeyTally{1, 0, 100, 1}));
+    history.Record(LessonRun(kAnna, 2, kT0 + 60, 100, 1, RunOutcome::kPassed), figures);
+    EXPECT_EQ(history.Switches(kAnna, std::nullopt), (KeyTally{1, 0, 100, 1}));
+    EXPECT_EQ(SqliteDb(path).QueryInt("PRAGMA user_version"), kHistorySchemaVersion);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <map>
 #include <random>
 
+#include "keyboard/layout.h"
+#include "text/cp1251.h"
+
 namespace {
 
 TEST(RunCollector, CountsHitsMissesTypedInsteadAndTimes) {
@@ -99,6 +102,61 @@ TEST(RunCollector, AgreesWithPlainMapsOnALongRandomRun) {
         EXPECT_EQ(std::make_pair(p.previous, p.ch), expected->first);
         EXPECT_EQ(p.tally, expected->second);
         ++expected;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The switch's cost: from the last letter of one language to the first of the other, spaces,
+// digits and signs between counted in; kept in the layout of the first letter after the change.
+TEST(RunCollector, EachChangeOfLanguageIsTimedFromTheLastLetterBeforeIt) {
+    const Layout ru = *LayoutById("ru");
+    const Layout us = *LayoutById("us");
+    struct Key {
+        const char* ch;  // UTF-8
+        std::uint32_t ms;
+        Layout layout;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        KeyTally ru;  // hits = switches
+        KeyTally us;
+    };
+    const std::uint32_t pause = RunCollector::kLongestTimedMs + 1;
+    const Case cases[] = {
+        {"Cyrillic, a space, Latin",
+         {{"л", 0, ru}, {" ", 150, ru}, {"R", 450, us}, {"E", 100, us}},
+         {},
+         {1, 0, 600, 1}},
+        {"and back, past a dot and digits",
+         {{"Q", 0, us},
+          {"t", 100, us},
+          {" ", 100, us},
+          {"6", 200, us},
+          {".", 100, us},
+          {" ", 100, ru},
+          {"в", 700, ru}},
+         {1, 0, 1200, 1},
+         {}},
+        {"one language: no switch",
+         {{"в", 0, ru}, {" ", 100, ru}, {"1", 100, ru}, {"г", 100, ru}},
+         {},
+         {}},
+        {"a pause between: counted, not timed",
+         {{"а", 0, ru}, {" ", pause, ru}, {"b", 300, us}, {"в", 400, ru}},
+         {1, 0, 400, 1},
+         {1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        RunCollector collector;
+        for (const Key& k : c.keys) {
+            collector.Hit(static_cast<unsigned char>(Utf8ToCp1251(k.ch)[0]), k.ms, k.layout);
+        }
+        EXPECT_EQ(collector.Figures(ru).switches, c.ru) << c.what;
+        EXPECT_EQ(collector.Figures(us).switches, c.us) << c.what;
     }
 }
 

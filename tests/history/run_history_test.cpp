@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "fakes/layouts.h"
+#include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
 #include "history_builders.h"
 
@@ -247,6 +248,61 @@ TEST_F(RunHistoryTest, OldResultsAreImportedOncePerProfile) {
     EXPECT_EQ(history.Runs(kAnna, {}), (std::vector<RunRecord>{first, second}));
     EXPECT_TRUE(history.Runs(kBoris, {}).empty());
     EXPECT_EQ(history.LastLayout(kAnna), std::nullopt) << "imported runs were never typed here";
+}
+
+// The keys typed instead of others add up over the runs of one layout from a moment on, the
+// most frequent first for each key; per run they come in the order Runs() lists the runs.
+TEST_F(RunHistoryTest, TheKeysTypedInsteadAddUpOverRunsAndAreListedPerRun) {
+    auto typos = [](std::initializer_list<std::pair<char, char>> misses, Layout layout) {
+        RunCollector collector;
+        for (const auto& [expected, typed] : misses) {
+            collector.Miss(static_cast<unsigned char>(expected), static_cast<unsigned char>(typed),
+                           layout);
+        }
+        return collector.FiguresByLayout();
+    };
+    history.RecordRun(LessonRun(kAnna, 1, kT0 + 10, 100, 1, RunOutcome::kPassed),
+                      typos({{'o', 'l'}, {'o', 'a'}, {'e', 'r'}}, RuLayout()));
+    history.RecordRun(LessonRun(kAnna, 2, kT0, 100, 1, RunOutcome::kPassed),
+                      typos({{'o', 'l'}, {'o', 'l'}, {'o', 'p'}}, RuLayout()));
+    history.RecordRun(LessonRun(kAnna, 3, kT0 + 20, 100, 1, RunOutcome::kPassed, UsLayout()),
+                      typos({{'o', 'a'}, {'o', 'a'}, {'o', 'a'}, {'o', 'a'}}, UsLayout()));
+    history.RecordRun(LessonRun(kBoris, 1, kT0, 100, 1, RunOutcome::kPassed),
+                      typos({{'o', 'a'}}, RuLayout()));
+    history.RecordRun(LessonRun(kAnna, 4, kT0 + 30, 100, 1, RunOutcome::kPassed), {});
+    using C = Confusion;
+    EXPECT_EQ(history.Confusions(kAnna, RuLayout(), std::nullopt),
+              (std::vector<C>{{'e', 'r', 1}, {'o', 'l', 3}, {'o', 'a', 1}, {'o', 'p', 1}}));
+    EXPECT_EQ(history.Confusions(kAnna, RuLayout(), kT0 + 5),
+              (std::vector<C>{{'e', 'r', 1}, {'o', 'a', 1}, {'o', 'l', 1}}));
+    EXPECT_EQ(history.Confusions(kAnna, UsLayout(), std::nullopt), (std::vector<C>{{'o', 'a', 4}}));
+    EXPECT_TRUE(history.Confusions("Nobody.", RuLayout(), std::nullopt).empty());
+    EXPECT_EQ(history.ConfusionsByRun(kAnna),
+              (std::vector<std::vector<C>>{{{'o', 'l', 2}, {'o', 'p', 1}},
+                                           {{'e', 'r', 1}, {'o', 'a', 1}, {'o', 'l', 1}},
+                                           {{'o', 'a', 4}},
+                                           {}}));
+}
+
+// The changes of language add up over the runs from a moment on, whatever layout each was
+// switched to.
+TEST_F(RunHistoryTest, TheSwitchesOfLayoutAddUpOverRuns) {
+    auto run = [&](std::int64_t at, KeyTally ru, KeyTally us) {
+        RunFigures inRu;
+        inRu.layout = RuLayout();
+        inRu.switches = ru;
+        RunFigures inUs;
+        inUs.layout = UsLayout();
+        inUs.switches = us;
+        history.RecordRun(LessonRun(kAnna, 1, at, 100, 1, RunOutcome::kPassed), {inRu, inUs});
+    };
+    run(kT0, {2, 0, 1'000, 2}, {3, 0, 900, 2});
+    run(kT0 + kDay, {1, 0, 700, 1}, {});
+    history.RecordRun(LessonRun(kBoris, 1, kT0, 100, 1, RunOutcome::kPassed), {});
+    EXPECT_EQ(history.Switches(kAnna, std::nullopt), (KeyTally{6, 0, 2'600, 5}));
+    EXPECT_EQ(history.Switches(kAnna, kT0 + 1), (KeyTally{1, 0, 700, 1}));
+    EXPECT_EQ(history.Switches(kBoris, std::nullopt), KeyTally{});
+    EXPECT_EQ(history.Switches("Nobody.", std::nullopt), KeyTally{});
 }
 
 TEST_F(RunHistoryTest, TheLastLayoutIsThatOfTheLatestRun) {

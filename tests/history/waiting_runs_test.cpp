@@ -21,6 +21,7 @@ FinishedRun Lesson(int lesson) {
     run.figures[0].layout = RuLayout();
     run.figures.push_back(Typing("ab", 90));
     run.figures[1].layout = UsLayout();
+    run.figures[1].switches = {2, 0, 700, 2};
     return run;
 }
 
@@ -42,6 +43,7 @@ void ExpectSameRuns(const std::vector<FinishedRun>& got, const std::vector<Finis
             EXPECT_EQ(got[i].figures[j].layout, want[i].figures[j].layout);
             EXPECT_EQ(got[i].figures[j].chars, want[i].figures[j].chars);
             EXPECT_EQ(got[i].figures[j].pairs, want[i].figures[j].pairs);
+            EXPECT_EQ(got[i].figures[j].switches, want[i].figures[j].switches);
         }
     }
 }

@@ -6,9 +6,9 @@
 
 #include "fakes/courses.h"
 #include "fakes/form_fixture.h"
-#include "history/adaptive_lesson.h"
-#include "history/drill.h"
 #include "history/sqlite_run_history.h"
+#include "practice/adaptive_lesson.h"
+#include "practice/drill.h"
 
 namespace {
 

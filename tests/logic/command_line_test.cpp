@@ -7,10 +7,10 @@
 
 #include "fakes/courses.h"
 #include "fakes/temp_dir.h"
-#include "history/drill.h"
 #include "history/history_csv.h"
 #include "history/sqlite_run_history.h"
 #include "lessons/course.h"
+#include "practice/drill.h"
 #include "text/cp1251.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "app/command_line.h"
 #include "fakes/courses.h"
 #include "fakes/form_fixture.h"
-#include "history/drill.h"
 #include "history/sqlite_run_history.h"
 #include "lessons/course.h"
+#include "practice/drill.h"
 #include "text/cp1251.h"
 
 namespace {

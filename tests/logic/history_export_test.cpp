@@ -36,7 +36,7 @@ struct Export {
         run.outcome = RunOutcome::kPassed;
         history.Record(run, {});
     }
-    std::string Csv() const { return HistoryCsv(history.Runs("Anna.", {})); }
+    std::string Csv() const { return HistoryCsv(history, "Anna."); }
     std::string To(const std::string& path) {
         return ExportHistory(settings, &history, RussianCourse(), path);
     }

@@ -8,9 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-declare -A allowed=([qt]="qt app text keyboard run lessons profiles history class"
-                    [qt/statistics]="qt app text keyboard run lessons profiles history")
-for folder in text keyboard run lessons profiles history app class; do
+declare -A allowed=([qt]="qt app text keyboard run lessons profiles history practice class"
+                    [qt/statistics]="qt app text keyboard run lessons profiles history practice")
+for folder in text keyboard run lessons profiles history practice app class; do
   uses=$(tr '\n' ' ' < "$folder/CMakeLists.txt" | sed -nE 's/.*USES ([a-z ]*)\).*/\1/p')
   allowed[$folder]="$folder $uses"
 done

@@ -47,6 +47,7 @@
 #include "qt/statistics/progress_page.h"
 #include "qt/statistics/statistics_window.h"
 #include "qt/statistics/week_summary_view.h"
+#include "text/cp1251.h"
 
 // Readable failures.
 inline std::ostream& operator<<(std::ostream& out, const QString& s) {
@@ -299,6 +300,49 @@ TEST_F(StatisticsFiguresTest, SlowKeysAreThoseWellAboveTheMedianLettersOfBothCas
         << page->note()->text();
 }
 
+// The weak pairs beneath the lists, each with its figure against the median pair: "ст" slow,
+// "жи" missed, "ол" just under one and a half times the median and so not weak.
+TEST_F(StatisticsFiguresTest, WeakPairsShowTheirFigureAgainstTheMedianPair) {
+    auto pair = [](const char* utf8, std::uint64_t typings, std::uint64_t misses,
+                   std::uint64_t ms) {
+        const std::string cp = Utf8ToCp1251(utf8);
+        const std::uint64_t hits = typings - misses;
+        return PairStats{static_cast<unsigned char>(cp[0]),
+                         static_cast<unsigned char>(cp[1]),
+                         {hits, misses, hits * ms, hits}};
+    };
+    RunRecord run = LessonRun(kAnna, 1, Local(16, 10, 0), 200, 1, RunOutcome::kPassed);
+    RunFigures figures;
+    figures.pairs = {pair("ав", 100, 1, 200), pair("во", 100, 1, 200), pair("жи", 100, 5, 200),
+                     pair("ло", 100, 1, 200), pair("ол", 100, 1, 290), pair("ра", 100, 1, 200),
+                     pair("ст", 100, 1, 440)};
+    std::sort(figures.pairs.begin(), figures.pairs.end(),
+              [](const PairStats& a, const PairStats& b) {
+                  return std::pair(a.previous, a.ch) < std::pair(b.previous, b.ch);
+              });
+    history.Record(run, figures);
+    FingersPage* page = window.fingers();
+    page->EnsureLoaded();
+    EXPECT_EQ(page->weakPairs()->text(),
+              QString::fromUtf8("Слабые сочетания (медиана сочетаний: 200 мс, промахов 1,0 %): "
+                                "жи — промахов в 5,0 раза больше медианы; ст — время в 2,2 раза "
+                                "больше медианы."));
+}
+
+// The switch of layout at a change of language, against the learner's median key.
+TEST_F(StatisticsFiguresTest, TheSwitchOfLayoutIsShownAgainstTheMedianKey) {
+    RunRecord run = LessonRun(kAnna, 1, Local(16, 10, 0), 200, 1, RunOutcome::kPassed);
+    RunFigures figures;
+    figures.chars = {Key(0xE0, 30, 0, 200), Key(0xE5, 30, 0, 200), Key(0xEE, 30, 0, 210)};
+    figures.switches = {4, 0, 3'200, 4};
+    history.Record(run, figures);
+    FingersPage* page = window.fingers();
+    page->EnsureLoaded();
+    EXPECT_EQ(page->switches()->text(),
+              QString::fromUtf8("Смена раскладки между русскими и английскими словами: 4 раза, в "
+                                "среднем 800 мс — в 4,0 раза дольше медианной клавиши (200 мс)."));
+}
+
 TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLayout) {
     Run(Local(16, 10, 0), 600, 10, 120'000,
         {Key(' ', 60, 0, 900), Key(0xE0, 40, 4, 300), Key(0xEE, 30, 0, 200), Key(0xE5, 30, 0, 210),
@@ -338,6 +382,37 @@ TEST_F(StatisticsFiguresTest, HeatMapShowsMissesOrSpeedAgainstTheMedianInEachLay
     EXPECT_EQ(map->ColorOf(KeyPanel::keyf), map->palette().color(QPalette::Button));
     page->missesButton()->click();
     EXPECT_EQ(map->measure(), KeyHeatMap::Measure::kMisses);
+}
+
+// Under the pointer, a cap's slowest pairs and the keys typed in its place; beneath the map,
+// the most confused keys.
+TEST_F(StatisticsFiguresTest, TheKeyboardPageNamesTheKeysTypedInPlaceOfOthers) {
+    CharFigures o = Key(0xEE, 60, 17, 200);
+    o.typedInstead = {{0xE0, 5}, {0xEB, 12}};  // "а" 5 times, "л" 12 times
+    CharFigures e = Key(0xE5, 60, 3, 200);
+    e.typedInstead = {{0xE8, 3}};  // "и"
+    RunRecord run = LessonRun(kAnna, 1, Local(16, 10, 0), 300, 3, RunOutcome::kPassed);
+    RunFigures figures;
+    figures.chars = {e, o};
+    // Into "о": slow after "с" (and "С"), quick after "в", after "л" too few times to tell.
+    const auto pair = [](unsigned char a, unsigned char b, std::uint64_t hits, std::uint64_t ms) {
+        return PairStats{a, b, {hits, 0, hits * ms, hits}};
+    };
+    figures.pairs = {pair(0xD1, 0xEE, 10, 500), pair(0xE2, 0xEE, 30, 200),
+                     pair(0xEB, 0xEE, 19, 900), pair(0xF1, 0xEE, 20, 500)};
+    history.Record(run, figures);
+    KeyboardPage* page = window.keyboard();
+    page->EnsureLoaded();
+    EXPECT_TRUE(
+        page->heatMap()
+            ->ToolTipOf(KeyPanel::keyj)
+            .endsWith(QString::fromUtf8("\nМедленнее всего: после «с» — 500 мс, после «в» — 200 мс"
+                                        "\nВместо «о»: «л» 12 раз, «а» 5")))
+        << page->heatMap()->ToolTipOf(KeyPanel::keyj);
+    EXPECT_FALSE(page->heatMap()->ToolTipOf(KeyPanel::keyk).contains(QString::fromUtf8("Вместо")));
+    EXPECT_EQ(page->confusions()->text(),
+              QString::fromUtf8("Чаще всего путаются: вместо «о»: «л» 12 раз, «а» 5; "
+                                "вместо «е»: «и» 3 раза."));
 }
 
 TEST_F(StatisticsFiguresTest, CountsTakeTheirPluralFormAndSpeedsTheMainWindowsUnit) {
@@ -389,6 +464,11 @@ TEST_F(StatisticsFiguresTest, TheWeekIsComparedWithTheWeekBefore) {
     EXPECT_EQ(week->improved()->text(),
               QString::fromUtf8("Лучше стала 1 клавиша: а (быстрее и точнее)"));
     EXPECT_TRUE(week->title()->text().contains(QString::fromUtf8("последние 7 дней")));
+    // This week's figures beside the published ones.
+    EXPECT_TRUE(week->standing()->text().startsWith(QString::fromUtf8(
+        "Вы: 300 знаков в минуту (около 60 слов) — как у большинства, выше среднего; ошибок "
+        "1,0 % — меньше, чем 1,2 %. Взрослые в среднем набирают около 52 слов в минуту")))
+        << week->standing()->text();
 }
 
 // 1280 × 1024 at scale factor 2 is 640 × 512 for the window and its frame: the window shrinks to

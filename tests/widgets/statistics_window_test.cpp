@@ -227,7 +227,7 @@ TEST_F(StatisticsWindowTest, HeatMapColoursCapsByMissRateInTheChosenLayout) {
     EXPECT_EQ(map->ToolTipOf(KeyPanel::keyf),
               QString::fromUtf8("Клавиша «А»\nНабиралась: 26 раз\nПромахов: 6\n"
                                 "Доля промахов: 23,1 %\nСреднее время: 200 мс\n"
-                                "Как медиана (200 мс)"));
+                                "Как медиана (200 мс)\nВместо «а»: «#» 6 раз"));
     EXPECT_EQ(map->ToolTipOf(KeyPanel::keyz),
               QString::fromUtf8("Клавиша «Я»\nЗа этот период не набиралась"));
     EXPECT_EQ(map->PanelAt(map->CapRect(KeyPanel::keyf).center()), KeyPanel::keyf);
@@ -266,7 +266,7 @@ TEST_F(StatisticsWindowTest, CsvHasTheHeaderAndARowPerRunOfTheProfile) {
     std::string text((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << "a byte-order mark for spreadsheets";
     text.erase(0, 3);
-    EXPECT_EQ(text, HistoryCsv(history.Runs(kAnna, {})));
+    EXPECT_EQ(text, HistoryCsv(history, kAnna));
     EXPECT_EQ(text.substr(0, kHistoryCsvHeader.size()), kHistoryCsvHeader);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 5);
 
@@ -293,7 +293,7 @@ TEST_F(StatisticsWindowTest, TheCsvIsTheOwnersAloneAndALinkIsWrittenThrough) {
     EXPECT_EQ(window.SaveCsv(QString::fromStdString(dir / "link.csv")), QString());
     ASSERT_EQ(::lstat((dir / "link.csv").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
-    EXPECT_EQ(ReadFile(dir / "elsewhere/kept.csv").substr(3), HistoryCsv(history.Runs(kAnna, {})));
+    EXPECT_EQ(ReadFile(dir / "elsewhere/kept.csv").substr(3), HistoryCsv(history, kAnna));
 }
 
 // A name with double quotes (Qt's dialog reads it as a list of quoted names) is written as the

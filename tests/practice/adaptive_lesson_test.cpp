@@ -1,5 +1,5 @@
 // Adaptive lessons: when a letter unlocks, and the lessons made of the unlocked letters.
-#include "history/adaptive_lesson.h"
+#include "practice/adaptive_lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 #include "fakes/courses.h"
 #include "fakes/layouts.h"
-#include "history/adaptive_text.h"
+#include "history/history_builders.h"
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
-#include "history_builders.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
+#include "practice/adaptive_text.h"
 
 namespace {
 

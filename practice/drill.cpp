@@ -1,4 +1,4 @@
-#include "history/drill.h"
+#include "practice/drill.h"
 
 #include <algorithm>
 #include <bitset>
@@ -7,10 +7,12 @@
 #include <unordered_set>
 
 #include "history/run_history.h"
-#include "history/weak_keys.h"
-#include "history/weak_spots.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
+#include "practice/confusions.h"
+#include "practice/number_practice.h"
+#include "practice/weak_keys.h"
+#include "practice/weak_spots.h"
 #include "text/cp1251.h"
 #include "text/ui_text.h"
 
@@ -94,9 +96,21 @@ std::vector<Candidate> Candidates(const std::set<unsigned char>& letters, const 
 
 namespace {
 
-std::size_t CountOf(const std::string& word, unsigned char ch) {
-    return static_cast<std::size_t>(std::count(word.begin(), word.end(), static_cast<char>(ch)));
+// How often `target` (a key, or a pair of letters) stands in `word`.
+std::size_t CountOf(const std::string& word, const std::string& target) {
+    std::size_t count = 0;
+    for (std::size_t at = word.find(target); at != std::string::npos;
+         at = word.find(target, at + target.size())) {
+        ++count;
+    }
+    return count;
 }
+
+// A key or pair a drill works on.
+struct Target {
+    std::string text;
+    double weakness;
+};
 
 // A factor from 0.5 to 1 for candidate `i`, fixed by the seed (splitmix64: the same on every
 // platform, unlike the standard distributions).
@@ -108,17 +122,17 @@ double Jitter(std::uint64_t seed, std::size_t i) {
     return 0.5 + 0.5 * static_cast<double>(z >> 11) / static_cast<double>(1ULL << 53);
 }
 
-// Picks the words of a drill one pair at a time: each next word for the key furthest below its
-// share, the best of that key's words not used yet.
+// Picks the words of a drill one pair at a time: each next word for the key (or pair) furthest
+// below its share, the best of that key's words not used yet.
 class WordPicker {
   public:
-    WordPicker(const std::vector<WeakKey>& weak, std::vector<Candidate> candidates,
+    WordPicker(const std::vector<Target>& weak, std::vector<Candidate> candidates,
                std::uint64_t seed)
         : candidates_(std::move(candidates)), used_(candidates_.size(), false) {
-        for (const WeakKey& key : weak) {
+        for (const Target& key : weak) {
             std::vector<std::size_t> list;
             for (std::size_t i = 0; i < candidates_.size(); ++i) {
-                if (CountOf(candidates_[i].word, key.ch) > 0) list.push_back(i);
+                if (CountOf(candidates_[i].word, key.text) > 0) list.push_back(i);
             }
             if (list.empty() || key.weakness <= 0) continue;
             // Common words before the course's, the denser in the key first, then the more
@@ -128,7 +142,7 @@ class WordPicker {
             std::vector<double> density(candidates_.size());
             for (const std::size_t i : list) {
                 const std::string& w = candidates_[i].word;
-                density[i] = static_cast<double>(CountOf(w, key.ch)) /
+                density[i] = static_cast<double>(CountOf(w, key.text) * key.text.size()) /
                              static_cast<double>(w.size()) * Jitter(seed, i);
             }
             std::stable_sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
@@ -162,14 +176,14 @@ class WordPicker {
         const std::string& word = candidates_[chosen].word;
         for (Key& k : keys_) {
             k.typed +=
-                static_cast<double>(CountOf(word, k.weak.ch) * static_cast<std::size_t>(times));
+                static_cast<double>(CountOf(word, k.weak.text) * static_cast<std::size_t>(times));
         }
         return word;
     }
 
   private:
     struct Key {
-        WeakKey weak;
+        Target weak;
         std::vector<std::size_t> words;
         double typed;  // the key's letters in the drill so far
     };
@@ -253,7 +267,20 @@ CourseVocabulary CourseWords(const Course& course, int lesson) {
 
 std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
                       const DrillWords& words, std::size_t length, std::uint64_t seed) {
-    WordPicker picker(weak, Candidates(letters, words), seed);
+    return MakeDrill(weak, {}, letters, words, length, seed);
+}
+
+std::string MakeDrill(const std::vector<WeakKey>& weak, const std::vector<WeakPair>& pairs,
+                      const std::set<unsigned char>& letters, const DrillWords& words,
+                      std::size_t length, std::uint64_t seed) {
+    std::vector<Target> targets;
+    for (const WeakKey& key : weak)
+        targets.push_back({std::string(1, static_cast<char>(key.ch)), key.weakness});
+    for (const WeakPair& pair : pairs) {
+        targets.push_back(
+            {{static_cast<char>(pair.previous), static_cast<char>(pair.ch)}, pair.weakness});
+    }
+    WordPicker picker(targets, Candidates(letters, words), seed);
     std::string drill;
     if (picker.Empty()) {
         return drill;
@@ -301,6 +328,44 @@ std::string LayoutLetterOrder(Layout layout) {
     return order;
 }
 
+namespace {
+
+// With no letter or pair weak: the digits and the layout's signs, judged among the letters
+// (against the learner's median key), and a drill of numbers or of sentences when one of them
+// is weak.
+void PlanNumberDrill(const RunQueries& history, const std::string& profileKey,
+                     const std::set<unsigned char>& letters, DrillPlan& plan) {
+    std::set<unsigned char> judged = letters;
+    std::set<unsigned char> row;
+    for (char c = '0'; c <= '9'; ++c) row.insert(static_cast<unsigned char>(c));
+    for (const char c : LayoutSigns(plan.layout)) row.insert(static_cast<unsigned char>(c));
+    judged.insert(row.begin(), row.end());
+    const WeakKeyChoice choice = ChooseWeakKeys(
+        MergedByLetter(history.KeyStatistics(profileKey, plan.layout, std::nullopt)), judged);
+    std::vector<unsigned char> weak;
+    for (const unsigned char c : choice.keys) {
+        if (row.count(c) > 0) weak.push_back(c);
+    }
+    if (weak.empty()) return;
+    const bool digit =
+        std::any_of(weak.begin(), weak.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+    const RunTotals runs = history.Totals(profileKey, std::numeric_limits<std::int64_t>::min(),
+                                          std::numeric_limits<std::int64_t>::max(), 0);
+    const auto seed = static_cast<std::uint64_t>(runs.runs);
+    plan.text = digit ? MakeDigitLesson(plan.layout, seed) : MakeSignLesson(plan.layout, seed);
+    std::erase_if(weak, [&](unsigned char c) {
+        return plan.text.find(static_cast<char>(c)) == std::string::npos;
+    });
+    if (plan.text.empty() || weak.empty()) {
+        plan.text.clear();
+        return;
+    }
+    plan.keys = weak;
+    plan.noneWeak = false;
+}
+
+}  // namespace
+
 DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, const Course& course,
                     int lesson, std::optional<Layout> typedOn) {
     // The drill is of the layout taught, from that layout's figures, whatever was typed last;
@@ -312,9 +377,27 @@ DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, co
         MergedByLetter(history.KeyStatistics(profileKey, plan.layout, std::nullopt)), letters);
     plan.keys = choice.keys;
     plan.moreTypingNeeded = choice.moreTypingNeeded;
-    plan.noneWeak = choice.noneWeak;
-    if (plan.keys.empty()) {
+    if (plan.moreTypingNeeded > 0) {
         return plan;
+    }
+    plan.pairs = ChooseWeakPairs(history.PairStatistics(profileKey, plan.layout, std::nullopt),
+                                 letters, plan.keys);
+    plan.noneWeak = plan.keys.empty() && plan.pairs.empty();
+    if (plan.noneWeak) {
+        PlanNumberDrill(history, profileKey, letters, plan);
+        return plan;
+    }
+    const std::vector<Confusion> confusions =
+        history.Confusions(profileKey, plan.layout, std::nullopt);
+    std::vector<WeakPair> pairs = plan.pairs;
+    for (std::size_t i = 0; i < plan.keys.size(); ++i) {
+        const std::optional<Confusion> top =
+            TopConfusion(plan.keys[i], confusions, kConfusionsToDrill);
+        if (!top || letters.count(top->typed) == 0) continue;
+        plan.confusions.push_back(*top);
+        // Half the key's weakness each way: the two letters side by side, in either order.
+        pairs.push_back({top->expected, top->typed, choice.weakness[i] / 2});
+        pairs.push_back({top->typed, top->expected, choice.weakness[i] / 2});
     }
     DrillWords words;
     words.common = CommonWords(plan.layout);
@@ -329,11 +412,16 @@ DrillPlan PlanDrill(const RunQueries& history, const std::string& profileKey, co
     const RunTotals runs = history.Totals(profileKey, std::numeric_limits<std::int64_t>::min(),
                                           std::numeric_limits<std::int64_t>::max(), 0);
     plan.text =
-        MakeDrill(weak, letters, words, kDrillLength, static_cast<std::uint64_t>(runs.runs));
+        MakeDrill(weak, pairs, letters, words, kDrillLength, static_cast<std::uint64_t>(runs.runs));
     if (!plan.text.empty()) {
-        // Only the keys the text holds are the drill's (a key no word holds is left out).
+        // Only the keys and pairs the text holds are the drill's (one no word holds is left
+        // out).
         std::erase_if(plan.keys, [&](unsigned char ch) {
             return plan.text.find(static_cast<char>(ch)) == std::string::npos;
+        });
+        std::erase_if(plan.pairs, [&](const WeakPair& p) {
+            const char pair[] = {static_cast<char>(p.previous), static_cast<char>(p.ch), 0};
+            return plan.text.find(pair) == std::string::npos;
         });
     }
     return plan;
@@ -344,6 +432,15 @@ std::string DrillKeysText(const std::vector<unsigned char>& keys) {
     for (const unsigned char ch : keys) {
         if (!text.empty()) text += ", ";
         text += Cp1251ToUtf8(std::string(1, static_cast<char>(ch)));
+    }
+    return text;
+}
+
+std::string DrillKeysText(const DrillPlan& plan) {
+    std::string text = DrillKeysText(plan.keys);
+    for (const WeakPair& p : plan.pairs) {
+        if (!text.empty()) text += ", ";
+        text += Cp1251ToUtf8(std::string{static_cast<char>(p.previous), static_cast<char>(p.ch)});
     }
     return text;
 }
@@ -366,5 +463,5 @@ std::string DrillNotice(const DrillPlan& plan) {
     return Arg(Tr("Drill",
                   "В пройденных уроках нет слов на слабые клавиши (%1): упражнение не "
                   "составить."),
-               DrillKeysText(plan.keys));
+               DrillKeysText(plan));
 }

@@ -1,9 +1,9 @@
-#include "history/week_summary.h"
+#include "practice/week_summary.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "history/weak_spots.h"
+#include "practice/weak_spots.h"
 
 namespace {
 

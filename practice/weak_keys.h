@@ -26,6 +26,12 @@ struct WeakKeyChoice {
 
 inline constexpr std::size_t kKeysToCompare = 5;
 inline constexpr double kClearlyWeak = 1.5;
+// A median miss rate of nothing would make a single slip "weak": misses are measured against
+// one in a hundred at least.
+inline constexpr double kLeastMissRate = 0.01;
+
+// The median of `values`, the mean of the two middle ones for an even count; 0 for none.
+double MedianOf(std::vector<double> values);
 
 WeakKeyChoice ChooseWeakKeys(const std::vector<KeyStats>& keys,
                              const std::set<unsigned char>& letters, std::size_t count = 5,

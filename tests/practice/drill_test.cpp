@@ -1,5 +1,5 @@
 // The drill on a learner's weak keys: which keys, and the text made for them.
-#include "history/drill.h"
+#include "practice/drill.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 
 #include "fakes/courses.h"
 #include "fakes/layouts.h"
+#include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
-#include "history/weak_keys.h"
-#include "history_builders.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
+#include "practice/weak_keys.h"
 #include "support/hunspell.h"
 #include "text/cp1251.h"
 

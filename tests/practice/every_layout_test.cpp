@@ -9,14 +9,14 @@
 
 #include "fakes/courses.h"
 #include "fakes/layouts.h"
-#include "history/adaptive_lesson.h"
-#include "history/drill.h"
 #include "history/history_builders.h"
 #include "history/run_collector.h"
 #include "history/sqlite_run_history.h"
 #include "keyboard/char_map.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
+#include "practice/adaptive_lesson.h"
+#include "practice/drill.h"
 #include "text/cp1251.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "history/weak_keys.h"
+#include "practice/weak_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,18 +12,6 @@ struct Candidate {
     std::optional<double> meanMs;  // with enough timed hits only
     double weakness = 0;
 };
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    const std::size_t mid = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid),
-                     values.end());
-    const double upper = values[mid];
-    if (values.size() % 2 == 1) return upper;
-    return (*std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid)) +
-            upper) /
-           2;
-}
 
 // About how many more characters of typing it takes until kKeysToCompare letters are typed
 // `minTypings` times each: the kKeysToCompare-th most typed letter, at its share of the typing
@@ -40,11 +28,19 @@ std::uint64_t MoreTypingNeeded(std::vector<std::uint64_t> typings, std::uint64_t
     return std::max<std::uint64_t>(50, static_cast<std::uint64_t>(std::ceil(more / 50.0)) * 50);
 }
 
-// A median miss rate of nothing would make a single slip "weak": misses are measured against
-// one in a hundred at least.
-constexpr double kLeastMissRate = 0.01;
-
 }  // namespace
+
+double MedianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const std::size_t mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid),
+                     values.end());
+    const double upper = values[mid];
+    if (values.size() % 2 == 1) return upper;
+    return (*std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid)) +
+            upper) /
+           2;
+}
 
 WeakKeyChoice ChooseWeakKeys(const std::vector<KeyStats>& keys,
                              const std::set<unsigned char>& letters, std::size_t count,
@@ -75,8 +71,8 @@ WeakKeyChoice ChooseWeakKeys(const std::vector<KeyStats>& keys,
         missRates.push_back(c.missRate);
         if (c.meanMs) times.push_back(*c.meanMs);
     }
-    const double missMedian = std::max(Median(missRates), kLeastMissRate);
-    const double timeMedian = Median(times);
+    const double missMedian = std::max(MedianOf(missRates), kLeastMissRate);
+    const double timeMedian = MedianOf(times);
     for (Candidate& c : candidates) {
         c.weakness = c.missRate / missMedian;
         if (c.meanMs && timeMedian > 0) c.weakness = std::max(c.weakness, *c.meanMs / timeMedian);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "history/run_queries.h"
 #include "keyboard/char_map.h"
+#include "practice/weak_pairs.h"
 
 class Course;
 class RunQueries;
@@ -69,15 +71,27 @@ inline constexpr std::size_t kDrillLength = 450;
 std::string MakeDrill(const std::vector<WeakKey>& weak, const std::set<unsigned char>& letters,
                       const DrillWords& words, std::size_t length = kDrillLength,
                       std::uint64_t seed = 0);
+// The same on weak keys and weak pairs of letters: a pair's words are those holding it, the
+// denser in it first, and its share is of the pairs typed, in proportion to its weakness
+// beside the keys'.
+std::string MakeDrill(const std::vector<WeakKey>& weak, const std::vector<WeakPair>& pairs,
+                      const std::set<unsigned char>& letters, const DrillWords& words,
+                      std::size_t length = kDrillLength, std::uint64_t seed = 0);
 
 // The drill a profile gets now: on the weak keys of the layout it last typed in (the course's
 // when it has typed nothing yet), from the common words of that layout's language and the
-// course's words up to its `lesson`, other words after every run recorded. Empty text when the
-// history is too short to tell (`moreTypingNeeded`), when no key is clearly weak (`noneWeak`),
-// or with no words to make it of. `keys` are the weak keys the text works on, the weakest first.
+// course's words up to its `lesson`, other words after every run recorded; with no letter or
+// pair weak but a digit or a sign of the layout, numbers in real forms or sentences with the
+// signs. Empty text when the history is too short to tell (`moreTypingNeeded`), when no key is
+// clearly weak (`noneWeak`), or with no words to make it of. `keys` are the weak keys the text
+// works on, the weakest first, and `pairs` the weak pairs of letters holding none of them.
 struct DrillPlan {
     std::string text;
     std::vector<unsigned char> keys;
+    std::vector<WeakPair> pairs;
+    // For a weak key mostly typed as another letter: that confusion, drilled with the two
+    // letters side by side ("ол", "ло").
+    std::vector<Confusion> confusions;
     Layout layout{};
     std::uint64_t moreTypingNeeded = 0;
     bool noneWeak = false;
@@ -101,3 +115,8 @@ std::string DrillNotice(const DrillPlan& plan);
 
 // The keys of a drill as the learner sees them named, UTF-8: "ж, ш".
 std::string DrillKeysText(const std::vector<unsigned char>& keys);
+// The keys and then the pairs of a drill, UTF-8: "ж, ст".
+std::string DrillKeysText(const DrillPlan& plan);
+
+// A confusion is drilled once the key was typed so this many times.
+inline constexpr std::uint64_t kConfusionsToDrill = 3;

@@ -1,10 +1,10 @@
-#include "history/adaptive_text.h"
+#include "practice/adaptive_text.h"
 
 #include <algorithm>
 #include <deque>
 #include <limits>
 
-#include "history/adaptive_lesson.h"
+#include "practice/adaptive_lesson.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes/layouts.h"
-#include "history/finger_rates.h"
-#include "history/weak_spots.h"
-#include "history_builders.h"
+#include "history/history_builders.h"
+#include "practice/finger_rates.h"
+#include "practice/weak_spots.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-#include "history/adaptive_lesson.h"
+#include "practice/adaptive_lesson.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
 
-#include "history/adaptive_text.h"
 #include "history/run_history.h"
 #include "lessons/course.h"
 #include "lessons/word_lists.h"
+#include "practice/adaptive_text.h"
+#include "practice/number_practice.h"
 #include "text/cp1251.h"
 #include "text/ui_text.h"
 
@@ -188,6 +189,16 @@ AdaptiveState PlanAdaptive(const RunQueries& history, const std::string& profile
             progress.push_back(*nextOne);
             state.text = MakeAdaptiveLesson(progress, target, words, seed);
             markWordless();
+        }
+    }
+    if (state.unlocked == size && size > 0 && AtTarget(TrainedTally(progress), target) &&
+        seed % 3 != 0) {
+        const bool digits = seed % 3 == 1;
+        std::string beyond =
+            digits ? MakeDigitLesson(state.layout, seed) : MakeSignLesson(state.layout, seed);
+        if (!beyond.empty()) {
+            state.text = std::move(beyond);
+            state.beyond = digits ? AdaptiveState::Beyond::kDigits : AdaptiveState::Beyond::kSigns;
         }
     }
     state.letters = std::move(progress);

@@ -1,4 +1,4 @@
-#include "history/finger_rates.h"
+#include "practice/finger_rates.h"
 
 std::array<KeyTally, kFingerCount> FingerTallies(const std::vector<KeyStats>& keys, Layout layout) {
     std::array<KeyTally, kFingerCount> fingers{};

@@ -1,4 +1,4 @@
-#include "history/weak_spots.h"
+#include "practice/weak_spots.h"
 
 #include <algorithm>
 #include <array>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "history/drill.h"
 #include "history/key_tally.h"
 #include "keyboard/char_map.h"
+#include "practice/drill.h"
 
 class Course;
 class RunQueries;
@@ -89,6 +89,10 @@ struct AdaptiveState {
     unsigned char newlyUnlocked = 0;
     AdaptiveTarget target;
     std::string text;  // the next lesson; empty when no word can be made of the letters
+    // Once every letter is unlocked and typed at the target, two lessons in three practise
+    // the number row or the layout's signs instead of the letters.
+    enum class Beyond { kLetters, kDigits, kSigns };
+    Beyond beyond = Beyond::kLetters;
 
     std::string UnlockedLetters() const {
         return order.substr(0, static_cast<std::size_t>(unlocked));

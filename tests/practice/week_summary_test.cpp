@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes/layouts.h"
+#include "history/history_builders.h"
 #include "history/sqlite_run_history.h"
-#include "history/week_summary.h"
-#include "history_builders.h"
+#include "practice/week_summary.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "history/drill.h"
+#include "practice/drill.h"
 
 // No word comes more often than this in an adaptive lesson, unless the letters make too few
 // words to fill one, or a letter it holds has too few to be judged over two lessons: then

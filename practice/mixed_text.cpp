@@ -1,0 +1,88 @@
+#include "practice/mixed_text.h"
+
+#include <algorithm>
+
+#include "keyboard/layout.h"
+#include "lessons/word_lists.h"
+#include "text/cp1251.h"
+
+namespace {
+
+// The words are drawn from the most common of each list: everyday words, short enough to
+// switch often.
+constexpr std::size_t kCommonest = 600;
+
+bool IsLatin(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsCyrillic(unsigned char c) { return c >= 0xC0 || c == 0xA8 || c == 0xB8; }
+
+std::vector<std::string> Words(Layout layout) {
+    std::vector<std::string> words;
+    for (const std::string& w : CommonWords(layout)) {
+        if (words.size() == kCommonest) break;
+        if (w.size() >= 2 && !IsKeptOut(w)) words.push_back(w);
+    }
+    return words;
+}
+
+// splitmix64 over a counter.
+std::uint64_t Draw(std::uint64_t seed, std::uint64_t i) {
+    std::uint64_t z = seed * 0x9E3779B97F4A7C15ULL + i + 1;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+const std::vector<std::string>& MixedSentences() {
+    static const std::vector<std::string> sentences = [] {
+        std::vector<std::string> out;
+        for (const char* s :
+             {"откройте файл README.md", "версия Qt 6.4", "нажмите Enter", "сохраните отчёт в PDF",
+              "письмо пришло на Gmail", "запустите make install", "обновите Firefox",
+              "курс по Python", "ошибка в config.ini", "ссылка на GitHub"}) {
+            out.push_back(Utf8ToCp1251(s));
+        }
+        return out;
+    }();
+    return sentences;
+}
+
+std::string MakeMixedText(std::uint64_t seed, std::size_t length) {
+    const std::vector<std::string> russian = Words(*LayoutById("ru"));
+    const std::vector<std::string> english = Words(*LayoutById("us"));
+    const std::vector<std::string>& sentences = MixedSentences();
+    std::string text;
+    std::uint64_t i = 0;
+    auto add = [&](const std::string& piece) {
+        if (!text.empty()) text += ' ';
+        text += piece;
+    };
+    auto pick = [&](const std::vector<std::string>& list) {
+        return list[Draw(seed, i++) % list.size()];
+    };
+    for (int group = 0; text.size() < length; ++group) {
+        // Every fourth group a sentence of our own; else one or two Russian words, then one or
+        // two English ones.
+        if (group % 4 == 3) {
+            add(pick(sentences));
+            continue;
+        }
+        for (std::uint64_t n = 1 + Draw(seed, i++) % 2; n > 0; --n) add(pick(russian));
+        for (std::uint64_t n = 1 + Draw(seed, i++) % 2; n > 0; --n) add(pick(english));
+    }
+    return text;
+}
+
+std::vector<std::size_t> LanguageChanges(const std::string& text) {
+    std::vector<std::size_t> changes;
+    int language = 0;  // 1 Latin, 2 Cyrillic, 0 none yet
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int now = IsLatin(c) ? 1 : IsCyrillic(c) ? 2 : 0;
+        if (now == 0) continue;
+        if (language != 0 && now != language) changes.push_back(i);
+        language = now;
+    }
+    return changes;
+}
