@@ -6,20 +6,9 @@
 #include <optional>
 
 #include "text/cp1251.h"
+#include "text/data_lines.h"
 
 namespace {
-
-std::vector<std::string_view> Lines(std::string_view file) {
-    std::vector<std::string_view> lines;
-    while (!file.empty()) {
-        const std::size_t end = std::min(file.find('\n'), file.size());
-        std::string_view line = file.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        file.remove_prefix(std::min(end + 1, file.size()));
-    }
-    return lines;
-}
 
 // The next word of a line, up to a space; the line keeps what follows the space.
 std::string_view NextWord(std::string_view& line) {
@@ -136,7 +125,7 @@ ReadLayout ReadLayoutFile(std::string_view file) {
     LayoutData& layout = read.layout;
     std::bitset<kKeyPanelCount> seen;
     int lineNumber = 0;
-    for (std::string_view line : Lines(file)) {
+    for (std::string_view line : DataLines(file)) {
         ++lineNumber;
         if (line.empty() || line.front() == '#') continue;
         std::string error;

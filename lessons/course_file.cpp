@@ -4,22 +4,9 @@
 #include <optional>
 
 #include "text/cp1251.h"
+#include "text/data_lines.h"
 
 namespace {
-
-// The lines of a file, each without its line break (and a "\r" before it); a final line break
-// ends the last line rather than starting an empty one.
-std::vector<std::string_view> Lines(std::string_view file) {
-    std::vector<std::string_view> lines;
-    while (!file.empty()) {
-        const std::size_t end = std::min(file.find('\n'), file.size());
-        std::string_view line = file.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        file.remove_prefix(std::min(end + 1, file.size()));
-    }
-    return lines;
-}
 
 // The number of a "== N" line; nothing for any other line.
 std::optional<int> LessonNumber(std::string_view line) {
@@ -73,7 +60,7 @@ ReadCourse ReadCourseFile(std::string_view file) {
         read.error = "line " + std::to_string(lineNumber) + ": " + what;
         return read;
     };
-    for (const std::string_view line : Lines(file)) {
+    for (const std::string_view line : DataLines(file)) {
         ++lineNumber;
         // A text never holds a line break: a blank line only spaces the file out.
         if (line.empty() || line.front() == '#') continue;
