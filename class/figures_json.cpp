@@ -150,8 +150,12 @@ std::optional<PairStats> PairOf(const Value& v) {
 }
 
 std::optional<RunFigures> LayoutFiguresOf(const Value& v) {
-    if (!IsArray(v, 3) || v.items[0].kind != Value::Kind::kString ||
+    const bool withSwitches = IsArray(v, 4);
+    if (!(IsArray(v, 3) || withSwitches) || v.items[0].kind != Value::Kind::kString ||
         v.items[1].kind != Value::Kind::kArray || v.items[2].kind != Value::Kind::kArray) {
+        return std::nullopt;
+    }
+    if (withSwitches && !(IsArray(v.items[3], 4) && AllNumbers(v.items[3], 0, 4))) {
         return std::nullopt;
     }
     const std::optional<Layout> layout = LayoutOf(v.items[0].text);
@@ -167,6 +171,7 @@ std::optional<RunFigures> LayoutFiguresOf(const Value& v) {
         if (!pair) return std::nullopt;
         figures.pairs.push_back(*pair);
     }
+    if (withSwitches) figures.switches = TallyAt(v.items[3], 0);
     return figures;
 }
 
@@ -207,7 +212,20 @@ std::string FiguresJson(const std::vector<RunFigures>& figures) {
             AppendTally(out, pair.tally);
             out += ']';
         }
-        out += "]]";
+        out += ']';
+        // Only where the run changed language, so that a run without a change reads as it
+        // did before switches were kept.
+        if (layout.switches != KeyTally{}) {
+            out += ",[";
+            AppendNumber(out, layout.switches.hits);
+            for (const std::uint64_t n : {layout.switches.misses, layout.switches.timeMs,
+                                          layout.switches.timedHits}) {
+                out += ',';
+                AppendNumber(out, n);
+            }
+            out += ']';
+        }
+        out += ']';
     }
     out += ']';
     return out;

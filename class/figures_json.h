@@ -9,7 +9,8 @@
 
 // A run's figures per layout as the JSON the class server keeps them in (a jsonb column):
 //   [["ru", [[expected, hits, misses, timeMs, timedHits, [[typed, count], …]], …],
-//           [[previous, ch, hits, misses, timeMs, timedHits], …]], …]
+//           [[previous, ch, hits, misses, timeMs, timedHits], …]
+//           (, [switch hits, misses, timeMs, timedHits], where the language changed)], …]
 // in the order of the vectors, so that reading it back gives the same figures.
 std::string FiguresJson(const std::vector<RunFigures>& figures);
 

@@ -56,6 +56,11 @@ std::vector<RunFigures> SqliteRunHistory::FiguresOf(std::int64_t runId) const {
                                         static_cast<unsigned char>(pairs.Int(2)),
                                         TallyOf(pairs, 3)});
     }
+    SqliteStatement switches = db_.Prepare(
+        "SELECT layout, hits, misses, time_ms, timed_hits FROM run_switches WHERE run_id = ?1 "
+        "ORDER BY layout");
+    switches.Bind(1, runId);
+    while (switches.Step()) figures(switches).switches = TallyOf(switches, 1);
     return all;
 }
 

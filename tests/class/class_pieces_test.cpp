@@ -94,6 +94,7 @@ TEST(FiguresJson, ReadsBackWhatItWrote) {
     constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
     us.chars.push_back({'q', {kMost, kMost, kMost, kMost}, {{'w', 4'294'967'295u}, {'a', 1}}});
     us.pairs.push_back({'q', 'u', {0, 0, 0, 0}});
+    us.switches = {3, 0, 2'100, 2};
     run.figures.push_back(us);
     const std::string json = FiguresJson(run.figures);
     const auto back = FiguresFromJson(json);
@@ -102,6 +103,14 @@ TEST(FiguresJson, ReadsBackWhatItWrote) {
     ASSERT_EQ(back->size(), 2u);
     EXPECT_EQ((*back)[1].chars, us.chars);
     EXPECT_EQ((*back)[1].pairs, us.pairs);
+    EXPECT_EQ((*back)[1].switches, us.switches);
+    EXPECT_EQ((*back)[0].switches, KeyTally{});
+    // A run without a change of language is written as before switches were kept, so that an
+    // older copy on another machine still reads it.
+    EXPECT_EQ(FiguresJson({run.figures[0]}),
+              "[[\"ru\",[[224,40,2,9000,39,[[238,2]]],[238,38,0,8000,38,[]]],"
+              "[[224,238,10,0,2000,10]]]]");
+    EXPECT_NE(json.find(",[3,0,2100,2]]"), std::string::npos) << json;
     EXPECT_EQ((*back)[0].chars, run.figures[0].chars);
     // As jsonb gives it back: spaces after the commas.
     EXPECT_TRUE(
@@ -114,7 +123,9 @@ TEST(FiguresJson, RefusesOtherShapes) {
                              "[[\"ru\", [[256, 1, 2, 3, 4, []]], []]]",
                              "[[\"ru\", [[1, 2, 3]], []]]", "[[\"ru\", [], [[1, 2, 3, 4, 5, -6]]]]",
                              "[[\"ru\", [[1, 2, 3, 4, 5, [[1, 4294967296]]]], []]]",
-                             "[[[[[[[[[[[]]]]]]]]]]]", "[[\"r\\u0075\", [], []]]", "[] 1"}) {
+                             "[[[[[[[[[[[]]]]]]]]]]]", "[[\"r\\u0075\", [], []]]", "[] 1",
+                             "[[\"ru\", [], [], [1, 2, 3]]]", "[[\"ru\", [], [], 5]]",
+                             "[[\"ru\", [], [], [1, 2, 3, 4], []]]"}) {
         EXPECT_FALSE(FiguresFromJson(json)) << json;
     }
 }

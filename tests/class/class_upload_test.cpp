@@ -59,6 +59,14 @@ std::vector<OutgoingRun> EveryKindOfRun() {
     drill.run.source = {SourceKind::kDrill, "", 0, ""};
     drill.run.durationMs = 9'000'000'000'000;
     runs.push_back(drill);
+    OutgoingRun mixed = NextRun(n);  // a text of two languages: its switches travel too
+    mixed.figures[0].switches = {4, 1, 3'250, 3};
+    RunFigures us;
+    us.layout = UsLayout();
+    us.chars.push_back({'f', {3, 0, 900, 3}, {}});
+    us.switches = {3, 0, 2'700, 3};
+    mixed.figures.push_back(us);
+    runs.push_back(mixed);
     OutgoingRun imported = LessonRun(++n, 0);
     imported.run.finishedAt.reset();
     imported.run.outcome = RunOutcome::kImported;

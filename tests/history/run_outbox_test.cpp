@@ -83,6 +83,7 @@ TEST(RunOutbox, EachRecordedRunWaitsWithItsFiguresUntilSentAndAcrossARestart) {
     ru.layout = RuLayout();
     RunFigures us = Typing("ab", 200);
     us.layout = UsLayout();
+    us.switches = {2, 1, 1'300, 2};  // the run changed language: that waits with it
     {
         SqliteRunHistory history(path, {.outbox = true});
         history.RecordRun(first, {ru, us});
