@@ -24,7 +24,8 @@ std::string SpeedVerdict(double wpm) {
 
 }  // namespace
 
-std::string StandingText(std::optional<double> speedCpm, std::optional<double> errorPercent) {
+std::string StandingText(std::optional<double> speedCpm, std::optional<double> errorPercent,
+                         std::optional<StandingTarget> target) {
     using P = PublishedTypists;
     std::string text;
     if (speedCpm) {
@@ -42,7 +43,7 @@ std::string StandingText(std::optional<double> speedCpm, std::optional<double> e
         }
         text += ". ";
     }
-    return text +
+    text +=
            Arg(Arg(Arg(Arg(Arg(Tr("Standing",
                                   "Взрослые в среднем набирают около %1 слов в минуту (около %2 "
                                   "знаков), большинство — от %3 до %4 слов; у трёх из пяти ошибок "
@@ -55,4 +56,17 @@ std::string StandingText(std::optional<double> speedCpm, std::optional<double> e
                        Whole(P::kMostFromWpm)),
                    Whole(P::kMostToWpm)),
                OneDecimal(P::kErrorPercent));
+    if (!target) return text;
+    text += Arg(Arg(Tr("Standing",
+                       " Это взрослые; для ребёнка мерило — цель, которую ставит учитель: сейчас "
+                       "не меньше %1 знаков в минуту и не больше %2 % ошибок."),
+                    std::to_string(target->speedCpm)),
+                std::to_string(target->errorPercent));
+    if (speedCpm) {
+        const bool met = *speedCpm >= target->speedCpm &&
+                         (!errorPercent || *errorPercent <= target->errorPercent);
+        text += met ? Tr("Standing", " Вы её достигаете.")
+                    : Tr("Standing", " Вы до неё пока не дотягиваете.");
+    }
+    return text;
 }

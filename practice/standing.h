@@ -19,6 +19,14 @@ struct PublishedTypists {
 
 inline constexpr double kCharactersPerWord = 5;
 
+// The speed and error share a lesson asks for, as the teacher (or the learner) set them.
+struct StandingTarget {
+    int speedCpm = 0;
+    int errorPercent = 0;
+};
+
 // The learner's speed and error share (characters a minute, percent) beside those figures,
-// UTF-8, with what the figures measured; without a speed, the figures alone.
-std::string StandingText(std::optional<double> speedCpm, std::optional<double> errorPercent);
+// UTF-8, with what the figures measured; without a speed, the figures alone. The figures are
+// of adults: with a `target`, it follows as a child's measure, and whether the learner meets it.
+std::string StandingText(std::optional<double> speedCpm, std::optional<double> errorPercent,
+                         std::optional<StandingTarget> target = std::nullopt);

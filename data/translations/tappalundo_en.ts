@@ -1789,6 +1789,18 @@ Your error rate was: %2%</translation>
         <source>Взрослые в среднем набирают около %1 слов в минуту (около %2 знаков), большинство — от %3 до %4 слов; у трёх из пяти ошибок меньше %5 %. Это английский текст, который переписывали 168 000 добровольцев, сами пришедших на сайт с тестом (136 миллионов нажатий; Dhakal и др., CHI 2018); слово — пять знаков, ошибки — знаки, оставленные неверными.</source>
         <translation>Adults type on average about %1 words a minute (about %2 characters), most between %3 and %4 words; three in five make fewer than %5 % errors. This is English text copied by 168,000 volunteers who came to a typing-test website of their own accord (136 million keystrokes; Dhakal et al., CHI 2018); a word is five characters, errors are characters left wrong.</translation>
     </message>
+    <message>
+        <source> Это взрослые; для ребёнка мерило — цель, которую ставит учитель: сейчас не меньше %1 знаков в минуту и не больше %2 % ошибок.</source>
+        <translation> These are adults; a child is measured by the target the teacher sets: now at least %1 characters a minute and at most %2 % errors.</translation>
+    </message>
+    <message>
+        <source> Вы её достигаете.</source>
+        <translation> You meet it.</translation>
+    </message>
+    <message>
+        <source> Вы до неё пока не дотягиваете.</source>
+        <translation> You do not meet it yet.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsModule</name>

@@ -271,7 +271,8 @@ QList<QPointF> DailyMeans(const QList<QPointF>& points) {
 
 void ProgressPage::ShowWeek() {
     const std::int64_t now = now_ ? now_() : QDateTime::currentSecsSinceEpoch();
-    week_->Show(SummariseWeeks(history_, profileKey_, now));
+    week_->Show(SummariseWeeks(history_, profileKey_, now),
+                StandingTarget{minSpeed_, maxErrorPercent_});
 }
 
 void ProgressPage::Refresh() {

@@ -83,7 +83,7 @@ WeekSummaryView::WeekSummaryView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(standing_);
 }
 
-void WeekSummaryView::Show(const WeekSummary& summary) {
+void WeekSummaryView::Show(const WeekSummary& summary, std::optional<StandingTarget> target) {
     const QString none = QString::fromUtf8("—");
     const auto fill = [&](int row, const RunTotals& t) {
         const auto set = [&](int column, const QString& text) {
@@ -110,7 +110,7 @@ void WeekSummaryView::Show(const WeekSummary& summary) {
         improved_->setText(ImprovedText(summary.improved));
     }
     standing_->setText(QString::fromStdString(
-        StandingText(summary.thisWeek.SpeedCpm(), summary.thisWeek.ErrorPercent())));
+        StandingText(summary.thisWeek.SpeedCpm(), summary.thisWeek.ErrorPercent(), target)));
     setAccessibleDescription(SpokenText());
     improved_->setToolTip(
         Qtr("WeekSummaryView",
@@ -131,7 +131,12 @@ QString WeekSummaryView::SpokenText() const {
         parts << Cell(row, 0) + ": " + cells.join(", ");
     }
     parts << improved_->text();
-    return parts.join(". ");
+    // The learner's place beside the published figures is read too, not only shown.
+    QString joined = parts.join(". ");
+    if (!standing_->text().isEmpty()) {
+        joined += (joined.endsWith('.') ? " " : ". ") + standing_->text();
+    }
+    return joined;
 }
 
 QString WeekSummaryView::Cell(int row, int column) const {

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <optional>
+
+#include "practice/standing.h"
 #include "practice/week_summary.h"
 
 class QGridLayout;
@@ -16,7 +19,9 @@ class WeekSummaryView : public QWidget {
 
     explicit WeekSummaryView(QWidget* parent);
 
-    void Show(const WeekSummary& summary);
+    // `target`: the speed and error share the lessons ask for, a child's measure beside the
+    // adults' figures.
+    void Show(const WeekSummary& summary, std::optional<StandingTarget> target = std::nullopt);
 
     QString Cell(int row, int column) const;
     // What a screen reader says of the summary in focus: each week's figures, then the keys.

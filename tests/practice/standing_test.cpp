@@ -35,4 +35,29 @@ TEST(Standing, TheLearnersSpeedAndErrorsBesideAdultTypists) {
     }
 }
 
+// The figures are of adults; a child is measured by the target the teacher set, met only when
+// both the speed and the error share are within it.
+TEST(Standing, AChildIsMeasuredByTheTeachersTarget) {
+    const std::string target =
+        " Это взрослые; для ребёнка мерило — цель, которую ставит учитель: сейчас не меньше 120 "
+        "знаков в минуту и не больше 3 % ошибок.";
+    struct Case {
+        std::optional<double> cpm;
+        std::optional<double> errors;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, ""},
+        {120, 3.0, " Вы её достигаете."},
+        {150, std::nullopt, " Вы её достигаете."},
+        {119.9, 0.0, " Вы до неё пока не дотягиваете."},
+        {300, 3.01, " Вы до неё пока не дотягиваете."},
+    };
+    for (const Case& c : cases) {
+        const std::string text = StandingText(c.cpm, c.errors, StandingTarget{120, 3});
+        const std::string adults = StandingText(c.cpm, c.errors);
+        EXPECT_EQ(text, adults + target + c.verdict) << text;
+    }
+}
+
 }  // namespace

@@ -469,6 +469,17 @@ TEST_F(StatisticsFiguresTest, TheWeekIsComparedWithTheWeekBefore) {
         "Вы: 300 знаков в минуту (около 60 слов) — как у большинства, выше среднего; ошибок "
         "1,0 % — меньше, чем 1,2 %. Взрослые в среднем набирают около 52 слов в минуту")))
         << week->standing()->text();
+    // Then the lessons' own target, the teacher's, as a child's measure; and all of it is read
+    // to a screen reader, not only shown.
+    EXPECT_TRUE(week->standing()->text().endsWith(
+        QString::fromUtf8("для ребёнка мерило — цель, которую ставит учитель: сейчас не меньше "
+                          "%1 знаков в минуту и не больше %2 % ошибок. Вы её достигаете.")
+            .arg(kMinSpeed)
+            .arg(kMaxErrors)))
+        << week->standing()->text();
+    EXPECT_TRUE(week->accessibleDescription().endsWith(
+        QString::fromUtf8("быстрее и точнее). ") + week->standing()->text()))
+        << week->accessibleDescription();
 }
 
 // 1280 × 1024 at scale factor 2 is 640 × 512 for the window and its frame: the window shrinks to
