@@ -54,8 +54,10 @@ RunRecorder::StopReason RunRecorder::Stopped(const RunState& run, const Course& 
             break;
         }
         case LoadedText::Kind::kDrill:
-        // An adaptive lesson is kept as a drill: practice that moves no lesson.
+        // An adaptive lesson and chosen practice are kept as drills: practice that moves no
+        // lesson.
         case LoadedText::Kind::kAdaptive:
+        case LoadedText::Kind::kPractice:
             r.source = {SourceKind::kDrill, course.Name(), 0, {}};
             break;
         case LoadedText::Kind::kNothing:

@@ -105,6 +105,12 @@ class TForm1 {
     // "Адаптивный урок" (F5, or the tool button's menu): a lesson of common words of the letters
     // the profile has unlocked in its course, judged like a drill; the next one follows it.
     void AdaptiveLessonClick();
+    // "Цифры и знаки" (F8): the number row and the signs of the layout the course teaches, in
+    // turns. "Русский и английский" (F9): Russian and English words mixed, typed with the layout
+    // switched at each change of language. Either is judged like a drill and kept as one, and
+    // the next text of its kind follows; no profile is needed.
+    void NumberPracticeClick();
+    void MixedTextClick();
     void ChooseCourse(const Course& course);
     void N2Click();
     void about1Click();
@@ -170,6 +176,10 @@ class TForm1 {
     bool PutUpAdaptiveLesson(const std::optional<AdaptiveState>& state);
     void LoadAdaptiveText(const std::string& text, const std::string& caption);
     void EvaluateAdaptive();
+    // A new text of that practice, another each time.
+    void StartPractice(LoadedText::Practice practice);
+    void LoadPracticeText(const LoadedText& loaded);
+    void EvaluatePractice(LoadedText::Practice practice);
     // Any other text up: the strip goes.
     void HideAdaptiveStrip();
     // Profiles
@@ -191,6 +201,7 @@ class TForm1 {
     IndicatorLayout indicator_;
     Pacer pacer_;
     int userCount_ = 0;
+    std::uint64_t practiceRound_ = 0;  // how many practice texts were made, for the next one's seed
     std::string defaultProfile_;
     std::string currentProfile_;
 

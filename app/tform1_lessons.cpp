@@ -26,6 +26,8 @@ void TForm1::FinishRun(bool judge) {
             LoadDrillText(typedText.drill, typedText.drillKeys);
         } else if (typedText.IsAdaptive()) {
             LoadAdaptiveText(typedText.drill, typedText.drillKeys);
+        } else if (typedText.IsPractice()) {
+            LoadPracticeText(typedText);
         } else {
             ReloadText(StoredLesson(1) - 1);
         }
@@ -35,6 +37,8 @@ void TForm1::FinishRun(bool judge) {
         EvaluateDrill(typedText.drill, typedText.drillKeys);
     } else if (typedText.IsAdaptive()) {
         EvaluateAdaptive();
+    } else if (typedText.IsPractice()) {
+        EvaluatePractice(typedText.practice);
     } else if (course_->IsJudged(typed)) {
         EvaluateLesson(typed);
     } else if (course_->IsLast(typed)) {

@@ -48,9 +48,15 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
                          [](TForm1& f) { f.TrainWeakKeys(); });
     QAction* adaptive = add("AdaptiveAction", Qtr("CourseMenu", "Адаптивный урок (F5)"),
                             [](TForm1& f) { f.AdaptiveLessonClick(); });
+    QAction* numbers = add("NumberPracticeAction", Qtr("CourseMenu", "Цифры и знаки (F8)"),
+                           [](TForm1& f) { f.NumberPracticeClick(); });
+    QAction* mixed = add("MixedTextAction", Qtr("CourseMenu", "Русский и английский (F9)"),
+                         [](TForm1& f) { f.MixedTextClick(); });
     NameItsKey(statistics, QKeySequence(Qt::Key_F2));
     NameItsKey(drill, QKeySequence(Qt::Key_F3));
     NameItsKey(adaptive, QKeySequence(Qt::Key_F5));
+    NameItsKey(numbers, QKeySequence(Qt::Key_F8));
+    NameItsKey(mixed, QKeySequence(Qt::Key_F9));
     // The course the signed-in profile is on is ticked.
     QObject::connect(menu, &QMenu::aboutToShow, button, [form, courseActions] {
         const TForm1* f = form();

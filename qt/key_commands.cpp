@@ -89,6 +89,10 @@ KeyCommand KeyCommandOf(const QKeyEvent& event) {
                 return KeyCommand::kHighContrast;
             case Qt::Key_F7:
                 return KeyCommand::kClass;
+            case Qt::Key_F8:
+                return KeyCommand::kNumberPractice;
+            case Qt::Key_F9:
+                return KeyCommand::kMixedText;
             case Qt::Key_F10:
                 return KeyCommand::kMenu;
             default:

@@ -33,6 +33,8 @@ enum class KeyCommand {
     kErrorsDown,      // Ctrl+Left
     kHighContrast,    // F6: the keyboard's high-contrast colours on or off
     kClass,           // F7: the teacher's "Класс" window
+    kNumberPractice,  // F8: the number row and the signs
+    kMixedText,       // F9: Russian and English words in one text
 };
 
 // Whether a command moves a setting's scroll bar; such a command repeats while its key is held,

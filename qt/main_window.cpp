@@ -630,6 +630,12 @@ void MainWindow::RunCommand(KeyCommand command) {
         case KeyCommand::kAdaptiveLesson:
             Guarded(this, [this] { form_->AdaptiveLessonClick(); });
             break;
+        case KeyCommand::kNumberPractice:
+            Guarded(this, [this] { form_->NumberPracticeClick(); });
+            break;
+        case KeyCommand::kMixedText:
+            Guarded(this, [this] { form_->MixedTextClick(); });
+            break;
         case KeyCommand::kZoomIn:
             SetZoom(zoom::In(Zoom()));
             break;

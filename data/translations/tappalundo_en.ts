@@ -563,6 +563,14 @@ TAPPALUNDO, a touch-typing trainer. Without options it opens the program&apos;s 
         <source>Адаптивный урок (F5)</source>
         <translation>Adaptive lesson (F5)</translation>
     </message>
+    <message>
+        <source>Цифры и знаки (F8)</source>
+        <translation>Digits and signs (F8)</translation>
+    </message>
+    <message>
+        <source>Русский и английский (F9)</source>
+        <translation>Russian and English (F9)</translation>
+    </message>
 </context>
 <context>
     <name>CoursePage</name>
@@ -1429,6 +1437,25 @@ Your error rate was: %2%</translation>
     <message>
         <source>ошибка|ошибки|ошибок</source>
         <translation>error|errors</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>цифры</source>
+        <translation>digits</translation>
+    </message>
+    <message>
+        <source>знаки</source>
+        <translation>signs</translation>
+    </message>
+    <message>
+        <source>русский и английский</source>
+        <translation>Russian and English</translation>
+    </message>
+    <message>
+        <source>Для этой раскладки упражнения не получилось: в ней нет таких знаков.</source>
+        <translation>No practice could be made for this layout: it has no such signs.</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,14 @@
         <source>Адаптивный урок (F5)</source>
         <translation>Адаптивний урок (F5)</translation>
     </message>
+    <message>
+        <source>Цифры и знаки (F8)</source>
+        <translation>Цифри та знаки (F8)</translation>
+    </message>
+    <message>
+        <source>Русский и английский (F9)</source>
+        <translation>Російська та англійська (F9)</translation>
+    </message>
 </context>
 <context>
     <name>CoursePage</name>
@@ -1429,6 +1437,25 @@
     <message>
         <source>ошибка|ошибки|ошибок</source>
         <translation>помилка|помилки|помилок</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>цифры</source>
+        <translation>цифри</translation>
+    </message>
+    <message>
+        <source>знаки</source>
+        <translation>знаки</translation>
+    </message>
+    <message>
+        <source>русский и английский</source>
+        <translation>російська та англійська</translation>
+    </message>
+    <message>
+        <source>Для этой раскладки упражнения не получилось: в ней нет таких знаков.</source>
+        <translation>Для цієї розкладки вправи не вийшло: у ній немає таких знаків.</translation>
     </message>
 </context>
 <context>

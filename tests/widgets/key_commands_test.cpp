@@ -67,6 +67,8 @@ TEST(KeyCommandOf, NamesEachCommandByItsPhysicalKeyAndNothingElse) {
         {Qt::Key_F2, Qt::NoModifier, 68, "", KeyCommand::kStatistics},
         {Qt::Key_F3, Qt::NoModifier, 69, "", KeyCommand::kDrill},
         {Qt::Key_F4, Qt::NoModifier, 70, "", KeyCommand::kNextCourse},
+        {Qt::Key_F8, Qt::NoModifier, 74, "", KeyCommand::kNumberPractice},
+        {Qt::Key_F9, Qt::NoModifier, 75, "", KeyCommand::kMixedText},
         {Qt::Key_F10, Qt::NoModifier, 76, "", KeyCommand::kMenu},
         {Qt::Key_Equal, Qt::ControlModifier, kEqual, "=", KeyCommand::kZoomIn},
         {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, kEqual, "+", KeyCommand::kZoomIn},
@@ -162,6 +164,26 @@ TEST_F(Commands, CtrlSStopsTheRunWithoutCountingAKeystroke) {
     EXPECT_FALSE(window.form().run().running);
     EXPECT_EQ(window.form().run().correctCount, 1.0);
     EXPECT_EQ(window.form().run().errorCount, 0.0);
+}
+
+// F8 and F9 put practice up in place of what was there, a run under way dropped unjudged.
+TEST_F(Commands, F8AndF9PutUpDigitsAndSignsAndTwoLanguages) {
+    PutUp("abcdef");
+    window.show();
+    QTest::keyClick(&window, Qt::Key_A);
+    ASSERT_TRUE(window.form().run().running);
+    QTest::keyClick(&window, Qt::Key_F8);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.form().run().running);
+    ASSERT_TRUE(window.form().run().loaded.IsPractice());
+    EXPECT_EQ(window.form().run().loaded.practice, LoadedText::Practice::kDigits);
+    EXPECT_TRUE(window.windowTitle().endsWith(QString::fromUtf8("------->цифры")))
+        << window.windowTitle().toStdString();
+    QTest::keyClick(&window, Qt::Key_F9);
+    QApplication::processEvents();
+    EXPECT_EQ(window.form().run().loaded.practice, LoadedText::Practice::kMixed);
+    EXPECT_TRUE(window.windowTitle().endsWith(QString::fromUtf8("------->русский и английский")))
+        << window.windowTitle().toStdString();
 }
 
 TEST_F(Commands, CommandKeysOpenTheWindowsTheyName) {
@@ -331,7 +353,9 @@ TEST_F(Commands, MenuItemsGiveAScreenReaderTheirKeysUnderTheirOwnCaptions) {
           {"Русский курс", ""},
           {"Английский курс (F4)", "F4"},
           {"Работа над ошибками (F3)", "F3"},
-          {"Адаптивный урок (F5)", "F5"}}},
+          {"Адаптивный урок (F5)", "F5"},
+          {"Цифры и знаки (F8)", "F8"},
+          {"Русский и английский (F9)", "F9"}}},
     };
     for (const auto& [menu, items] : menus) {
         ASSERT_NE(menu, nullptr);
