@@ -40,7 +40,9 @@ const std::vector<std::string>& MixedSentences() {
         for (const char* s :
              {"откройте файл README.md", "версия Qt 6.4", "нажмите Enter", "сохраните отчёт в PDF",
               "письмо пришло на Gmail", "запустите make install", "обновите Firefox",
-              "курс по Python", "ошибка в config.ini", "ссылка на GitHub"}) {
+              "курс по Python", "ошибка в config.ini", "ссылка на GitHub",
+              "откройте вкладку Settings", "скопируйте файл main.cpp", "урок по Linux",
+              "поставьте Debian 12", "включите Bluetooth", "таблица в Excel"}) {
             out.push_back(Utf8ToCp1251(s));
         }
         return out;
@@ -61,11 +63,18 @@ std::string MakeMixedText(std::uint64_t seed, std::size_t length) {
     auto pick = [&](const std::vector<std::string>& list) {
         return list[Draw(seed, i++) % list.size()];
     };
+    // The sentences in an order of the seed's, none again before all came.
+    std::vector<std::size_t> order(sentences.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    for (std::size_t k = order.size(); k > 1; --k) {
+        std::swap(order[k - 1], order[Draw(seed, ~std::uint64_t{0} - k) % k]);
+    }
+    std::size_t nextSentence = 0;
     for (int group = 0; text.size() < length; ++group) {
         // Every fourth group a sentence of our own; else one or two Russian words, then one or
         // two English ones.
         if (group % 4 == 3) {
-            add(pick(sentences));
+            add(sentences[order[nextSentence++ % order.size()]]);
             continue;
         }
         for (std::uint64_t n = 1 + Draw(seed, i++) % 2; n > 0; --n) add(pick(russian));

@@ -139,9 +139,18 @@ TEST(PracticeRun, AMixedTextIsTypedWithTheLayoutSwitchedAtEachChange) {
     const KeyTally switches = f.store.Switches("Ivan.", std::nullopt);
     EXPECT_EQ(switches.hits, changes.size());
     ASSERT_EQ(switches.timedHits, changes.size());
-    // From the last letter of one language: a space (100 ms), the switch (800 ms) and the key,
+    // Each from the last letter of one language: 100 ms a key between, the switch's 800 ms, and
     // the wrong key's 300 ms in the one change where it came.
-    EXPECT_EQ(switches.timeMs, changes.size() * 1'000 + 300);
+    std::uint64_t want = 300;
+    for (const std::size_t at : changes) {
+        std::size_t last = at - 1;
+        while (!latin(text[last]) && Cp1251Upper(static_cast<unsigned char>(text[last])) ==
+                                         Cp1251Lower(static_cast<unsigned char>(text[last]))) {
+            --last;
+        }
+        want += (at - last) * 100 + 800;
+    }
+    EXPECT_EQ(switches.timeMs, want);
 }
 
 }  // namespace

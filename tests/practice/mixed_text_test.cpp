@@ -35,6 +35,12 @@ TEST(MixedText, RealWordsOfBothListsNoneUnfitAndTheLanguageChangingOften) {
         }
         // A change of language every three words at least.
         EXPECT_GE(LanguageChanges(text).size() * 3, count) << what;
+        // No sentence of ours twice in one text.
+        for (const std::string& s : MixedSentences()) {
+            const std::size_t first = text.find(s);
+            EXPECT_TRUE(first == std::string::npos || text.find(s, first + 1) == std::string::npos)
+                << Cp1251ToUtf8(s) << " twice: " << what;
+        }
         EXPECT_NE(MakeMixedText(seed + 1), text);
     }
 }
