@@ -1,3 +1,5 @@
+// The Wayland module: a seat of the program's own on Qt's Wayland connection. Loaded only on a
+// Wayland desktop, so that X11 starts never map QtWaylandClient and libwayland.
 #include "qt/wayland_platform.h"
 
 #include <sys/mman.h>
@@ -142,10 +144,7 @@ const wl_keyboard_listener SeatKeyboard::kKeyboardListener = {
 
 }  // namespace
 
-std::unique_ptr<QObject> WatchWaylandKeyboard(std::function<void(std::vector<std::string>)> keymap,
-                                              std::function<void(unsigned)> group) {
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
-        return nullptr;
-    }
-    return std::make_unique<SeatKeyboard>(std::move(keymap), std::move(group));
+extern "C" __attribute__((visibility("default"))) QObject* tappalundo_watch_wayland_keyboard(
+    std::function<void(std::vector<std::string>)>* keymap, std::function<void(unsigned)>* group) {
+    return new SeatKeyboard(std::move(*keymap), std::move(*group));
 }

@@ -76,7 +76,8 @@ the_package_holds_the_program_and_its_desktop_files() {
     usr/share/doc/tappalundo/copyright \
     usr/share/doc/tappalundo/changelog.gz \
     usr/lib/tappalundo/modules/libtappalundo-statistics.so \
-    usr/lib/tappalundo/modules/libtappalundo-class.so; do
+    usr/lib/tappalundo/modules/libtappalundo-class.so \
+    usr/lib/tappalundo/modules/libtappalundo-wayland.so; do
     [ -f "$installed/$path" ] || fail "missing $path"
   done
   file "$installed/usr/share/icons/hicolor/256x256/apps/tappalundo.png" |
@@ -85,13 +86,19 @@ the_package_holds_the_program_and_its_desktop_files() {
 
 # libpq and its chain (TLS, Kerberos, LDAP) are loaded only with the class module, never at a
 # start without a class server.
-the_program_links_no_class_library() {
+the_program_links_neither_class_nor_wayland_libraries() {
   local program="$installed/usr/bin/tappalundo"
   local module="$installed/usr/lib/tappalundo/modules/libtappalundo-class.so"
   if ldd "$program" | grep -E 'libpq|krb5|ldap'; then
     fail "the program links the class server's libraries"
   fi
   readelf -d "$module" | grep -E 'NEEDED.*libpq' >/dev/null || fail "the class module links no libpq"
+  # Wayland's libraries come with their module, loaded on a Wayland desktop only.
+  if ldd "$program" | grep -E 'libwayland|WaylandClient'; then
+    fail "the program links Wayland's libraries"
+  fi
+  readelf -d "$installed/usr/lib/tappalundo/modules/libtappalundo-wayland.so" |
+    grep -E 'NEEDED.*libwayland-client' >/dev/null || fail "the Wayland module links no libwayland"
 }
 
 the_desktop_entry_and_the_metainfo_validate() {
@@ -210,7 +217,7 @@ an_installed_copy_opens_its_statistics_window() {
 run lintian_reports_no_error
 run the_control_fields_are_debians
 run the_package_holds_the_program_and_its_desktop_files
-run the_program_links_no_class_library
+run the_program_links_neither_class_nor_wayland_libraries
 run the_desktop_entry_and_the_metainfo_validate
 run the_manual_page_renders_cleanly
 run the_manual_page_follows_the_locale
