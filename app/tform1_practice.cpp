@@ -17,8 +17,7 @@ void TForm1::MixedTextClick() { StartPractice(LoadedText::Practice::kMixed); }
 
 void TForm1::StartPractice(LoadedText::Practice practice) {
     // Another text at each start, and another day other texts again.
-    const auto seed =
-        static_cast<std::uint64_t>(c_.clock.UtcSeconds()) * 7919u + practiceRound_++;
+    const auto seed = static_cast<std::uint64_t>(c_.clock.UtcSeconds()) * 7919u + practiceRound_++;
     const Layout layout = LayoutToTeach(*course_, c_.layout.Active());
     std::string text;
     std::string caption;

@@ -59,9 +59,9 @@ void TForm1::KeyPress(std::optional<unsigned char> key) {
                                 : NotPictured(unpictured));
     // In a lesson run, errors count only while a lesson of the course is up (not, say, the
     // welcome text typed by a registered user).
-    if (run_.fileMode || (run_.lessonMode && (run_.loaded.IsLesson() || run_.loaded.IsDrill() ||
-                                              run_.loaded.IsAdaptive() ||
-                                              run_.loaded.IsPractice()))) {
+    if (run_.fileMode ||
+        (run_.lessonMode && (run_.loaded.IsLesson() || run_.loaded.IsDrill() ||
+                             run_.loaded.IsAdaptive() || run_.loaded.IsPractice()))) {
         recorder_.Miss(expected, key.value_or(0), layout);
         CountError();
     }

@@ -218,8 +218,8 @@ std::string FiguresJson(const std::vector<RunFigures>& figures) {
         if (layout.switches != KeyTally{}) {
             out += ",[";
             AppendNumber(out, layout.switches.hits);
-            for (const std::uint64_t n : {layout.switches.misses, layout.switches.timeMs,
-                                          layout.switches.timedHits}) {
+            for (const std::uint64_t n :
+                 {layout.switches.misses, layout.switches.timeMs, layout.switches.timedHits}) {
                 out += ',';
                 AppendNumber(out, n);
             }

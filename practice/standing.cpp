@@ -44,18 +44,18 @@ std::string StandingText(std::optional<double> speedCpm, std::optional<double> e
         text += ". ";
     }
     text +=
-           Arg(Arg(Arg(Arg(Arg(Tr("Standing",
-                                  "Взрослые в среднем набирают около %1 слов в минуту (около %2 "
-                                  "знаков), большинство — от %3 до %4 слов; у трёх из пяти ошибок "
-                                  "меньше %5 %. Это английский текст, который переписывали 168 000 "
-                                  "добровольцев, сами пришедших на сайт с тестом (136 миллионов "
-                                  "нажатий; Dhakal и др., CHI 2018); слово — пять знаков, ошибки — "
-                                  "знаки, оставленные неверными."),
-                               Whole(P::kMeanWpm)),
-                           Whole(P::kMeanCpm)),
-                       Whole(P::kMostFromWpm)),
-                   Whole(P::kMostToWpm)),
-               OneDecimal(P::kErrorPercent));
+        Arg(Arg(Arg(Arg(Arg(Tr("Standing",
+                               "Взрослые в среднем набирают около %1 слов в минуту (около %2 "
+                               "знаков), большинство — от %3 до %4 слов; у трёх из пяти ошибок "
+                               "меньше %5 %. Это английский текст, который переписывали 168 000 "
+                               "добровольцев, сами пришедших на сайт с тестом (136 миллионов "
+                               "нажатий; Dhakal и др., CHI 2018); слово — пять знаков, ошибки — "
+                               "знаки, оставленные неверными."),
+                            Whole(P::kMeanWpm)),
+                        Whole(P::kMeanCpm)),
+                    Whole(P::kMostFromWpm)),
+                Whole(P::kMostToWpm)),
+            OneDecimal(P::kErrorPercent));
     if (!target) return text;
     text += Arg(Arg(Tr("Standing",
                        " Это взрослые; для ребёнка мерило — цель, которую ставит учитель: сейчас "

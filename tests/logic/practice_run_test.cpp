@@ -101,8 +101,7 @@ TEST(PracticeRun, AMixedTextIsTypedWithTheLayoutSwitchedAtEachChange) {
     const std::vector<std::size_t> changes = LanguageChanges(text);
     ASSERT_GE(changes.size(), 4u) << text;
     const auto latin = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    const std::size_t firstLetter =
-        text.find_first_not_of(" 0123456789.,:;!?-()\"'");
+    const std::size_t firstLetter = text.find_first_not_of(" 0123456789.,:;!?-()\"'");
     f.layout.layout = latin(text[firstLetter]) ? UsLayout() : RuLayout();
     std::size_t wrongAt = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -477,8 +477,8 @@ TEST_F(StatisticsFiguresTest, TheWeekIsComparedWithTheWeekBefore) {
             .arg(kMinSpeed)
             .arg(kMaxErrors)))
         << week->standing()->text();
-    EXPECT_TRUE(week->accessibleDescription().endsWith(
-        QString::fromUtf8("быстрее и точнее). ") + week->standing()->text()))
+    EXPECT_TRUE(week->accessibleDescription().endsWith(QString::fromUtf8("быстрее и точнее). ") +
+                                                       week->standing()->text()))
         << week->accessibleDescription();
 }
 
