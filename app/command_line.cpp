@@ -315,6 +315,6 @@ PrintedLesson PracticeText(const std::string& layoutId, const std::string& kind)
     if (!layout) return {false, Arg(Tr("CommandLine", "Нет раскладки «%1»."), layoutId)};
     const std::string text = kind == "digits"  ? MakeDigitLesson(*layout, 0)
                              : kind == "signs" ? MakeSignLesson(*layout, 0)
-                                               : MakeMixedText(0);
+                                               : MakeMixedText(MixedTextLayout(*layout), 0);
     return {!text.empty(), Cp1251ToUtf8(text)};
 }

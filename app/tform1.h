@@ -106,9 +106,10 @@ class TForm1 {
     // the profile has unlocked in its course, judged like a drill; the next one follows it.
     void AdaptiveLessonClick();
     // "Цифры и знаки" (F8): the number row and the signs of the layout the course teaches, in
-    // turns. "Русский и английский" (F9): Russian and English words mixed, typed with the layout
-    // switched at each change of language. Either is judged like a drill and kept as one, and
-    // the next text of its kind follows; no profile is needed.
+    // turns. "Смешанный текст" (F9): words of the course's Cyrillic language (Russian unless
+    // Ukrainian) and English ones mixed, typed with the layout switched at each change. Either
+    // is judged like a drill and kept as one, and the next text of its kind follows; no profile
+    // is needed.
     void NumberPracticeClick();
     void MixedTextClick();
     void ChooseCourse(const Course& course);

@@ -30,10 +30,13 @@ void TForm1::StartPractice(LoadedText::Practice practice) {
             text = MakeSignLesson(layout, seed);
             caption = Tr("Practice", "знаки");
             break;
-        case LoadedText::Practice::kMixed:
-            text = MakeMixedText(seed);
-            caption = Tr("Practice", "русский и английский");
+        case LoadedText::Practice::kMixed: {
+            // The course's own Cyrillic language: Ukrainian words on the Ukrainian course.
+            const Layout cyrillic = MixedTextLayout(course_->TypedOn());
+            text = MakeMixedText(cyrillic, seed);
+            caption = MixedTextCaption(cyrillic);
             break;
+        }
     }
     if (text.empty()) {
         c_.dialogs.ShowMessage(

@@ -5,6 +5,7 @@
 #include "keyboard/layout.h"
 #include "lessons/word_lists.h"
 #include "text/cp1251.h"
+#include "text/ui_text.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ namespace {
 constexpr std::size_t kCommonest = 600;
 
 bool IsLatin(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsCyrillic(unsigned char c) { return c >= 0xC0 || c == 0xA8 || c == 0xB8; }
+// Every Cyrillic letter of Windows-1251, the Ukrainian і ї є ґ among them.
+bool IsCyrillic(unsigned char c) { return c >= 0x80 && Cp1251Upper(c) != Cp1251Lower(c); }
 
 std::vector<std::string> Words(Layout layout) {
     std::vector<std::string> words;
@@ -34,26 +36,52 @@ std::uint64_t Draw(std::uint64_t seed, std::uint64_t i) {
 
 }  // namespace
 
-const std::vector<std::string>& MixedSentences() {
-    static const std::vector<std::string> sentences = [] {
-        std::vector<std::string> out;
-        for (const char* s :
-             {"откройте файл README.md", "версия Qt 6.4", "нажмите Enter", "сохраните отчёт в PDF",
-              "письмо пришло на Gmail", "запустите make install", "обновите Firefox",
-              "курс по Python", "ошибка в config.ini", "ссылка на GitHub",
-              "откройте вкладку Settings", "скопируйте файл main.cpp", "урок по Linux",
-              "поставьте Debian 12", "включите Bluetooth", "таблица в Excel"}) {
-            out.push_back(Utf8ToCp1251(s));
-        }
-        return out;
+// Sentences of our own per word list: what a learner types at a computer every day.
+const std::vector<std::string>& MixedSentences(Layout cyrillic) {
+    static const std::vector<std::string> none;
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> byWords = [] {
+        const auto cp1251 = [](std::initializer_list<const char*> list) {
+            std::vector<std::string> out;
+            for (const char* s : list) out.push_back(Utf8ToCp1251(s));
+            return out;
+        };
+        return std::vector<std::pair<std::string, std::vector<std::string>>>{
+            {"ru", cp1251({"откройте файл README.md", "версия Qt 6.4", "нажмите Enter",
+                           "сохраните отчёт в PDF", "письмо пришло на Gmail",
+                           "запустите make install", "обновите Firefox", "курс по Python",
+                           "ошибка в config.ini", "ссылка на GitHub", "откройте вкладку Settings",
+                           "скопируйте файл main.cpp", "урок по Linux", "поставьте Debian 12",
+                           "включите Bluetooth", "таблица в Excel"})},
+            {"uk", cp1251({"відкрийте файл README.md", "версія Qt 6.4", "натисніть Enter",
+                           "збережіть звіт у PDF", "лист прийшов на Gmail",
+                           "запустіть make install", "оновіть Firefox", "курс з Python",
+                           "помилка в config.ini", "посилання на GitHub",
+                           "відкрийте вкладку Settings", "скопіюйте файл main.cpp", "урок з Linux",
+                           "встановіть Debian 12", "увімкніть Bluetooth", "таблиця в Excel"})},
+        };
     }();
-    return sentences;
+    for (const auto& [words, sentences] : byWords) {
+        if (words == DataOf(cyrillic).words) return sentences;
+    }
+    return none;
 }
 
-std::string MakeMixedText(std::uint64_t seed, std::size_t length) {
-    const std::vector<std::string> russian = Words(*LayoutById("ru"));
+Layout MixedTextLayout(Layout layout) {
+    const std::vector<std::string>& words = CommonWords(layout);
+    const bool cyrillic = !words.empty() && !words.front().empty() &&
+                          IsCyrillic(static_cast<unsigned char>(words.front()[0]));
+    return cyrillic ? layout : *LayoutById("ru");
+}
+
+std::string MixedTextCaption(Layout cyrillic) {
+    return DataOf(cyrillic).words == "uk" ? Tr("Practice", "украинский и английский")
+                                          : Tr("Practice", "русский и английский");
+}
+
+std::string MakeMixedText(Layout cyrillic, std::uint64_t seed, std::size_t length) {
+    const std::vector<std::string> native = Words(cyrillic);
     const std::vector<std::string> english = Words(*LayoutById("us"));
-    const std::vector<std::string>& sentences = MixedSentences();
+    const std::vector<std::string>& sentences = MixedSentences(cyrillic);
     std::string text;
     std::uint64_t i = 0;
     auto add = [&](const std::string& piece) {
@@ -71,13 +99,13 @@ std::string MakeMixedText(std::uint64_t seed, std::size_t length) {
     }
     std::size_t nextSentence = 0;
     for (int group = 0; text.size() < length; ++group) {
-        // Every fourth group a sentence of our own; else one or two Russian words, then one or
-        // two English ones.
-        if (group % 4 == 3) {
+        // Every fourth group a sentence of our own; else one or two words of the Cyrillic list,
+        // then one or two English ones.
+        if (group % 4 == 3 && !order.empty()) {
             add(sentences[order[nextSentence++ % order.size()]]);
             continue;
         }
-        for (std::uint64_t n = 1 + Draw(seed, i++) % 2; n > 0; --n) add(pick(russian));
+        for (std::uint64_t n = 1 + Draw(seed, i++) % 2; n > 0; --n) add(pick(native));
         for (std::uint64_t n = 1 + Draw(seed, i++) % 2; n > 0; --n) add(pick(english));
     }
     return text;

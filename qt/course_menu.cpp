@@ -50,7 +50,7 @@ void AddCourseMenu(QToolButton* button, QWidget* guardParent, std::function<TFor
                             [](TForm1& f) { f.AdaptiveLessonClick(); });
     QAction* numbers = add("NumberPracticeAction", Qtr("CourseMenu", "Цифры и знаки (F8)"),
                            [](TForm1& f) { f.NumberPracticeClick(); });
-    QAction* mixed = add("MixedTextAction", Qtr("CourseMenu", "Русский и английский (F9)"),
+    QAction* mixed = add("MixedTextAction", Qtr("CourseMenu", "Смешанный текст (F9)"),
                          [](TForm1& f) { f.MixedTextClick(); });
     NameItsKey(statistics, QKeySequence(Qt::Key_F2));
     NameItsKey(drill, QKeySequence(Qt::Key_F3));

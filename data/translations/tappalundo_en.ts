@@ -568,8 +568,8 @@ TAPPALUNDO, a touch-typing trainer. Without options it opens the program&apos;s 
         <translation>Digits and signs (F8)</translation>
     </message>
     <message>
-        <source>Русский и английский (F9)</source>
-        <translation>Russian and English (F9)</translation>
+        <source>Смешанный текст (F9)</source>
+        <translation>Mixed text (F9)</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1456,10 @@ Your error rate was: %2%</translation>
     <message>
         <source>Для этой раскладки упражнения не получилось: в ней нет таких знаков.</source>
         <translation>No practice could be made for this layout: it has no such signs.</translation>
+    </message>
+    <message>
+        <source>украинский и английский</source>
+        <translation>Ukrainian and English</translation>
     </message>
 </context>
 <context>

@@ -568,8 +568,8 @@
         <translation>Цифри та знаки (F8)</translation>
     </message>
     <message>
-        <source>Русский и английский (F9)</source>
-        <translation>Російська та англійська (F9)</translation>
+        <source>Смешанный текст (F9)</source>
+        <translation>Змішаний текст (F9)</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1456,10 @@
     <message>
         <source>Для этой раскладки упражнения не получилось: в ней нет таких знаков.</source>
         <translation>Для цієї розкладки вправи не вийшло: у ній немає таких знаків.</translation>
+    </message>
+    <message>
+        <source>украинский и английский</source>
+        <translation>українська та англійська</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,17 @@ TEST(PracticeRun, TheSignsAreTheCoursesLayoutsAndNoProfileIsNeeded) {
     EXPECT_EQ(nobody.window.caption, "TAPPALUNDO 1.0------->русский и английский");
 }
 
+// On the Ukrainian course the mixed text is Ukrainian with English.
+TEST(PracticeRun, TheUkrainianCourseMixesUkrainianWithEnglish) {
+    PracticeRun f("[ROOT]\nfirst=1\nintAllUser=1\nDefault=Ivan.\n[Ivan.]\nCourse=uk\nUkLesson=3\n");
+    f.form->MixedTextClick();
+    EXPECT_EQ(f.window.caption, "Ivan------->украинский и английский");
+    const std::string text = f.Text();
+    EXPECT_EQ(text.find_first_of(W("ыэъё")), std::string::npos) << Cp1251ToUtf8(text);
+    EXPECT_NE(text.find_first_of(W("іїє")), std::string::npos) << Cp1251ToUtf8(text);
+    EXPECT_GE(LanguageChanges(text).size(), 10u) << Cp1251ToUtf8(text);
+}
+
 // A text of both languages typed with the layout switched at each change: the marks follow the
 // layout; a key typed in the old layout at a change is a wrong key with the layout hint; the
 // history keeps each change and its time, the wrong key's time in it.

@@ -355,7 +355,7 @@ TEST_F(Commands, MenuItemsGiveAScreenReaderTheirKeysUnderTheirOwnCaptions) {
           {"Работа над ошибками (F3)", "F3"},
           {"Адаптивный урок (F5)", "F5"},
           {"Цифры и знаки (F8)", "F8"},
-          {"Русский и английский (F9)", "F9"}}},
+          {"Смешанный текст (F9)", "F9"}}},
     };
     for (const auto& [menu, items] : menus) {
         ASSERT_NE(menu, nullptr);

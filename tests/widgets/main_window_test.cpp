@@ -227,7 +227,7 @@ TEST_F(Window, TheStatisticsButtonsMenuChoosesTheCourseAndThePractice) {
     }
     expected << QString::fromUtf8("Работа над ошибками (F3)")
              << QString::fromUtf8("Адаптивный урок (F5)") << QString::fromUtf8("Цифры и знаки (F8)")
-             << QString::fromUtf8("Русский и английский (F9)");
+             << QString::fromUtf8("Смешанный текст (F9)");
     EXPECT_EQ(texts, expected);
 }
 
