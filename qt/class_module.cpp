@@ -1,53 +1,17 @@
 #include "qt/class_module.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
 #include <filesystem>
 #include <mutex>
 #include <vector>
 
+#include "qt/module_places.h"
 #include "text/ui_text.h"
-
-namespace {
-
-// The program's own folder, from the running file: the command-line tasks look before any
-// QCoreApplication exists.
-std::filesystem::path ProgramFolder() {
-    char buffer[PATH_MAX];
-    const auto n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (n <= 0) return {};
-    return std::filesystem::path(std::string(buffer, static_cast<std::size_t>(n))).parent_path();
-}
-
-// Installed in the lib folder beside the program's bin, beside the program in a build, or in
-// the build tree the program came from.
-std::vector<std::filesystem::path> ModulePlaces() {
-    const std::filesystem::path program = ProgramFolder();
-    std::vector<std::filesystem::path> places{program / "../lib/tappalundo/modules", program};
-#ifdef TAPPALUNDO_BUILD_DIR
-    places.emplace_back(TAPPALUNDO_BUILD_DIR);
-#endif
-    return places;
-}
-
-}  // namespace
 
 const ClassModule* LoadClassModuleFrom(const std::vector<std::filesystem::path>& places,
                                        std::string* error) {
     std::string tried;
-    for (const std::filesystem::path& folder : places) {
-        const std::filesystem::path path = (folder / kClassModule).lexically_normal();
-        std::error_code ignored;
-        if (!std::filesystem::exists(path, ignored)) continue;
-        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            tried += std::string(::dlerror()) + '\n';
-            continue;
-        }
-        const auto entry = reinterpret_cast<ClassModuleEntry>(::dlsym(handle, kClassEntry));
-        if (entry != nullptr) return entry();
+    if (void* entry = ModuleEntry(places, kClassModule, kClassEntry, &tried)) {
+        return reinterpret_cast<ClassModuleEntry>(entry)();
     }
     std::string message = Tr("ClassModule", "Сервер класса недоступен: не найден модуль %1.");
     message.replace(message.find("%1"), 2, kClassModule);
